@@ -1,0 +1,26 @@
+#include "app/WindowForm.h"
+
+#include "app/Transition.h"
+#include "kit/Kit.h"
+
+void WindowForm::UpdateMouse() {
+    const int buttons = GetMouseButtons();
+    // Only exactly one button counts: chords and the middle button clear both.
+    leftClicked = buttons == MOUSE_LEFT && !leftDown;
+    rightClicked = buttons == MOUSE_RIGHT && !rightDown;
+    if (buttons == MOUSE_LEFT) {
+        leftDown = true;
+    } else if (buttons == MOUSE_RIGHT) {
+        rightDown = true;
+    } else {
+        leftDown = false;
+        rightDown = false;
+    }
+    GetMousePosition(&mouseX, &mouseY);
+}
+
+void WindowForm::PlayBlindTo(Wiper& transition, const char* picturePath) {
+    CaptureScreenToImage(0, 0, kScreenWidth, kScreenHeight, captureImage, true);
+    transition.SetImages(captureImage, picturePath);
+    transition.Run();
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include "app/WindowForm.h"
+
+// Not built yet: shows its own name until the real screen lands.
+class BreakerGame_Level2 : public WindowForm {
+public:
+    BreakerGame_Level2();
+    int Update(PhysicsWorld& world, KeyState keys) override;
+    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    void LoadResources() override;
+};

@@ -1,0 +1,16 @@
+#include "games/weightlessness/WeightlessnessGame_Level1.h"
+
+#include "kit/Kit.h"
+
+WeightlessnessGame_Level1::WeightlessnessGame_Level1() { formId = 17; }
+
+int WeightlessnessGame_Level1::Update(PhysicsWorld&, KeyState keys) {
+    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+}
+
+void WeightlessnessGame_Level1::Draw(PhysicsWorld&, KeyState, Wiper&) {
+    SetTextSize(25);
+    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "WeightlessnessGame_Level1");
+}
+
+void WeightlessnessGame_Level1::LoadResources() {}

@@ -1,0 +1,72 @@
+#pragma once
+// The game's whole view of its platform: one 900 x 600 screen, images by handle,
+// text, random numbers and input state. Every drawing call lands on the screen
+// target; PresentScreen shows it. Coordinates are screen pixels, y down.
+// Handles: -1 is a picture that failed to load, 0 is "no picture"; drawing either
+// draws nothing and returns -1. Other calls return 0 on success, -1 on failure.
+
+constexpr int kScreenWidth = 900;
+constexpr int kScreenHeight = 600;
+
+// Key codes the game uses (the classic DirectInput scan codes).
+enum KeyCode : int {
+    KEY_ESCAPE = 1,
+    KEY_BACK = 14,
+    KEY_T = 20,
+    KEY_RETURN = 28,
+    KEY_SPACE = 57,
+    KEY_F1 = 59,
+    KEY_F2 = 60,
+    KEY_F3 = 61,
+    KEY_F4 = 62,
+    KEY_UP = 200,
+    KEY_LEFT = 203,
+    KEY_RIGHT = 205,
+    KEY_DOWN = 208,
+};
+
+// Mouse button bits returned by GetMouseButtons.
+constexpr int MOUSE_LEFT = 1;
+constexpr int MOUSE_RIGHT = 2;
+constexpr int MOUSE_MIDDLE = 4;
+
+int ChangeWindowMode(bool windowed);                 // before InitializeKit
+int SetScreenMode(int width, int height, int colourBits, int refresh);  // before InitializeKit
+int SetLogOutput(bool enabled);                      // the kit never writes a log file
+int InitializeKit();                                 // window and devices up; -1 on failure
+const char* KitError();                              // why InitializeKit failed ("" if it did not)
+int ShutdownKit();                                   // frees every kit resource
+int PumpMessages();                                  // handles window events; non-zero: quit requested
+int SetWindowTitle(const char* utf8Title);
+int SetClearColor(int r, int g, int b);              // colour used by ClearScreen
+int MakeColor(int r, int g, int b);                  // 0x00RRGGBB
+int ClearScreen();                                   // fills the whole screen
+int PresentScreen();                                 // shows the screen; paces the loop to 60 per second
+
+int LoadImageFile(const char* path);                 // game path with '\' separators; new handle, -1 on failure
+int MakeScreenImage();                               // a blank 900 x 600 image that can receive captures
+int DeleteImage(int image);                          // releases a handle (the decoded picture stays cached)
+int GetImageSize(int image, int* width, int* height);// -1 for a bad handle
+int DrawImage(int x, int y, int image, bool transparent);
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent);
+// Turned about its centre (cx, cy) by angle radians, clockwise on screen.
+int DrawImageRotated(int cx, int cy, double scale, double angle, int image, bool transparent, bool flip);
+int DrawSegment(int x1, int y1, int x2, int y2, int colour, int thickness);
+// Limits drawing to x1 <= x < x2, y1 <= y < y2 (cut to the screen); an empty rectangle draws nothing.
+int SetClipRect(int x1, int y1, int x2, int y2);
+// Copies that screen rectangle into an image of exactly that size; -1 otherwise.
+int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image, bool withAlpha);
+int DelayMs(int ms);                                 // shows the screen and keeps handling events while waiting
+
+// Called with the new state whenever the player toggles mute (the M key).
+int SetMuteListener(void (*listener)(bool muted));
+
+int SetTextSize(int pixelHeight);                    // for all later text
+int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...)
+    __attribute__((format(printf, 4, 5)));
+
+int RandomUpTo(int max);                             // uniform over 0..max, both ends
+
+bool IsKeyDown(int keyCode);                         // true while down
+int GetMouseButtons();                               // MOUSE_* bits
+int GetMousePosition(int* x, int* y);                // screen pixels

@@ -1,0 +1,33 @@
+#pragma once
+// Seams for tests, tools and benchmarks. The game itself never calls these.
+#include <cstdint>
+#include <string>
+
+namespace kit_test {
+
+// Off: PresentScreen and DelayMs return at once (headless runs faster than real time).
+void SetPacing(bool on);
+// Seeds RandomUpTo so that a run can be repeated.
+void SeedRandom(std::uint32_t seed);
+
+// Input through the same event path the window uses; seen at the next PumpMessages.
+void PressKey(int keyCode);
+void ReleaseKey(int keyCode);
+void MoveMouse(int x, int y);            // screen pixels
+void PressMouseButton(int buttonBit);    // MOUSE_LEFT / MOUSE_RIGHT / MOUSE_MIDDLE
+void ReleaseMouseButton(int buttonBit);
+void RequestQuit();                      // as if the window's close button was pressed
+
+// The screen as drawn so far: 0x00RRGGBB at (x, y).
+std::uint32_t ReadScreenPixel(int x, int y);
+// Saves the screen as a BMP file (for looking at a headless run).
+bool SaveScreen(const std::string& path);
+
+int FailedImageLoads();                  // LoadImageFile calls that returned -1 since start
+int DecodedImageCount();                 // pictures decoded (one per distinct path)
+int LiveImageHandles();                  // handles not deleted
+long PresentCount();                     // PresentScreen calls since start
+bool HasFont();                          // a Japanese font was found
+int ImageWidth(int image);
+int ImageHeight(int image);
+}  // namespace kit_test

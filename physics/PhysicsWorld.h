@@ -1,0 +1,107 @@
+#pragma once
+// The one physics scene shared by every screen. Screens speak pixels, degrees
+// and body ids; the metres, radians and the physics engine stay in here.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A body's centre in whole screen pixels (metres x scale, truncated toward zero).
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const PixelPoint&) const = default;
+};
+
+// Names an attracting circle made by AddStaticCircle. It stays usable until that
+// circle's body is removed; after that, pulls toward it do nothing.
+struct CircleShape {
+    std::uint64_t bodySerial = 0;
+    bool IsValid() const { return bodySerial != 0; }
+};
+
+// Read-only view of one body, for tests, tools and the benchmark.
+struct BodySnapshot {
+    int id = 0;
+    int image = 0;
+    bool isStatic = false;
+    bool isAwake = false;
+    bool isEnabled = true;   // false once it has left the world's bounds
+    bool hit = false;
+    float xPx = 0, yPx = 0;  // centre, unrounded pixels
+    float angleRad = 0;
+    float vxPx = 0, vyPx = 0;  // pixels per second
+    float angularVelocity = 0; // radians per second
+    float mass = 0;            // kg
+};
+
+constexpr int kGroundBodyId = 99999999;
+constexpr int kNotFound = -9999;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld(float gravityX, float gravityY, int screenWidth, int screenHeight);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // pixels / metres; metres of 0 count as 1.
+    void SetScale(float metres, int pixels);
+    float Scale() const;
+    // One step of 1/stepsPerSecond s; bodies that left the +-6 m bounds stop there.
+    void StepWorld(int stepsPerSecond);
+    void ChangeGravity(int gx, int gy);
+    void GetGravity(float* gx, float* gy) const;
+
+    // Creation. Positions are centres in pixels, sizes in pixels, angles in degrees clockwise.
+    void AddStaticBox(int x, int y, int width, int height, float angleDeg, float restitution,
+                      float friction, int image, int id);
+    CircleShape AddStaticCircle(int x, int y, int radius, float angleDeg, float restitution,
+                                float friction, int image, int id, bool isSensor);
+    // Density 0 makes a static body. The force and torque act during the next step only.
+    void AddDynamicBox(int x, int y, int width, int height, float angleDeg, float density,
+                       float restitution, float friction, int image, int id, float forceX,
+                       float forceY, float torque);
+    void AddDynamicCircle(int x, int y, int radius, float angleDeg, float density,
+                          float restitution, float friction, int image, int id, float forceX,
+                          float forceY, float torque);
+
+    // A rigid rod between the two bodies' centres; nothing if either is missing.
+    void AddDistanceJoint(int idA, int idB, int lengthPx);
+    // A free hinge at B's centre; false (no joint) if either body is missing.
+    bool AddRevoluteJoint(int idA, int idB);
+    // Removes the newest body with this id (and its joints); nothing if there is none.
+    void RemoveBody(int id);
+    // Force (newtons) at the centre and torque (newton-metres) for the next step; wakes the body.
+    void PushBody(int id, float forceX, float forceY, float torque);
+    // A force of strength / scale newtons toward the circle's centre, whatever the distance.
+    void PullBodyToward(CircleShape shape, int id, float strength);
+    // Pushes the body away from the screen point (x, y) if its centre is within reach pixels;
+    // a negative strength pulls it toward the point.
+    void PushFromPoint(int id, int x, int y, float strength, int reach);
+    // While dragging, holds the body on a spring whose target follows the cursor; releases otherwise.
+    void DragWithMouse(int id, float maxForce, bool dragging);
+    bool IsDragActive() const;
+
+    // Draws every body with its picture, newest first, centred and turned with the body.
+    void DrawBodies() const;
+    bool HasBody(int id) const;
+    // (kNotFound, kNotFound) when no body has the id.
+    PixelPoint GetBodyPosition(int id) const;
+    bool IsBodyOffScreen(int id) const;
+    int CountBodiesOutside() const;
+    // Every dynamic body whose centre is on the screen is asleep.
+    bool AreBodiesSettled() const;
+    // The body has touched another body since it was created.
+    bool WasBodyHit(int id) const;
+
+    // For tests and tools: every body, newest first (the ground body last).
+    std::vector<BodySnapshot> Snapshot() const;
+    // The newest body with this id; false if none.
+    bool GetBodySnapshot(int id, BodySnapshot* out) const;
+    int BodyCount() const;   // the ground body included
+    int JointCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
