@@ -123,7 +123,10 @@ void OpenPlayback(const std::string& path, bool isMusic) {
 void ClosePlayback(const std::string& path) {
     AudioDevice& d = Device();
     auto it = d.playbacks.find(path);
-    if (it == d.playbacks.end()) return;
+    if (it == d.playbacks.end()) {
+        ReleaseDeviceIfUnused();  // e.g. no device was found: try again on the next run
+        return;
+    }
     Playback& p = it->second;
     if (p.music) {
         Mix_FreeMusic(p.music);  // halts it first if it is the one playing
