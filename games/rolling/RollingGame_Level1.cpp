@@ -1,16 +1,24 @@
 #include "games/rolling/RollingGame_Level1.h"
 
-#include "kit/Kit.h"
+namespace {
+using namespace rolling;
 
-RollingGame_Level1::RollingGame_Level1() { formId = 11; }
+constexpr BodyRecord kBodies[] = {
+    StaticBox(450, 500, 500, 60, 0, 0.5f, 0.3f, PIC_L1_PLATFORM),  // 0 platform
+    StaticBox(120, 474, 160, 40, 10, 0.5f, 0.3f, PIC_L1_LEDGE),    // 1 left ledge
+    StaticBox(780, 474, 160, 40, -10, 0.5f, 0.3f, PIC_L1_LEDGE),   // 2 right ledge
+    StaticBox(200, 200, 200, 40, 20, 0.5f, 0.5f, PIC_L1_LEDGE),    // 3 upper ledge
+    RivalBall(200, 100),                                           // 4 rival ball
+    PlayerBall(450, 400),                                          // 5 player ball
+};
+}  // namespace
 
-int RollingGame_Level1::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+const StageLayout RollingGame_Level1::kLayout{kBodies, 5, 4};
+
+RollingGame_Level1::RollingGame_Level1() { formId = FORM_ROLLING_LEVEL1; }
+
+int RollingGame_Level1::Update(PhysicsWorld& world, KeyState keys) {
+    return UpdateStage(world, keys, kLayout);
 }
 
-void RollingGame_Level1::Draw(PhysicsWorld&, KeyState, Wiper&) {
-    SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "RollingGame_Level1");
-}
-
-void RollingGame_Level1::LoadResources() {}
+void RollingGame_Level1::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }

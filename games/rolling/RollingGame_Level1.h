@@ -1,11 +1,13 @@
 #pragma once
-#include "app/WindowForm.h"
+#include "games/rolling/RollingGame.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class RollingGame_Level1 : public WindowForm {
+// Level 1: a wide low platform with tilted ledges at its ends and one high on the
+// left under the rival's start.
+class RollingGame_Level1 : public RollingGame {
 public:
     RollingGame_Level1();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static const StageLayout kLayout;
 };

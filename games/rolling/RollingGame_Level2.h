@@ -1,11 +1,21 @@
 #pragma once
-#include "app/WindowForm.h"
+#include "games/rolling/RollingGame.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class RollingGame_Level2 : public WindowForm {
+// Level 2: a middle wall splits the screen; the rival on the left is tied by an
+// invisible rod to a dummy ball on the player's side.
+class RollingGame_Level2 : public RollingGame {
 public:
     RollingGame_Level2();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static const StageLayout kLayout;
+    static constexpr int kDummyIndex = 16;
+    // The rod's length: the two tied balls' starting distance.
+    static constexpr int kRodLength = 500;
+
+    int dummyBallId = 0;
+
+protected:
+    void AfterBuild(PhysicsWorld& world) override;
 };

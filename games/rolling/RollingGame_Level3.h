@@ -1,11 +1,21 @@
 #pragma once
-#include "app/WindowForm.h"
+#include "games/rolling/RollingGame.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class RollingGame_Level3 : public WindowForm {
+// Level 3: a long see-saw turning freely about a fixed pivot, with the heavy
+// player dropping onto one arm and the light rival onto the other.
+class RollingGame_Level3 : public RollingGame {
 public:
     RollingGame_Level3();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static const StageLayout kLayout;
+    static constexpr int kAxisIndex = 6;
+    static constexpr int kPlankIndex = 7;
+
+    int plankId = 0;
+    int axisId = 0;
+
+protected:
+    void AfterBuild(PhysicsWorld& world) override;
 };

@@ -1,16 +1,82 @@
 #include "games/rolling/RollingGame_Tutorial.h"
 
+#include "app/Transition.h"
 #include "kit/Kit.h"
+#include "physics/PhysicsWorld.h"
 
-RollingGame_Tutorial::RollingGame_Tutorial() { formId = 10; }
+namespace {
+using namespace rolling;
 
-int RollingGame_Tutorial::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+// A closed box: the gaps at its corners are narrower than a ball.
+constexpr BodyRecord kBodies[] = {
+    StaticBox(450, 540, 800, 60, 0, 0.5f, 0.5f, PIC_T_FLOOR),   // 0 floor
+    StaticBox(450, 0, 800, 60, 0, 0.5f, 0.5f, PIC_T_FLOOR),     // 1 ceiling
+    StaticBox(30, 270, 60, 400, 0, 0.5f, 0.5f, PIC_T_WALL),     // 2 left wall
+    StaticBox(870, 270, 60, 400, 0, 0.5f, 0.5f, PIC_T_WALL),    // 3 right wall
+    StaticBox(120, 300, 100, 40, 0, 0.5f, 0.5f, PIC_T_LEDGE),   // 4 ledge
+    RivalBall(120, 200),                                        // 5 rival ball
+    PlayerBall(450, 400),                                       // 6 player ball
+};
+
+struct PageLine {
+    int page;
+    int x, y;
+    bool red;
+    const char* text;
+};
+constexpr PageLine kPageLines[] = {
+    {0, 5, 5, false, "　飛んだり転がったりするげえむにようこそ。"},
+    {0, 5, 550, false, "スペースキー:次へ"},
+    {1, 5, 5, false, "　このゲームは球体を動かしてゴールするゲームです。"},
+    {1, 5, 550, false, "スペースキー:次へ"},
+    {2, 5, 5, false, "　→または←キーで青色の(´･ω･`)のボールが回転します。"},
+    {2, 5, 550, false, "スペースキー:次へ"},
+    {2, 700, 550, true, "動かせます。"},
+    {3, 5, 5, false, "　↑キーで球体がはねます。連打すると高く跳びます。"},
+    {3, 5, 550, false, "スペースキー:次へ"},
+    {3, 700, 550, true, "動かせます。"},
+    {4, 5, 5, false, "　これらの操作でオレンジ色の(-ω-)のボールを自分より先に"},
+    {4, 5, 40, false, "画面外に落とせばゲームクリアになります。"},
+    {4, 5, 550, false, "スペースキー:次へ"},
+    {4, 700, 550, true, "動かせます。"},
+    {5, 5, 5, false, "　以上でチュートリアルを終了します。楽しんでいってください。"},
+    {5, 5, 550, false, "スペースキー:はねたり転がったりするげえむメニューへ"},
+};
+}  // namespace
+
+const StageLayout RollingGame_Tutorial::kLayout{kBodies, 6, 5};
+
+RollingGame_Tutorial::RollingGame_Tutorial() { formId = FORM_ROLLING_TUTORIAL; }
+
+int RollingGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
+    music.KeepPlaying(1000);
+    if (!built) BuildLayout(world, kLayout);
+    if (controlsEnabled) ApplyRollControls(world, playerBallId, keys);
+
+    if (tutorialStep == kExitPage) {
+        RemoveBodies(world, nextBodyId);
+        tutorialStep = 0;
+        frameCount = 0;
+        built = false;
+        return FORM_ROLLING_MENU;
+    }
+    if (keys.Pressed(GK_SPACE)) tutorialStep += 1;
+    if (tutorialStep == kFirstPlayablePage) controlsEnabled = true;
+    if (tutorialStep == kFirstLockedPage) controlsEnabled = false;
+    built = true;
+    return FORM_STAY;
 }
 
-void RollingGame_Tutorial::Draw(PhysicsWorld&, KeyState, Wiper&) {
+void RollingGame_Tutorial::Draw(PhysicsWorld& world, KeyState, Wiper& transition) {
+    DrawBackgroundAndBodies(world);
     SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "RollingGame_Tutorial");
+    if (tutorialStep == kExitPage) {
+        PlayBlindTo(transition, "picture\\game2\\木と一本道.JPG");
+        return;
+    }
+    const int red = MakeColor(255, 0, 0);
+    for (const PageLine& line : kPageLines) {
+        if (line.page != tutorialStep) continue;
+        DrawTextFormatted(line.x, line.y, line.red ? red : textColor, "%s", line.text);
+    }
 }
-
-void RollingGame_Tutorial::LoadResources() {}

@@ -1,11 +1,22 @@
 #pragma once
-#include "app/WindowForm.h"
+#include "games/rolling/RollingGame.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class RollingGame_Tutorial : public WindowForm {
+// The rolling tutorial: pages of text over a small closed practice scene in which
+// the controls can be tried on some of the pages. Space turns the pages.
+class RollingGame_Tutorial : public RollingGame {
 public:
     RollingGame_Tutorial();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static const StageLayout kLayout;
+    // The page after the last one: shown for one frame as the blind, then the level-select.
+    static constexpr int kExitPage = 6;
+    static constexpr int kFirstPlayablePage = 2;
+    static constexpr int kFirstLockedPage = 5;
+
+    // One flag for the whole class: the practice controls work while it is set.
+    static inline bool controlsEnabled = false;
+
+    int tutorialStep = 0;
 };

@@ -1,16 +1,40 @@
 #include "games/rolling/RollingGame_VS.h"
 
-#include "kit/Kit.h"
+#include <cstdlib>
 
-RollingGame_VS::RollingGame_VS() { formId = 14; }
+namespace {
+using namespace rolling;
 
-int RollingGame_VS::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+constexpr BodyRecord kBodies[] = {
+    StaticBox(450, 500, 700, 60, 0, 0.2f, 0.3f, PIC_VS_FLOOR),     // 0 floor
+    StaticBox(450, 50, 700, 60, 0, 0.0f, 0.0f, PIC_VS_FLOOR),      // 1 ceiling
+    StaticBox(80, 380, 160, 40, 90, 1.0f, 0.0f, PIC_VS_BUMPER),    // 2 left bumper
+    StaticBox(820, 380, 160, 40, 90, 1.0f, 0.0f, PIC_VS_BUMPER),   // 3 right bumper
+    RivalBall(400, 200, 25.0f, 0.9f),                              // 4 rival ball
+    PlayerBall(500, 200, 0.1f),                                    // 5 player ball
+};
+}  // namespace
+
+const StageLayout RollingGame_VS::kLayout{kBodies, 5, 4};
+
+RollingGame_VS::RollingGame_VS() { formId = FORM_ROLLING_VS; }
+
+float RollingGame_VS::RivalTorque(int rivalX, int playerX) {
+    const float size = std::abs(playerX - rivalX) < kNearDistance ? kNearTorque : kFarTorque;
+    return rivalX < playerX ? size : -size;
 }
 
-void RollingGame_VS::Draw(PhysicsWorld&, KeyState, Wiper&) {
-    SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "RollingGame_VS");
+int RollingGame_VS::Update(PhysicsWorld& world, KeyState keys) {
+    return UpdateStage(world, keys, kLayout);
 }
 
-void RollingGame_VS::LoadResources() {}
+void RollingGame_VS::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }
+
+void RollingGame_VS::BeforeControls(PhysicsWorld& world) {
+    rivalPosition = world.GetBodyPosition(rivalBallId);
+    playerPosition = world.GetBodyPosition(playerBallId);
+}
+
+void RollingGame_VS::AfterControls(PhysicsWorld& world) {
+    world.PushBody(rivalBallId, 0.0f, 0.0f, RivalTorque(rivalPosition.x, playerPosition.x));
+}

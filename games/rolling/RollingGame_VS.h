@@ -1,11 +1,32 @@
 #pragma once
 #include "app/WindowForm.h"
+#include "games/rolling/RollingGame.h"
+#include "physics/PhysicsWorld.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class RollingGame_VS : public WindowForm {
+// The versus stage: a closed floor and ceiling with open sides above elastic
+// bumpers, and a heavy rival that the game steers toward the player.
+class RollingGame_VS : public RollingGame {
 public:
     RollingGame_VS();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static const StageLayout kLayout;
+
+    // Steering: a torque toward the player, clockwise (positive) when the player is
+    // to the right, anticlockwise when level or to the left. Far off, the rival
+    // closes in fast; within kNearDistance it eases off, so the player has a chance
+    // to dodge and knock it through an open side.
+    static constexpr int kNearDistance = 100;
+    static constexpr float kFarTorque = 4.0f;
+    static constexpr float kNearTorque = 2.8f;
+    static float RivalTorque(int rivalX, int playerX);
+
+    // Both balls' positions as read at the start of this frame.
+    PixelPoint rivalPosition;
+    PixelPoint playerPosition;
+
+protected:
+    void BeforeControls(PhysicsWorld& world) override;
+    void AfterControls(PhysicsWorld& world) override;
 };
