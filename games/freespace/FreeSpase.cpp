@@ -1,16 +1,252 @@
 #include "games/freespace/FreeSpase.h"
 
+#include "app/Transition.h"
+#include "games/freespace/SandboxObjects.h"
 #include "kit/Kit.h"
+#include "physics/PhysicsWorld.h"
 
-FreeSpase::FreeSpase() { formId = 21; }
+namespace {
 
-int FreeSpase::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+constexpr const char* kActionNames[FreeSpase::ACTION_COUNT] = {
+    "小ブロック設置", "中ブロック設置", "大ブロック設置", "小玉設置", "中玉設置", "大玉設置",
+    "車設置", "大爆発", "引き寄せる", "ヨーヨー", "無重力だ!",
+};
+constexpr const char* kGravityBackName = "重力を元に戻す";
+
+constexpr const char* kActionPicturePaths[FreeSpase::ACTION_COUNT] = {
+    "picture\\game4\\ブロック小.bmp", "picture\\game4\\ブロック中.bmp",
+    "picture\\game4\\ブロック大.bmp", "picture\\game4\\玉小.bmp",
+    "picture\\game4\\玉中.bmp",       "picture\\game4\\玉大.bmp",
+    "picture\\game4\\車体.bmp",       "picture\\game4\\ボム.bmp",
+    "picture\\game4\\磁石.bmp",       "picture\\game4\\ヨーヨー.bmp",
+    "picture\\game4\\重力シンボル.bmp",
+};
+
+// Base launch force per arrow, newtons; y grows downward.
+struct Launch {
+    float x, y;
+};
+constexpr Launch kLaunches[] = {{0, 0}, {0, -3}, {3, 0}, {0, 3}, {-3, 0}};
+constexpr const char* kLaunchArrows[] = {"", "↑", "→", "↓", "←"};
+constexpr int kSpinTorque = 3;
+
+constexpr int kStandardGravity = 9;
+
+}  // namespace
+
+FreeSpase::FreeSpase() {
+    formId = FORM_FREE_SPACE;
+    actionImages.fill(-1);
 }
 
-void FreeSpase::Draw(PhysicsWorld&, KeyState, Wiper&) {
+void FreeSpase::LoadResources() {
+    backgroundImage = LoadImageFile("picture\\game4\\背景.JPG");
+    actionBoardImage = LoadImageFile("picture\\game4\\行動板.bmp");
+    helpBoardImage = LoadImageFile("picture\\game4\\メニュー板.bmp");
+    for (int a = SMALL_BOX; a <= CAR; ++a) actionImages[a] = LoadImageFile(kActionPicturePaths[a]);
+    wheelImage = LoadImageFile("picture\\game4\\車輪.bmp");
+    for (int a = EXPLOSION; a <= GRAVITY; ++a) actionImages[a] = LoadImageFile(kActionPicturePaths[a]);
+    blastImage = LoadImageFile("picture\\game4\\爆風.bmp");
+    dummyImage = LoadImageFile("picture\\game4\\ダミー.bmp");
+    textColor = MakeColor(255, 255, 255);
+    music.Open("sound\\game4\\lo_029.mp3");
+    placeSound.Open("sound\\game4\\アイテム1.wav");
+    gravitySound.Open("sound\\game4\\アイテム2.wav");
+    blastSound.Open("sound\\game4\\bom13.wav");
+}
+
+const char* FreeSpase::ActionName() const {
+    if (actionIndex == GRAVITY && gravityOff) return kGravityBackName;
+    return kActionNames[actionIndex];
+}
+
+void FreeSpase::BuildFloor(PhysicsWorld& world) {
+    // Loaded once, on the first visit: every later build shows the same picture.
+    if (!floorImageLoaded) {
+        floorImage = LoadImageFile("picture\\game4\\台.jpg");
+        floorImageLoaded = true;
+    }
+    world.AddStaticBox(450, 580, 1000, 40, 0, 0.5f, 0.5f, floorImage, nextBodyId);
+    ++nextBodyId;
+}
+
+void FreeSpase::ReadLaunch(const KeyState& keys) {
+    // First match wins when several arrows are held.
+    if (keys.Held(GK_UP)) {
+        launchDir = LAUNCH_UP;
+    } else if (keys.Held(GK_RIGHT)) {
+        launchDir = LAUNCH_RIGHT;
+    } else if (keys.Held(GK_DOWN)) {
+        launchDir = LAUNCH_DOWN;
+    } else if (keys.Held(GK_LEFT)) {
+        launchDir = LAUNCH_LEFT;
+    } else {
+        launchDir = LAUNCH_NONE;
+    }
+    spinTorque = keys.Held(GK_SPACE) ? kSpinTorque : 0;
+    launchX = kLaunches[launchDir].x;
+    launchY = kLaunches[launchDir].y;
+}
+
+void FreeSpase::Place(PhysicsWorld& world) {
+    const sandbox::Placement& placement = sandbox::kPlacements[actionIndex];
+    if (placement.partCount == 0) return;
+
+    std::array<int, sandbox::kPictureSlots> pictures{};
+    for (int a = 0; a < ACTION_COUNT; ++a) pictures[a] = actionImages[a];
+    pictures[sandbox::kWheelPicture] = wheelImage;
+
+    const int firstId = nextBodyId;
+    if (actionIndex == YOYO) yoyoId = firstId;
+    for (int i = 0; i < placement.partCount; ++i) {
+        const sandbox::PlacedPart& part = placement.parts[i];
+        const BodyRecord record{part.kind,
+                                mouseX + part.dx,
+                                mouseY,
+                                part.width,
+                                part.height,
+                                0,
+                                part.density,
+                                part.restitution,
+                                part.friction,
+                                part.picture,
+                                part.forceScale * launchX,
+                                part.forceScale * launchY,
+                                part.spins ? static_cast<float>(spinTorque) : 0.0f};
+        BuildBody(world, record, pictures, nextBodyId);
+    }
+    if (actionIndex == CAR) {
+        // Hinges at the wheels' centres, inside the ends of the car's body.
+        const int leftWheel = firstId, rightWheel = firstId + 1, carBody = firstId + 2;
+        world.AddRevoluteJoint(carBody, rightWheel);
+        world.AddRevoluteJoint(carBody, leftWheel);
+    }
+    if (actionIndex != YOYO) placeSound.Play();
+}
+
+void FreeSpase::PushAllFrom(PhysicsWorld& world, float strength, int reach) {
+    // Every body but the floor.
+    for (int id = kFloorId + 1; id < nextBodyId; ++id) {
+        world.PushFromPoint(id, mouseX, mouseY, strength, reach);
+    }
+}
+
+void FreeSpase::ToggleGravity(PhysicsWorld& world) {
+    gravityOff = !gravityOff;
+    world.ChangeGravity(0, gravityOff ? 0 : kStandardGravity);
+    gravitySound.Play();
+}
+
+void FreeSpase::TearDown(PhysicsWorld& world, bool keepPanelClosed) {
+    // Removing the yo-yo also ends its drag: the joint goes with the body.
+    for (int id = 0; id < nextBodyId; ++id) world.RemoveBody(id);
+    nextBodyId = 0;
+    built = false;
+    if (!keepPanelClosed) showHelp = true;
+    launchX = launchY = 0;
+    launchDir = LAUNCH_NONE;
+    gravityOff = false;
+    world.ChangeGravity(0, kStandardGravity);
+    canPlace = true;
+    // Ids start again from 0, so the old yo-yo's id would name some other body; and a
+    // button still held after the clear must not draw a string to a yo-yo that is gone.
+    yoyoId = -1;
+    yoyoHeld = false;
+}
+
+int FreeSpase::Update(PhysicsWorld& world, KeyState keys) {
+    music.KeepPlaying(1000);
+    if (!built) {
+        actionIndex = SMALL_BOX;
+        BuildFloor(world);
+        built = true;
+    }
+    if (nextBodyId >= kIdLimit) canPlace = false;
+
+    ReadLaunch(keys);
+
+    if (leftClicked && !showHelp) {
+        if (actionIndex == EXPLOSION) {
+            PushAllFrom(world, kExplosionStrength, kExplosionReach);
+            blastSound.Play();
+        }
+        if (actionIndex == GRAVITY) ToggleGravity(world);
+        if (canPlace) Place(world);
+    }
+
+    // A click is also a held frame: a pull starts with its click, a yo-yo is caught at once.
+    if (leftDown && !showHelp) {
+        if (actionIndex == PULL) PushAllFrom(world, kPullStrength, kPullReach);
+        if (actionIndex == YOYO) yoyoHeld = true;
+    } else {
+        yoyoHeld = false;
+    }
+    if (actionIndex == YOYO && canPlace) world.DragWithMouse(yoyoId, kYoyoMaxForce, yoyoHeld);
+
+    if (rightClicked) actionIndex = (actionIndex + 1) % ACTION_COUNT;
+    if (showHelp && keys.Pressed(GK_SPACE)) showHelp = false;
+
+    const int result = keys.Pressed(GK_BACK) ? FORM_MAIN_MENU : FORM_STAY;
+    const bool clearPressed = keys.Pressed(GK_ENTER) && !showHelp;
+    if (result == FORM_MAIN_MENU || clearPressed) TearDown(world, keys.Pressed(GK_ENTER));
+    return result;
+}
+
+void FreeSpase::DrawControls(PhysicsWorld& world) {
+    SetTextSize(20);
+    DrawTextFormatted(5, 5, textColor, "%s", "BackSpaseキー:メインメニューへ");
+    DrawTextFormatted(5, 35, textColor, "%s", "Enterキー:クリア");
+    DrawTextFormatted(5, 65, textColor, "%s", "方向キー:発射方向");
+    DrawTextFormatted(5, 95, textColor, "%s", "Spaseキー:物体回転設置");
+
+    DrawImage(500, 0, actionBoardImage, true);
+    const int white = MakeColor(255, 255, 255);
+    SetTextSize(20);
+    DrawTextFormatted(540, 25, white, "%s", "クリック:実行　右クリック:次へ");
+    SetTextSize(30);
+    DrawTextFormatted(540, 60, white, "%s", ActionName());
+
+    const int green = MakeColor(100, 255, 100);
+    if (launchDir != LAUNCH_NONE) DrawTextFormatted(850, 60, green, "%s", kLaunchArrows[launchDir]);
+    if (spinTorque != 0) DrawTextFormatted(760, 60, green, "%s", "回転!");
+
+    int cursorPicture = actionImages[actionIndex];
+    if (yoyoHeld && canPlace) {
+        const PixelPoint yoyo = world.GetBodyPosition(yoyoId);
+        DrawSegment(mouseX, mouseY, yoyo.x, yoyo.y, textColor, 1);
+        cursorPicture = dummyImage;
+    }
+    if (actionIndex == EXPLOSION && leftClicked) cursorPicture = blastImage;
+    DrawImageRotated(mouseX, mouseY, 1.0, 0.0, cursorPicture, true, false);
+}
+
+void FreeSpase::DrawHelpPanel() {
+    DrawImage(50, 50, helpBoardImage, true);
+    SetTextSize(60);
+    DrawTextFormatted(150, 100, MakeColor(100, 100, 100), "%s", "★ふりーすぺーす★");
     SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "FreeSpase");
+    const int black = MakeColor(0, 0, 0);
+    DrawTextFormatted(80, 200, black, "%s", "ここはいろんな箱や玉を出して自由に遊ぶところです。");
+    DrawTextFormatted(80, 250, black, "%s", "右クリックでやることを選択して、クリックで実行します。");
+    DrawTextFormatted(80, 350, black, "%s", "箱や玉は十字、スペースキーと組み合わせると、");
+    DrawTextFormatted(80, 400, black, "%s", "「力」を加えて発射したりできます。");
+    SetTextSize(25);
+    DrawTextFormatted(5, 5, textColor, "%s", "Spaseキー:説明終了");
 }
 
-void FreeSpase::LoadResources() {}
+void FreeSpase::Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) {
+    DrawImage(0, 0, backgroundImage, false);
+    world.DrawBodies();
+    if (!showHelp) DrawControls(world);
+    if (!canPlace) {
+        SetTextSize(40);
+        const int olive = MakeColor(100, 100, 0);
+        DrawTextFormatted(100, 200, olive, "%s", "もう出せません!");
+        DrawTextFormatted(100, 255, olive, "%s", "エンターキーでリセットできます。");
+    }
+    if (showHelp) DrawHelpPanel();
+    if (keys.Pressed(GK_BACK)) {
+        PlayBlindTo(transition, "picture\\menu\\menu_back.bmp");
+        music.Stop();
+    }
+}
