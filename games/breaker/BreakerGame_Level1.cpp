@@ -1,16 +1,43 @@
 #include "games/breaker/BreakerGame_Level1.h"
 
-#include "kit/Kit.h"
+#include "games/breaker/LayoutTable.h"
 
-BreakerGame_Level1::BreakerGame_Level1() { formId = 5; }
+namespace {
+struct PyramidRow {
+    int y, firstX, lastX;
+};
+// From the top down; every width is used by two rows.
+constexpr PyramidRow kRows[] = {
+    {120, 180, 340}, {160, 180, 340}, {200, 160, 360}, {240, 160, 360}, {280, 140, 380},
+    {320, 140, 380}, {360, 120, 400}, {400, 120, 400}, {440, 100, 420}, {480, 100, 420},
+};
+constexpr int kBlockSpacing = 40;
 
-int BreakerGame_Level1::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+// Everything but the wrecking ball, which comes last.
+constexpr auto kLayout = [] {
+    LayoutTable<72> table;
+    table.Add({BodyKind::StaticBox, 250, 530, 400, 60, 0.1f, 0.0f, 0.1f, 0.5f, PIC_S1_BASE});
+    table.Add(BallStandAt(750, 530));
+    for (const PyramidRow& row : kRows) {
+        for (int x = row.firstX; x <= row.lastX; x += kBlockSpacing) {
+            table.Add({BodyKind::DynamicBox, x, row.y, 40, 40, 0.0f, 0.5f, 0.1f, 0.93f,
+                       PIC_S1_BLOCK});
+        }
+    }
+    return table;
+}();
+static_assert(kLayout.IsFull());
+}  // namespace
+
+BreakerGame_Level1::BreakerGame_Level1() { formId = FORM_BREAKER_LEVEL1; }
+
+int BreakerGame_Level1::Update(PhysicsWorld& world, KeyState keys) {
+    music.KeepPlaying(kMusicSpeed);
+    if (!built) {
+        BuildBodies(world, kLayout.records, pictures, nextBodyId);
+        wreckingBallId = BuildBody(world, WreckingBallAt(700, 300), pictures, nextBodyId);
+    }
+    return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
 }
 
-void BreakerGame_Level1::Draw(PhysicsWorld&, KeyState, Wiper&) {
-    SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "BreakerGame_Level1");
-}
-
-void BreakerGame_Level1::LoadResources() {}
+void BreakerGame_Level1::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }

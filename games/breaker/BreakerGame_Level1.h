@@ -1,11 +1,15 @@
 #pragma once
-#include "app/WindowForm.h"
+#include "games/breaker/BreakerGame.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class BreakerGame_Level1 : public WindowForm {
+// A stepped pyramid of seventy small blocks on a concrete base.
+class BreakerGame_Level1 : public BreakerGame {
 public:
     BreakerGame_Level1();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static inline int nextBodyId = 0;
+    static inline int wreckingBallId = 0;
+    // The first settled frame's score is kept, whatever falls later.
+    static constexpr DemolitionRules kRules{3, true};
 };

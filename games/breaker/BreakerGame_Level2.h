@@ -1,11 +1,15 @@
 #pragma once
-#include "app/WindowForm.h"
+#include "games/breaker/BreakerGame.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class BreakerGame_Level2 : public WindowForm {
+// A frame of pillars and beams holding balls, topped by a heavy block.
+class BreakerGame_Level2 : public BreakerGame {
 public:
     BreakerGame_Level2();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static inline int nextBodyId = 0;
+    static inline int wreckingBallId = 0;
+    // The score follows blocks that fall after the board appeared.
+    static constexpr DemolitionRules kRules{3, false};
 };

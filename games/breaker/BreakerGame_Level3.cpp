@@ -1,16 +1,63 @@
 #include "games/breaker/BreakerGame_Level3.h"
 
-#include "kit/Kit.h"
+#include "games/breaker/LayoutTable.h"
 
-BreakerGame_Level3::BreakerGame_Level3() { formId = 7; }
+namespace {
+// The structure's pieces are light and slippery; the rubber plates are very bouncy.
+constexpr float kPieceDensity = 0.4f;
+constexpr float kPieceRestitution = 0.2f;
+constexpr float kPieceFriction = 0.2f;
+constexpr float kRubberRestitution = 0.9f;
+constexpr float kRubberFriction = 0.3f;
 
-int BreakerGame_Level3::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+constexpr BodyRecord Block(int x, int y) {
+    return {BodyKind::DynamicBox, x, y, 40, 40, 0.0f, kPieceDensity, kPieceRestitution,
+            kPieceFriction, PIC_S3_PIECE1};
+}
+constexpr BodyRecord RubberPlate(int x, int y, int w, float angle, int picture) {
+    return {BodyKind::StaticBox, x, y, w, 40, angle, 0.0f, kRubberRestitution, kRubberFriction,
+            picture};
+}
+// The lower stack leaves a hollow for the ball that carries the plank.
+constexpr bool IsHollow(int column, int row) {
+    return (column == 3 || column == 4) && (row == 0 || row == 1);
 }
 
-void BreakerGame_Level3::Draw(PhysicsWorld&, KeyState, Wiper&) {
-    SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "BreakerGame_Level3");
+// Everything but the wrecking ball, which comes last.
+constexpr auto kLayout = [] {
+    LayoutTable<67> table;
+    table.Add({BodyKind::StaticBox, 270, 520, 400, 60, 0.0f, 0.0f, 0.2f, 1.0f, PIC_S3_BASE});
+    table.Add(BallStandAt(850, 450));
+    table.Add(RubberPlate(600, 50, 400, 10, PIC_S3_RUBBER_EXTRA_LARGE));
+    table.Add(RubberPlate(620, 400, 300, 90, PIC_S3_RUBBER_LARGE));
+    table.Add(RubberPlate(0, 330, 100, 90, PIC_RUBBER_SMALL));
+    table.Add({BodyKind::DynamicCircle, 240, 350, 30, 0, 0.0f, kPieceDensity, kPieceRestitution,
+               kPieceFriction, PIC_S3_PIECE2});
+    table.Add({BodyKind::DynamicBox, 240, 310, 320, 40, 0.0f, kPieceDensity, kPieceRestitution,
+               kPieceFriction, PIC_S3_PIECE3});
+    // Both stacks column by column, each column from the top down.
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 4; ++j) table.Add(Block(100 + 40 * i, 150 + 40 * j));
+    }
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            if (!IsHollow(i, j)) table.Add(Block(100 + 40 * i, 350 + 40 * j));
+        }
+    }
+    return table;
+}();
+static_assert(kLayout.IsFull());
+}  // namespace
+
+BreakerGame_Level3::BreakerGame_Level3() { formId = FORM_BREAKER_LEVEL3; }
+
+int BreakerGame_Level3::Update(PhysicsWorld& world, KeyState keys) {
+    music.KeepPlaying(kMusicSpeed);
+    if (!built) {
+        BuildBodies(world, kLayout.records, pictures, nextBodyId);
+        wreckingBallId = BuildBody(world, WreckingBallAt(800, 300), pictures, nextBodyId);
+    }
+    return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
 }
 
-void BreakerGame_Level3::LoadResources() {}
+void BreakerGame_Level3::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }

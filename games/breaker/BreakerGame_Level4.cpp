@@ -1,16 +1,60 @@
 #include "games/breaker/BreakerGame_Level4.h"
 
+#include "games/breaker/LayoutTable.h"
 #include "kit/Kit.h"
 
-BreakerGame_Level4::BreakerGame_Level4() { formId = 8; }
+namespace {
+constexpr auto kBricks = [] {
+    LayoutTable<14> table;
+    // Column by column, each column from the top down.
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            table.Add({BodyKind::DynamicBox, 300 + 40 * i, 200 + 40 * j, 40, 40, 0.0f, 0.4f, 0.1f,
+                       0.5f, PIC_S4_BRICK});
+        }
+    }
+    table.Add({BodyKind::StaticBox, 370, 350, 200, 60, 0.1f, 0.0f, 0.2f, 0.3f, PIC_S4_BASE});
+    table.Add({BodyKind::StaticBox, 370, 100, 100, 40, 0.0f, 0.0f, 0.2f, 0.3f, PIC_S4_WALL});
+    return table;
+}();
+static_assert(kBricks.IsFull());
 
-int BreakerGame_Level4::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+// Where each rubber plate may land: its centre is (x, y) plus up to the spans.
+struct PlateArea {
+    int x, xSpan, y, ySpan;
+};
+constexpr PlateArea kPlateAreas[] = {
+    {50, 200, 50, 300},
+    {470, 200, 50, 200},
+    {650, 200, 200, 200},
+    {50, 200, 350, 200},
+};
+constexpr int kMaxPlateAngle = 180;
+
+BodyRecord RandomRubberPlate(const PlateArea& area) {
+    // Drawn in this order (angle, then y, then x) so that a seed gives one arrangement.
+    const int angle = RandomUpTo(kMaxPlateAngle);
+    const int y = area.y + RandomUpTo(area.ySpan);
+    const int x = area.x + RandomUpTo(area.xSpan);
+    return {BodyKind::StaticBox, x, y, 100, 40, static_cast<float>(angle), 0.0f, 0.9f, 0.3f,
+            PIC_RUBBER_SMALL};
+}
+}  // namespace
+
+BreakerGame_Level4::BreakerGame_Level4() { formId = FORM_BREAKER_LEVEL4; }
+
+int BreakerGame_Level4::Update(PhysicsWorld& world, KeyState keys) {
+    music.KeepPlaying(kMusicSpeed);
+    if (!built) {
+        BuildBodies(world, kBricks.records, pictures, nextBodyId);
+        // A new arrangement at every build, retries included.
+        for (const PlateArea& area : kPlateAreas) {
+            BuildBody(world, RandomRubberPlate(area), pictures, nextBodyId);
+        }
+        BuildBody(world, BallStandAt(800, 550), pictures, nextBodyId);
+        wreckingBallId = BuildBody(world, WreckingBallAt(800, 500), pictures, nextBodyId);
+    }
+    return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
 }
 
-void BreakerGame_Level4::Draw(PhysicsWorld&, KeyState, Wiper&) {
-    SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "BreakerGame_Level4");
-}
-
-void BreakerGame_Level4::LoadResources() {}
+void BreakerGame_Level4::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }

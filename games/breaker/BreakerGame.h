@@ -1,0 +1,112 @@
+#pragma once
+// The demolition family: a heavy wrecking ball on a stand is aimed with the
+// cursor and thrown once at a structure of blocks; when everything rests, the
+// share of blocks that left the play area is the score. This base loads the
+// family's pictures and sounds and holds the rules the four levels share.
+#include <array>
+
+#include "app/WindowForm.h"
+#include "physics/BodyBuilder.h"
+
+class PhysicsWorld;
+class Wiper;
+
+// Indices into BreakerGame::pictures, in the order the pictures are loaded.
+enum BreakerPicture : int {
+    PIC_TITLE,
+    PIC_BALL_STAND,
+    PIC_BALL,
+    PIC_TUTORIAL_GROUND,
+    PIC_TUTORIAL_BRICK,
+    PIC_S1_BASE,
+    PIC_S1_BLOCK,
+    PIC_S2_BASE,
+    PIC_S2_PIECE1,
+    PIC_S2_PIECE2,
+    PIC_S2_PIECE3,
+    PIC_S2_PIECE4,
+    PIC_S2_PIECE5,
+    PIC_S2_PIECE6,
+    PIC_S2_PIECE7,
+    PIC_S3_BASE,
+    PIC_S3_PIECE1,
+    PIC_S3_PIECE2,
+    PIC_S3_PIECE3,
+    PIC_S3_RUBBER_EXTRA_LARGE,
+    PIC_S3_RUBBER_LARGE,
+    PIC_RUBBER_SMALL,
+    PIC_S4_BRICK,
+    PIC_S4_BASE,
+    PIC_S4_WALL,
+    PIC_COUNT,
+};
+
+// The wrecking ball is the same everywhere: heavy, slightly bouncy, grippy.
+constexpr BodyRecord WreckingBallAt(int x, int y) {
+    return {BodyKind::DynamicCircle, x, y, 35, 0, 0.0f, 5.0f, 0.3f, 1.0f, PIC_BALL};
+}
+
+// The static stand the ball rests on in the levels.
+constexpr BodyRecord BallStandAt(int x, int y) {
+    return {BodyKind::StaticBox, x, y, 120, 60, 0.0f, 0.0f, 0.2f, 0.3f, PIC_BALL_STAND};
+}
+
+// What distinguishes one level's scoring from another's.
+struct DemolitionRules {
+    int nonBlockBodies;  // statics and the ball: left out of the score's denominator
+    bool scoreFrozen;    // keep the score of the first settled frame
+};
+
+class BreakerGame : public WindowForm {
+public:
+    void LoadResources() override;
+
+    int backgroundImage = -1;
+    int scoreBoardImage = -1;
+    // Body pictures, indexed by BreakerPicture (the title board is the menu's body).
+    std::array<int, PIC_COUNT> pictures = MissingPictures();
+    int ballX = 0;
+    int ballY = 0;
+    float aimX = 0;
+    float aimY = 0;
+    bool aimLineShown = false;
+    int fallenCount = 0;
+    int blockCount = 0;
+    int scorePercent = 0;
+    SoundClip pistolSound;
+    // The ball has not been thrown in this attempt (levels only).
+    bool ballReady = true;
+
+    // The throw reaches only this far from the ball's centre (strictly less).
+    static constexpr float kThrowReach = 200.0f;
+
+protected:
+    // The family's music plays at its normal speed.
+    static constexpr int kMusicSpeed = 1000;
+
+    // Reads the ball's centre and sets aimX/aimY to the cursor minus the ball.
+    // Returns the cursor's distance from the ball.
+    float AimAt(PhysicsWorld& world, int ballId);
+
+    // A level's frame once its scene is built: aim and throw, score, then the
+    // retry and leave keys. Returns the level's Update result.
+    int PlayAttempt(PhysicsWorld& world, const KeyState& keys, int& nextBodyId,
+                    int wreckingBallId, DemolitionRules rules);
+    // The frame of every level: background, bodies, key help, aim line, score board.
+    void DrawLevel(PhysicsWorld& world);
+
+    void LaunchWreckingBall(PhysicsWorld& world, int wreckingBallId);
+    void UpdateDemolitionResult(PhysicsWorld& world, int wreckingBallId, int nextBodyId,
+                                DemolitionRules rules);
+    void TearDownScene(PhysicsWorld& world, int& nextBodyId);
+
+    void DrawBackgroundAndBodies(PhysicsWorld& world);
+    void DrawAimLine();
+
+private:
+    static constexpr std::array<int, PIC_COUNT> MissingPictures() {
+        std::array<int, PIC_COUNT> handles{};
+        handles.fill(-1);
+        return handles;
+    }
+};
