@@ -1,16 +1,21 @@
 #pragma once
-// Drives the real GameApp frame loop headless: offscreen video, dummy audio,
-// no pacing, input injected through the kit's event path.
+// Plays the real GameApp frame by frame: no pacing, input injected through the
+// kit's event path. Tests, the soak and the benchmarks drive the game with it;
+// run it under SDL's offscreen video and dummy audio drivers to stay headless.
 #include <cstdint>
 
 #include "app/GameApp.h"
 #include "kit/Kit.h"
 #include "kit/KitTesting.h"
 
-class GameHarness {
+class PlayDriver {
 public:
-    explicit GameHarness(std::uint32_t seed = 12345);
-    ~GameHarness();
+    explicit PlayDriver(std::uint32_t seed = 12345);
+    ~PlayDriver();
+    PlayDriver(const PlayDriver&) = delete;
+    PlayDriver& operator=(const PlayDriver&) = delete;
+
+    bool Started() const { return running; }
 
     GameApp& App() { return *app; }
     PhysicsWorld& World() { return app->Physics(); }

@@ -1,0 +1,15 @@
+#pragma once
+// Writers for the sound formats the game plays. Samples are mono floats in
+// -1..1 at kSampleRate; anything beyond is clipped.
+#include <string>
+#include <vector>
+
+constexpr int kSampleRate = 44100;
+
+using Samples = std::vector<float>;
+
+// 16-bit PCM WAV, mono.
+bool WriteWav(const std::string& path, const Samples& samples);
+// MP3 through LAME: constant bit rate, mono, no tag frames, so the same
+// samples always give the same bytes.
+bool WriteMp3(const std::string& path, const Samples& samples, int kbps);
