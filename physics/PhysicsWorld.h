@@ -94,6 +94,10 @@ public:
     // The body has touched another body since it was created.
     bool WasBodyHit(int id) const;
 
+    // Continuous collision for every dynamic body created from now on, so that fast
+    // bodies do not pass through others (on by default; off only to measure its cost).
+    void SetDynamicBodiesAreBullets(bool on);
+
     // For tests and tools: every body, newest first (the ground body last).
     std::vector<BodySnapshot> Snapshot() const;
     // The newest body with this id; false if none.

@@ -1,0 +1,11 @@
+#pragma once
+// What every body in the world carries as its user data: the picture it is
+// drawn with, the id screens find it by, and whether it has touched anything.
+#include <cstdint>
+
+struct BodyTag {
+    int image = 0;             // kit image handle; 0 draws nothing
+    int id = 0;
+    bool hit = false;          // set on the first contact, never cleared
+    std::uint64_t serial = 0;  // unique for the whole run, so a stale reference finds nothing
+};

@@ -1,0 +1,170 @@
+// The world itself: construction, the per-frame step with its bounds, gravity,
+// scale, lookup by id and the read-only views for tests.
+#include "physics/PhysicsWorld.h"
+
+#include "physics/PhysicsWorldImpl.h"
+
+namespace {
+// Bodies that leave this box (metres) stop where they are and stay in the list.
+constexpr float kWorldBound = 6.0f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 8;
+
+// Strict overlap: a box that only touches the bounds' edge is out.
+bool InsideWorldBounds(const b2AABB& box) {
+    return box.lowerBound.x < kWorldBound && box.upperBound.x > -kWorldBound &&
+           box.lowerBound.y < kWorldBound && box.upperBound.y > -kWorldBound;
+}
+
+// The body's shapes over the whole step, from the transform before it to the one after.
+b2AABB SweptBox(const b2Body* body, const b2Transform& before) {
+    b2AABB swept;
+    bool first = true;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape* shape = f->GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB a, b;
+            shape->ComputeAABB(&a, before, child);
+            shape->ComputeAABB(&b, body->GetTransform(), child);
+            a.Combine(b);
+            if (first) {
+                swept = a;
+                first = false;
+            } else {
+                swept.Combine(a);
+            }
+        }
+    }
+    if (first) swept.lowerBound = swept.upperBound = body->GetPosition();
+    return swept;
+}
+}  // namespace
+
+PhysicsWorld::Impl::Impl(float gravityX, float gravityY, int width, int height)
+    : screenWidth(width), screenHeight(height), gravity(gravityX, gravityY), world(gravity) {
+    world.SetAllowSleeping(true);
+    // The ground body anchors the mouse drag; created first, it stays last in the list.
+    b2BodyDef groundDef;
+    groundDef.type = b2_staticBody;
+    auto* tag = new BodyTag{0, kGroundBodyId, false, nextSerial++};
+    groundDef.userData.pointer = reinterpret_cast<uintptr_t>(tag);
+    groundBody = world.CreateBody(&groundDef);
+    world.SetContactListener(&contactListener);
+    world.SetDestructionListener(&dragJointWatcher);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        delete TagOf(b);
+        b->GetUserData().pointer = 0;
+    }
+}
+
+b2Body* PhysicsWorld::Impl::FindBody(int id) const {
+    for (b2Body* b = const_cast<b2World&>(world).GetBodyList(); b; b = b->GetNext()) {
+        const BodyTag* tag = TagOf(b);
+        if (tag && tag->id == id) return b;
+    }
+    return nullptr;
+}
+
+b2Body* PhysicsWorld::Impl::FindBodyBySerial(std::uint64_t serial) const {
+    if (serial == 0) return nullptr;
+    for (b2Body* b = const_cast<b2World&>(world).GetBodyList(); b; b = b->GetNext()) {
+        const BodyTag* tag = TagOf(b);
+        if (tag && tag->serial == serial) return b;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Impl::StopBodiesOutOfBounds() {
+    for (const BodyBefore& entry : beforeStep) {
+        b2Body* body = entry.body;
+        if (!body->IsAwake() || !body->IsEnabled()) continue;
+        if (InsideWorldBounds(SweptBox(body, entry.transform))) continue;
+        body->SetLinearVelocity(b2Vec2_zero);
+        body->SetAngularVelocity(0.0f);
+        body->SetEnabled(false);
+    }
+    beforeStep.clear();
+}
+
+PhysicsWorld::PhysicsWorld(float gravityX, float gravityY, int screenWidth, int screenHeight)
+    : impl_(std::make_unique<Impl>(gravityX, gravityY, screenWidth, screenHeight)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetScale(float metres, int pixels) {
+    if (metres == 0.0f) metres = 1.0f;
+    impl_->scale = static_cast<float>(pixels) / metres;
+}
+
+float PhysicsWorld::Scale() const { return impl_->scale; }
+
+void PhysicsWorld::StepWorld(int stepsPerSecond) {
+    if (stepsPerSecond <= 0) return;  // no time passes
+    Impl& w = *impl_;
+    // Every body that may move this step, asleep or not: a sleeping one can be woken
+    // and moved inside the step.
+    w.beforeStep.clear();
+    for (b2Body* b = w.world.GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() != b2_staticBody && b->IsEnabled())
+            w.beforeStep.push_back({b, b->GetTransform()});
+    }
+    w.world.Step(1.0f / static_cast<float>(stepsPerSecond), kVelocityIterations,
+                 kPositionIterations);
+    w.StopBodiesOutOfBounds();
+}
+
+void PhysicsWorld::ChangeGravity(int gx, int gy) {
+    impl_->gravity.Set(static_cast<float>(gx), static_cast<float>(gy));
+    impl_->world.SetGravity(impl_->gravity);
+}
+
+void PhysicsWorld::GetGravity(float* gx, float* gy) const {
+    const b2Vec2 g = impl_->world.GetGravity();
+    if (gx) *gx = g.x;
+    if (gy) *gy = g.y;
+}
+
+void PhysicsWorld::SetDynamicBodiesAreBullets(bool on) { impl_->dynamicBodiesAreBullets = on; }
+
+bool PhysicsWorld::HasBody(int id) const { return impl_->FindBody(id) != nullptr; }
+
+BodySnapshot PhysicsWorld::Impl::SnapshotOf(const b2Body* b) const {
+    BodySnapshot s;
+    if (const BodyTag* tag = TagOf(b)) {
+        s.id = tag->id;
+        s.image = tag->image;
+        s.hit = tag->hit;
+    }
+    s.isStatic = b->GetType() == b2_staticBody;
+    s.isAwake = b->IsAwake();
+    s.isEnabled = b->IsEnabled();
+    s.xPx = b->GetPosition().x * scale;
+    s.yPx = b->GetPosition().y * scale;
+    s.angleRad = b->GetAngle();
+    s.vxPx = b->GetLinearVelocity().x * scale;
+    s.vyPx = b->GetLinearVelocity().y * scale;
+    s.angularVelocity = b->GetAngularVelocity();
+    s.mass = b->GetMass();
+    return s;
+}
+
+std::vector<BodySnapshot> PhysicsWorld::Snapshot() const {
+    std::vector<BodySnapshot> all;
+    for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
+        all.push_back(impl_->SnapshotOf(b));
+    return all;
+}
+
+bool PhysicsWorld::GetBodySnapshot(int id, BodySnapshot* out) const {
+    const b2Body* b = impl_->FindBody(id);
+    if (!b) return false;
+    if (out) *out = impl_->SnapshotOf(b);
+    return true;
+}
+
+int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount(); }
+
+int PhysicsWorld::JointCount() const { return impl_->world.GetJointCount(); }

@@ -1,0 +1,67 @@
+#pragma once
+// The inside of PhysicsWorld, shared by its source files and nothing else.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "physics/BodyTag.h"
+#include "physics/PhysicsWorld.h"
+#include "physics/b2ContListn.h"
+
+// A drag joint dies with its body. The world tells us here, so the pointer we keep
+// is cleared and the joint is never destroyed a second time.
+class DragJointWatcher : public b2DestructionListener {
+public:
+    explicit DragJointWatcher(b2MouseJoint** dragJoint) : dragJoint(dragJoint) {}
+    void SayGoodbye(b2Joint* joint) override {
+        if (joint == *dragJoint) *dragJoint = nullptr;
+    }
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    b2MouseJoint** dragJoint;
+};
+
+struct PhysicsWorld::Impl {
+    Impl(float gravityX, float gravityY, int width, int height);
+    ~Impl();
+
+    // The newest body whose tag has this id, walking from the list head; null if none.
+    b2Body* FindBody(int id) const;
+    b2Body* FindBodyBySerial(std::uint64_t serial) const;
+    static BodyTag* TagOf(const b2Body* body) {
+        return reinterpret_cast<BodyTag*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+    }
+    float ToMetres(int pixels) const { return static_cast<float>(pixels) / scale; }
+    int ToPixels(float metres) const { return static_cast<int>(metres * scale); }
+    PixelPoint PixelPositionOf(const b2Body* body) const {
+        const b2Vec2 p = body->GetPosition();
+        return {ToPixels(p.x), ToPixels(p.y)};
+    }
+    // Creates a body with its tag; the caller adds the fixture.
+    b2Body* CreateTaggedBody(b2BodyType type, int x, int y, float angleDeg, int image, int id,
+                             float angularDamping);
+    BodySnapshot SnapshotOf(const b2Body* body) const;
+    // Stops every body that left the world's bounds during the last step.
+    void StopBodiesOutOfBounds();
+
+    float scale = 1.0f;
+    int screenWidth;
+    int screenHeight;
+    b2Vec2 gravity;
+    b2ContListn contactListener;
+    b2MouseJoint* dragJoint = nullptr;
+    DragJointWatcher dragJointWatcher{&dragJoint};
+    b2MouseJointDef dragJointDef;
+    bool dynamicBodiesAreBullets = true;
+    std::uint64_t nextSerial = 1;
+    // Scratch for the bounds test: each moving body's transform before the step.
+    struct BodyBefore {
+        b2Body* body;
+        b2Transform transform;
+    };
+    std::vector<BodyBefore> beforeStep;
+    b2World world;  // after the listeners, so that it is destroyed before them
+    b2Body* groundBody = nullptr;
+};
