@@ -1,0 +1,184 @@
+// A whole visit of the game through the real frame loop: every screen is entered
+// the way a player enters it, played once, and left again. After every return to
+// the main menu nothing of the last game may be left in the shared world, the
+// gravity is what that game leaves behind, and only the menu's music plays.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+const std::string kMenuMusic = "sound\\Mmeny\\loop1.mp3";
+const std::string kFamilyMusic[] = {"sound\\game1\\lo_017.mp3", "sound\\game2\\lo_040.mp3",
+                                    "sound\\game3\\lo_044.mp3", "sound\\game4\\lo_029.mp3"};
+
+class Tour : public ::testing::Test {
+protected:
+    GameHarness h{2024};
+
+    // Runs frames until the condition holds; false after maxFrames.
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            if (!h.Frames(1)) return false;
+        }
+        return done();
+    }
+    bool ReachScreen(int formId, int maxFrames = 200) {
+        return RunUntil([&] { return h.Current() == formId; }, maxFrames);
+    }
+    // Holds a key until the screen changes (level-select keys are read as held).
+    void HoldUntilScreen(int key, int formId) {
+        h.Press(key);
+        EXPECT_TRUE(ReachScreen(formId, 10)) << "key " << key << " did not open " << formId;
+        h.Release(key);
+        h.Frames(1);
+    }
+    void Tap(int key) { h.Tap(key, 1); }
+
+    void ExpectBackAtMainMenu(float gravityY, const char* after) {
+        SCOPED_TRACE(after);
+        ASSERT_TRUE(ReachScreen(FORM_MAIN_MENU, 300));
+        // The frame that switched has been drawn; the menu builds in its first update.
+        EXPECT_EQ(h.BodiesBesidesGround(), 0) << "bodies left behind";
+        h.Frames(1);
+        EXPECT_EQ(h.BodiesBesidesGround(), 20) << "the menu's shelves and pieces";
+        float gx = 0, gy = 0;
+        h.World().GetGravity(&gx, &gy);
+        EXPECT_FLOAT_EQ(gx, 0.0f);
+        EXPECT_FLOAT_EQ(gy, gravityY);
+        EXPECT_TRUE(audio_test::State(kMenuMusic).playing);
+        for (const std::string& family : kFamilyMusic) {
+            EXPECT_FALSE(audio_test::State(family).playing) << family;
+        }
+    }
+    void ChooseOnMainMenu(int x, int y, int formId) {
+        h.Frames(5);
+        h.Click(x, y);
+        ASSERT_TRUE(ReachScreen(formId, 100));
+        EXPECT_EQ(h.BodiesBesidesGround(), 0) << "the menu left bodies behind";
+        h.Frames(1);
+    }
+};
+
+
+TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
+    // Opening demo: let it rain for a while, then Enter.
+    h.Frames(120);
+    EXPECT_GT(h.BodiesBesidesGround(), 4);
+    Tap(KEY_RETURN);
+    ExpectBackAtMainMenu(9.8f, "opening demo");
+
+    // Demolition: tutorial, then one throw in every level.
+    ChooseOnMainMenu(200, 200, FORM_BREAKER_MENU);
+    EXPECT_TRUE(audio_test::State(kFamilyMusic[0]).playing);
+    HoldUntilScreen(KEY_T, FORM_BREAKER_TUTORIAL);
+    for (int i = 0; i < 3; ++i) Tap(KEY_SPACE);
+    h.Frames(30);
+    const PixelPoint ball = h.World().GetBodyPosition(61);
+    h.MoveMouse(ball.x - 50, ball.y);
+    h.Frames(3);
+    h.Click(ball.x - 150, ball.y - 20);
+    h.Frames(30);
+    Tap(KEY_SPACE);
+    Tap(KEY_SPACE);
+    ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 10));
+    const int ballIds[] = {72, 49, 67, 19};
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level + 1);
+        HoldUntilScreen(KEY_F1 + level, FORM_BREAKER_LEVEL1 + level);
+        h.Frames(90);  // the ball settles on its stand
+        const PixelPoint p = h.World().GetBodyPosition(ballIds[level]);
+        ASSERT_NE(p.x, kNotFound);
+        h.Click(p.x - 180, p.y - 40);
+        EXPECT_TRUE(RunUntil([&] { return h.App().Form(h.Current()).resultShown; }, 3000))
+            << "no result after the throw";
+        Tap(KEY_BACK);
+        ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 5));
+    }
+    Tap(KEY_BACK);
+    ExpectBackAtMainMenu(9.8f, "demolition");
+
+    // Rolling: tutorial pages, then every stage with a few moves.
+    ChooseOnMainMenu(700, 200, FORM_ROLLING_MENU);
+    EXPECT_TRUE(audio_test::State(kFamilyMusic[1]).playing);
+    HoldUntilScreen(KEY_T, FORM_ROLLING_TUTORIAL);
+    for (int page = 0; page < 6; ++page) {
+        Tap(KEY_SPACE);
+        if (page == 2) {
+            Tap(KEY_RIGHT);
+            Tap(KEY_UP);
+        }
+    }
+    ASSERT_TRUE(ReachScreen(FORM_ROLLING_MENU, 10));
+    for (int stage = 0; stage < 4; ++stage) {
+        SCOPED_TRACE(stage + 1);
+        HoldUntilScreen(KEY_F1 + stage, FORM_ROLLING_LEVEL1 + stage);
+        for (int i = 0; i < 20; ++i) {
+            Tap(i % 3 == 0 ? KEY_UP : KEY_LEFT);
+            h.Frames(5);
+        }
+        Tap(KEY_RETURN);  // a retry rebuilds the stage
+        h.Frames(10);
+        Tap(KEY_BACK);
+        ASSERT_TRUE(ReachScreen(FORM_ROLLING_MENU, 5));
+    }
+    Tap(KEY_BACK);
+    ExpectBackAtMainMenu(9.8f, "rolling");
+
+    // Weightlessness: gravity goes off inside the family and comes back as 9.
+    ChooseOnMainMenu(200, 470, FORM_WEIGHTLESS_MENU);
+    float gx = 1, gy = 1;
+    h.World().GetGravity(&gx, &gy);
+    EXPECT_FLOAT_EQ(gy, 0.0f);
+    HoldUntilScreen(KEY_T, FORM_WEIGHTLESS_TUTORIAL);
+    Tap(KEY_SPACE);
+    Tap(KEY_SPACE);
+    h.Press(KEY_RIGHT);  // page 2 turns with an arrow key
+    h.Frames(10);
+    h.Release(KEY_RIGHT);
+    for (int page = 3; page <= 8; ++page) Tap(KEY_SPACE);
+    ASSERT_TRUE(ReachScreen(FORM_WEIGHTLESS_MENU, 10));
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level + 1);
+        HoldUntilScreen(KEY_F1 + level, FORM_WEIGHTLESS_LEVEL1 + level);
+        h.Press(KEY_UP);
+        h.Frames(120);
+        h.Release(KEY_UP);
+        h.Frames(60);
+        Tap(KEY_BACK);
+        ASSERT_TRUE(ReachScreen(FORM_WEIGHTLESS_MENU, 5));
+        h.World().GetGravity(&gx, &gy);
+        EXPECT_FLOAT_EQ(gy, 0.0f);
+    }
+    Tap(KEY_BACK);
+    ExpectBackAtMainMenu(9.0f, "weightlessness");
+
+    // Sandbox: close the panel, place things, blow them up, switch gravity off and leave.
+    ChooseOnMainMenu(700, 470, FORM_FREE_SPACE);
+    Tap(KEY_SPACE);
+    for (int i = 0; i < 7; ++i) {
+        h.Click(150 + 90 * i, 200);
+        h.Frames(10);
+        h.Click(450, 300, MOUSE_RIGHT);
+    }
+    h.Frames(30);
+    h.Click(450, 450);  // action 7: the explosion
+    h.Frames(30);
+    for (int i = 0; i < 3; ++i) h.Click(450, 300, MOUSE_RIGHT);
+    h.Click(450, 300);  // action 10: gravity off
+    h.Frames(30);
+    h.World().GetGravity(&gx, &gy);
+    EXPECT_FLOAT_EQ(gy, 0.0f);
+    Tap(KEY_BACK);
+    ExpectBackAtMainMenu(9.0f, "sandbox");
+
+    // Esc ends the program from the menu.
+    h.Press(KEY_ESCAPE);
+    EXPECT_FALSE(h.Frames(2));
+}
+
+}  // namespace
