@@ -1,11 +1,15 @@
 #pragma once
-#include "app/WindowForm.h"
+#include "games/weightlessness/WeightlessnessGame.h"
 
-// Not built yet: shows its own name until the real screen lands.
-class WeightlessnessGame_Level1 : public WindowForm {
+// Bars close in on the block's start; the way out is a corridor to the right edge.
+class WeightlessnessGame_Level1 : public WeightlessnessGame {
 public:
     WeightlessnessGame_Level1();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static inline int nextBodyId = 0;
+
+protected:
+    void BuildLevel(PhysicsWorld& world) override;
 };

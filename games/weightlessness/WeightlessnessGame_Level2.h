@@ -1,11 +1,19 @@
 #pragma once
-#include "app/WindowForm.h"
+#include <vector>
 
-// Not built yet: shows its own name until the real screen lands.
-class WeightlessnessGame_Level2 : public WindowForm {
+#include "games/weightlessness/WeightlessnessGame.h"
+
+// A walled field with a gap at the upper left; five balls pull the block toward themselves.
+class WeightlessnessGame_Level2 : public WeightlessnessGame {
 public:
     WeightlessnessGame_Level2();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static inline int nextBodyId = 0;
+    std::vector<CircleShape> attractorShapes;  // the five attracting balls, in creation order
+
+protected:
+    void BuildLevel(PhysicsWorld& world) override;
+    void LevelFrame(PhysicsWorld& world) override;
 };

@@ -1,16 +1,70 @@
 #include "games/weightlessness/WeightlessnessGame_Level3.h"
 
-#include "kit/Kit.h"
+namespace {
 
-WeightlessnessGame_Level3::WeightlessnessGame_Level3() { formId = 19; }
+constexpr BodyKind SB = BodyKind::StaticBox;
+constexpr BodyKind SC = BodyKind::StaticCircle;
+constexpr BodyKind DB = BodyKind::DynamicBox;
 
-int WeightlessnessGame_Level3::Update(PhysicsWorld&, KeyState keys) {
-    return keys.Pressed(GK_BACK) && formId != 1 ? 2 : (keys.Pressed(GK_ENTER) && formId == 1 ? 2 : 0);
+// The inner wall at x = 600 leaves a gap from y = 230 to y = 370; the right side is open.
+// The corner balls overlap the outer walls; static bodies never collide, so that is harmless.
+constexpr BodyRecord kLayout[] = {
+    PlayerBlockAt(500, 500),
+    // kind  x    y    w/r   h   angle  dens  rest  fric  picture              force  torque
+    {SC,   300, 300,  50,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL3_ATTRACTOR},           // pivot
+    {SC,    30,  24,  50,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL3_ATTRACTOR},           // corner
+    {SC,    30, 570,  50,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL3_ATTRACTOR},           // corner
+    {DB,   300, 300, 500,  40,    0, 5.0f,    1.0f, 0.0f, WP_LEVEL3_BAR,       0, 0, 10.0f},
+    {DB,   770,  40, 300,  40,    0, 5.0f,    1.0f, 0.0f, WP_LEVEL3_TRAP,      0, 0, 0.0f},
+    {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},      // top
+    {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},      // bottom
+    {SB,     0, 300,  40, 600,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_VERTICAL},        // left
+    {SB,   600,  80,  40, 300,    0,    0,    1.0f, 0.0f, WP_LEVEL3_INNER_WALL},          // inner, upper
+    {SB,   600, 520,  40, 300,    0,    0,    1.0f, 0.0f, WP_LEVEL3_INNER_WALL},          // inner, lower
+};
+constexpr int kAxisRow = 1;
+constexpr int kBarRow = 4;
+constexpr int kTrapRow = 5;
+
+constexpr float kPullStrength = 30.0f;
+// The trap is driven down while the block is right of the inner wall.
+constexpr int kTrapWakesRightOfX = 600;
+constexpr float kTrapForceY = 1.0f;
+// An escaped block is driven on to the right once past the edge.
+constexpr int kDriveOffAboveX = 900;
+constexpr float kDriveOffForceX = 10.0f;
+
+}  // namespace
+
+WeightlessnessGame_Level3::WeightlessnessGame_Level3() { formId = FORM_WEIGHTLESS_LEVEL3; }
+
+int WeightlessnessGame_Level3::Update(PhysicsWorld& world, KeyState keys) {
+    return UpdateLevel(world, keys, nextBodyId);
 }
 
-void WeightlessnessGame_Level3::Draw(PhysicsWorld&, KeyState, Wiper&) {
-    SetTextSize(25);
-    DrawTextFormatted(20, 20, MakeColor(0, 0, 0), "WeightlessnessGame_Level3");
+void WeightlessnessGame_Level3::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+
+void WeightlessnessGame_Level3::BuildLevel(PhysicsWorld& world) {
+    const std::span<const BodyRecord> layout(kLayout);
+    const int firstId = nextBodyId;
+    attractorShapes.clear();
+    BuildWithPlayerFirst(world, layout.first(kBarRow + 1), nextBodyId, &attractorShapes);
+    axisId = firstId + kAxisRow;
+    barId = firstId + kBarRow;
+    // A free hinge at the bar's centre: it turns on at the speed its start torque gave it.
+    world.AddRevoluteJoint(axisId, barId);
+    BuildBodies(world, layout.subspan(kBarRow + 1), bodyPictures, nextBodyId);
+    trapId = firstId + kTrapRow;
 }
 
-void WeightlessnessGame_Level3::LoadResources() {}
+void WeightlessnessGame_Level3::LevelFrame(PhysicsWorld& world) {
+    const int blockX = world.GetBodyPosition(playerBlockId).x;
+    if (cleared && blockX > kDriveOffAboveX) {
+        world.PushBody(playerBlockId, kDriveOffForceX, 0.0f, 0.0f);
+    }
+    // Whatever the state of the attempt; left of the wall the trap drifts on freely.
+    if (blockX > kTrapWakesRightOfX) world.PushBody(trapId, 0.0f, kTrapForceY, 0.0f);
+    for (const CircleShape& attractor : attractorShapes) {
+        world.PullBodyToward(attractor, playerBlockId, kPullStrength);
+    }
+}

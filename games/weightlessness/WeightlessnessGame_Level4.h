@@ -1,11 +1,20 @@
 #pragma once
-#include "app/WindowForm.h"
+#include <array>
 
-// Not built yet: shows its own name until the real screen lands.
-class WeightlessnessGame_Level4 : public WindowForm {
+#include "games/weightlessness/WeightlessnessGame.h"
+
+// A huge sun in the lower left pulls the block and three small bodies; the left side is open.
+class WeightlessnessGame_Level4 : public WeightlessnessGame {
 public:
     WeightlessnessGame_Level4();
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
-    void LoadResources() override;
+
+    static inline int nextBodyId = 0;
+    CircleShape sunShape;
+    std::array<int, 3> smallBodyIds{};
+
+protected:
+    void BuildLevel(PhysicsWorld& world) override;
+    void LevelFrame(PhysicsWorld& world) override;
 };
