@@ -1,0 +1,201 @@
+// Plays the whole game headless for a long time with seeded random input, the
+// way a restless player would: every screen is reached through its real
+// controls. Fails (exit 1) when bodies pile up between screens or memory grows.
+//
+//   soak [--frames N] [--seed S]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include "tools/driver/PlayDriver.h"
+
+namespace {
+
+long ResidentKiB() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct ButtonCentre {
+    int x, y;
+};
+constexpr ButtonCentre kMenuButtons[] = {{200, 200}, {700, 200}, {200, 470}, {700, 470}};
+constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T};
+constexpr int kPlayKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE};
+
+bool IsLevelSelect(int form) {
+    return form == FORM_BREAKER_MENU || form == FORM_ROLLING_MENU || form == FORM_WEIGHTLESS_MENU;
+}
+bool IsTutorial(int form) {
+    return form == FORM_BREAKER_TUTORIAL || form == FORM_ROLLING_TUTORIAL ||
+           form == FORM_WEIGHTLESS_TUTORIAL;
+}
+
+class RestlessPlayer {
+public:
+    RestlessPlayer(PlayDriver& driver, std::uint32_t seed) : d(driver), rng(seed) {}
+
+    // Chooses this frame's input from where the game is.
+    void Act() {
+        const int form = d.Current();
+        if (form != lastForm) {
+            lastForm = form;
+            framesHere = 0;
+            stayFor = Between(200, 1500);
+            ReleaseAll();
+        }
+        ++framesHere;
+        if (form == FORM_OPENING_DEMO) {
+            if (framesHere > stayFor / 3) TapKey(KEY_RETURN);
+        } else if (form == FORM_MAIN_MENU) {
+            if (framesHere % 40 == 10) {
+                const ButtonCentre b = kMenuButtons[Between(0, 3)];
+                ClickAt(b.x + Between(-40, 40), b.y + Between(-40, 40), MOUSE_LEFT);
+            }
+        } else if (IsLevelSelect(form)) {
+            if (framesHere > 30) {
+                if (Chance(0.2)) TapKey(KEY_BACK);
+                else HoldKey(kLevelKeys[Between(0, 4)]);
+            }
+        } else {
+            PlayRandomly(form);
+            if (framesHere > stayFor && !IsTutorial(form)) TapKey(Chance(0.2) ? KEY_RETURN : KEY_BACK);
+        }
+        Housekeeping();
+    }
+
+private:
+    void PlayRandomly(int form) {
+        if (Chance(0.05)) HoldKey(kPlayKeys[Between(0, 4)]);
+        if (Chance(0.02)) TapKey(KEY_RETURN);
+        if (IsTutorial(form) && Chance(0.03)) TapKey(KEY_SPACE);
+        if (Chance(0.05)) d.MoveMouse(Between(0, 899), Between(0, 599));
+        if (form == FORM_BREAKER_TUTORIAL && Chance(0.05)) {
+            // The practice throw wants the cursor near the ball in the lower right.
+            ClickAt(720 + Between(-120, 60), 470 + Between(-80, 60), MOUSE_LEFT);
+        }
+        if (Chance(0.04)) ClickAt(Between(0, 899), Between(0, 599), Chance(0.25) ? MOUSE_RIGHT : MOUSE_LEFT);
+        if (Chance(0.005)) d.Press(KEY_LEFT), d.Press(KEY_RIGHT);  // chords too
+    }
+
+    void Housekeeping() {
+        // Release what has been held long enough.
+        for (auto it = held.begin(); it != held.end();) {
+            if (--it->second <= 0) {
+                if (it->first < 0) d.ReleaseMouse(-it->first);
+                else d.Release(it->first);
+                it = held.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    void HoldKey(int key) {
+        d.Press(key);
+        held.push_back({key, Between(1, 90)});
+    }
+    void TapKey(int key) {
+        d.Press(key);
+        held.push_back({key, 1});
+    }
+    void ClickAt(int x, int y, int button) {
+        d.MoveMouse(x, y);
+        d.PressMouse(button);
+        held.push_back({-button, Between(1, 40)});
+    }
+    void ReleaseAll() {
+        for (auto& [code, frames] : held) {
+            if (code < 0) d.ReleaseMouse(-code);
+            else d.Release(code);
+        }
+        held.clear();
+    }
+    int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(rng); }
+
+    PlayDriver& d;
+    std::mt19937 rng;
+    int lastForm = -1;
+    int framesHere = 0;
+    int stayFor = 0;
+    std::vector<std::pair<int, int>> held;  // key (or -button) and frames left
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long frames = 300000;
+    std::uint32_t seed = std::random_device{}();
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--frames")) frames = std::atol(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--seed")) seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::printf("soak: %ld frames, seed %u (repeat with --seed %u)\n", frames, seed, seed);
+    std::fflush(stdout);
+
+    int failures = 0;
+    std::set<int> visited;
+    long baselineKiB = 0, peakBodies = 0;
+    {
+        PlayDriver driver(seed);
+        if (!driver.Started()) {
+            std::fprintf(stderr, "soak: the game did not start: %s\n", KitError());
+            return 1;
+        }
+        RestlessPlayer player(driver, seed);
+        int menuFrames = 0;
+        for (long f = 0; f < frames; ++f) {
+            player.Act();
+            if (!driver.Frames(1)) {
+                std::fprintf(stderr, "soak: the loop ended at frame %ld\n", f);
+                return 1;
+            }
+            const int form = driver.Current();
+            visited.insert(form);
+            const int bodies = driver.BodiesBesidesGround();
+            peakBodies = std::max<long>(peakBodies, bodies);
+            // On the main menu the world holds exactly its twenty bodies: anything
+            // more was left behind by the screen before.
+            menuFrames = form == FORM_MAIN_MENU ? menuFrames + 1 : 0;
+            if (menuFrames >= 3 && bodies != 20 && failures++ < 10) {
+                std::fprintf(stderr, "soak: frame %ld: %d bodies on the main menu\n", f, bodies);
+            }
+            if (bodies > 200 && failures++ < 10) {
+                std::fprintf(stderr, "soak: frame %ld: %d bodies on screen %d\n", f, bodies, form);
+            }
+            if (f == frames / 4) baselineKiB = ResidentKiB();
+            if (f % 20000 == 0) {
+                std::printf("soak: frame %ld screen %d bodies %d rss %ld KiB\n", f, form, bodies,
+                            ResidentKiB());
+                std::fflush(stdout);
+            }
+        }
+        const long endKiB = ResidentKiB();
+        std::printf("soak: rss after a quarter %ld KiB, at the end %ld KiB; peak bodies %ld\n",
+                    baselineKiB, endKiB, peakBodies);
+        // After the first quarter every screen has loaded what it keeps; the rest must be flat.
+        if (frames >= 20000 && endKiB - baselineKiB > 32 * 1024) {
+            std::fprintf(stderr, "soak: memory grew by %ld KiB\n", endKiB - baselineKiB);
+            ++failures;
+        }
+    }
+    std::printf("soak: screens visited:");
+    for (int form : visited) std::printf(" %d", form);
+    std::printf(" (%zu of 21)\n", visited.size());
+    if (failures) {
+        std::fprintf(stderr, "soak: %d failures (seed %u)\n", failures, seed);
+        return 1;
+    }
+    std::printf("soak: passed\n");
+    return 0;
+}

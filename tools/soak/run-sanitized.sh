@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the soak with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-asan/ and plays it from the normal build folder (where picture/ and
+# sound/ are). Usage: tools/soak/run-sanitized.sh BUILD_DIR FRAMES [SEED]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+assets_dir=$1
+frames=${2:-30000}
+seed=${3:-20261215}
+asan_dir="$root/build-asan"
+cmake -S "$root" -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=ON \
+  -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF > "$asan_dir.configure.log" 2>&1 \
+  || { cat "$asan_dir.configure.log"; exit 1; }
+cmake --build "$asan_dir" -j"$(nproc)" --target soak
+cd "$assets_dir"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions="$root/tools/soak/lsan.supp"
+exec "$asan_dir/soak" --frames "$frames" --seed "$seed"
