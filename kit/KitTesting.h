@@ -30,4 +30,13 @@ long PresentCount();                     // PresentScreen calls since start
 bool HasFont();                          // a Japanese font was found
 int ImageWidth(int image);
 int ImageHeight(int image);
+
+long RenderedTextLines();                // lines rendered by the font (cache misses) since start
+// Resizes the window as the player would, and handles the events that follow.
+void ResizeWindow(int width, int height);
+int RenderScale();                       // target pixels per screen pixel (1 at the screen's own size)
+// The window's own keys: F11 and Alt+Enter toggle fullscreen, M toggles mute.
+enum class WindowKey { F11, AltEnter, M };
+void TapWindowKey(WindowKey key);        // down and up, seen at the next PumpMessages
+bool IsFullscreen();
 }  // namespace kit_test

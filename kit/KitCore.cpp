@@ -1,0 +1,311 @@
+// Window, renderer, the screen target, presenting and pacing.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "kit/Kit.h"
+#include "kit/KitState.h"
+#include "kit/KitTesting.h"
+#include "kit/ScreenMapping.h"
+
+namespace kit_internal {
+
+Session& S() {
+    static Session session;
+    return session;
+}
+
+Process& P() {
+    static Process process;
+    return process;
+}
+
+void BindScreen() {
+    Session& s = S();
+    if (!s.renderer) return;
+    // Changing targets resets SDL's scale and clip, so both are set again each time.
+    SDL_SetRenderTarget(s.renderer, s.screen);
+    SDL_RenderSetScale(s.renderer, static_cast<float>(s.renderScale), static_cast<float>(s.renderScale));
+    SDL_RenderSetClipRect(s.renderer, s.clipOn && !s.clipEmpty ? &s.clip : nullptr);
+}
+
+void ShowScreen() {
+    Session& s = S();
+    if (!s.renderer) return;
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    const ScreenBox box = FitScreen(outputWidth, outputHeight);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    const SDL_Rect destination{box.x, box.y, box.w, box.h};
+    SDL_SetTextureBlendMode(s.screen, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(s.renderer, s.screen, nullptr, &destination);
+    SDL_RenderPresent(s.renderer);
+    BindScreen();
+}
+
+namespace {
+SDL_Texture* MakeScreenTexture(int scale) {
+    SDL_Texture* texture = SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             kScreenWidth * scale, kScreenHeight * scale);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+}  // namespace
+
+void FitScreenTarget() {
+    Session& s = S();
+    if (!s.renderer) return;
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    const int scale = RenderScaleFor(outputWidth, outputHeight);
+    if (scale == s.renderScale && s.screen) return;
+    SDL_Texture* larger = MakeScreenTexture(scale);
+    if (!larger) return;  // keep drawing at the old scale rather than not at all
+    SDL_Texture* old = s.screen;
+    SDL_SetRenderTarget(s.renderer, larger);
+    SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, s.clearRed, s.clearGreen, s.clearBlue, 255);
+    SDL_RenderClear(s.renderer);
+    if (old) {
+        SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(s.renderer, old, nullptr, nullptr);
+    }
+    s.screen = larger;
+    s.renderScale = scale;
+    if (old) SDL_DestroyTexture(old);
+    BindScreen();
+}
+
+}  // namespace kit_internal
+
+using namespace kit_internal;
+
+namespace {
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+
+int FailStart(const char* what) {
+    P().lastError = std::string(what) + ": " + SDL_GetError();
+    Session& s = S();
+    if (s.screen) SDL_DestroyTexture(s.screen);
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s = Session{};
+    SDL_QuitSubSystem(kSubsystems);
+    return -1;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    // Headless runs gain nothing from a GPU context: draw in memory there.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool headless = driver && SDL_strcmp(driver, "offscreen") == 0;
+    SDL_Renderer* renderer = nullptr;
+    if (!headless) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    return renderer;
+}
+
+// Blocks until the performance counter reaches `deadline`: sleeps most of the way,
+// then spins the last stretch, since sleeps overshoot by up to a millisecond.
+void WaitUntil(Uint64 deadline) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 spinMargin = frequency / 1000;  // 1 ms
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        const Uint64 left = deadline - now;
+        if (left > spinMargin) {
+            const auto sleepMicros = static_cast<long long>((left - spinMargin) * 1000000 / frequency);
+            std::this_thread::sleep_for(std::chrono::microseconds(sleepMicros));
+        }
+    }
+}
+
+// Holds the loop to 60 passes a second by the clock, not the display: the world
+// steps 1/60 s per pass, so any other rate would change the game's speed.
+void PaceFrame() {
+    Process& p = P();
+    if (!p.pacing) return;
+    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (p.nextDeadline == 0 || now >= p.nextDeadline + period) {
+        // First frame, or more than a frame late (a transition, a stall): start the
+        // schedule again from now instead of rushing to catch up.
+        p.nextDeadline = now + period;
+        return;
+    }
+    // Slightly late frames return at once; the schedule itself never drifts.
+    WaitUntil(p.nextDeadline);
+    p.nextDeadline += period;
+}
+}  // namespace
+
+int ChangeWindowMode(bool windowed) {
+    P().windowed = windowed;
+    return 0;
+}
+
+int SetScreenMode(int width, int height, int colourBits, int refresh) {
+    Process& p = P();
+    p.requestedWidth = width;
+    p.requestedHeight = height;
+    p.colourBits = colourBits;
+    p.refresh = refresh;
+    return 0;
+}
+
+int SetLogOutput(bool enabled) {
+    P().logOutput = enabled;
+    return 0;
+}
+
+int InitializeKit() {
+    Session& s = S();
+    if (s.up) return 0;
+    s = Session{};
+    P().lastError.clear();
+    P().nextDeadline = 0;
+
+    // A click that focuses the window also counts as a click in the game.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(kSubsystems) != 0) return FailStart("cannot start SDL video");
+    s.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) return FailStart("cannot open the window");
+    s.renderer = MakeRenderer(s.window);
+    if (!s.renderer) return FailStart("cannot make a renderer");
+    s.renderScale = 0;
+    FitScreenTarget();
+    if (!s.screen) return FailStart("cannot make the screen");
+
+    // Black until the first ClearScreen, like a fresh window.
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    s.up = true;
+    StartImages();
+    StartText();
+    return 0;
+}
+
+const char* KitError() { return P().lastError.c_str(); }
+
+int ShutdownKit() {
+    Session& s = S();
+    if (!s.up) return -1;
+    StopText();
+    StopImages();
+    SDL_DestroyTexture(s.screen);
+    SDL_DestroyRenderer(s.renderer);
+    SDL_DestroyWindow(s.window);
+    s = Session{};
+    SDL_QuitSubSystem(kSubsystems);
+    return 0;
+}
+
+int SetWindowTitle(const char* utf8Title) {
+    if (!S().up || !utf8Title) return -1;
+    SDL_SetWindowTitle(S().window, utf8Title);
+    return 0;
+}
+
+int SetClearColor(int r, int g, int b) {
+    Session& s = S();
+    s.clearRed = static_cast<std::uint8_t>(r);
+    s.clearGreen = static_cast<std::uint8_t>(g);
+    s.clearBlue = static_cast<std::uint8_t>(b);
+    return 0;
+}
+
+int MakeColor(int r, int g, int b) { return ((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF); }
+
+int ClearScreen() {
+    Session& s = S();
+    if (!s.up) return -1;
+    // SDL clears the whole target whatever the clip, as the game expects.
+    SDL_SetRenderDrawColor(s.renderer, s.clearRed, s.clearGreen, s.clearBlue, 255);
+    SDL_RenderClear(s.renderer);
+    return 0;
+}
+
+int PresentScreen() {
+    Session& s = S();
+    if (!s.up) return -1;
+    ++s.presentCount;
+    ShowScreen();
+    PaceFrame();
+    return 0;
+}
+
+int DelayMs(int ms) {
+    Session& s = S();
+    if (!s.up) return -1;
+    ShowScreen();
+    HandleEvents();
+    if (!P().pacing || ms <= 0) return 0;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 end = SDL_GetPerformanceCounter() + frequency * static_cast<Uint64>(ms) / 1000;
+    const Uint64 slice = frequency / 200;  // look at the window's events every 5 ms
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= end) break;
+        WaitUntil(end - now > slice ? now + slice : end);
+        HandleEvents();
+    }
+    return 0;
+}
+
+namespace kit_test {
+void SetPacing(bool on) {
+    P().pacing = on;
+    P().nextDeadline = 0;
+}
+
+long PresentCount() { return S().presentCount; }
+
+std::uint32_t ReadScreenPixel(int x, int y) {
+    Session& s = S();
+    if (!s.up || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
+    BindScreen();
+    const SDL_Rect pixel{x * s.renderScale, y * s.renderScale, 1, 1};
+    std::uint32_t value = 0;
+    SDL_RenderReadPixels(s.renderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &value, 4);
+    return value & 0xFFFFFF;
+}
+
+bool SaveScreen(const std::string& path) {
+    Session& s = S();
+    if (!s.up) return false;
+    BindScreen();
+    const int width = kScreenWidth * s.renderScale;
+    const int height = kScreenHeight * s.renderScale;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    bool saved = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                      surface->pitch) == 0;
+    // A screenshot is what the player sees: no see-through parts.
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+    }
+    saved = saved && SDL_SaveBMP(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+void ResizeWindow(int width, int height) {
+    Session& s = S();
+    if (!s.up) return;
+    SDL_SetWindowSize(s.window, width, height);
+    HandleEvents();
+    FitScreenTarget();
+}
+
+int RenderScale() { return S().renderScale; }
+}  // namespace kit_test

@@ -1,0 +1,269 @@
+// Pictures by handle, drawing on the screen, clipping and capture.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kit/Kit.h"
+#include "kit/KitState.h"
+#include "kit/KitTesting.h"
+
+using namespace kit_internal;
+
+namespace {
+// One decoded picture; every handle to the same path shares it.
+struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // in screen pixels
+    int height = 0;
+    bool capturable = false;  // a render target that CaptureScreenToImage can fill
+    ~Picture() {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+};
+
+struct ImageTable {
+    std::unordered_map<std::string, std::shared_ptr<Picture>> decoded;
+    std::vector<std::shared_ptr<Picture>> handles;  // handle h is index h - 1; deleted ones are empty
+    int liveHandles = 0;
+};
+
+ImageTable& Images() {
+    static ImageTable table;
+    return table;
+}
+
+Picture* Lookup(int image) {
+    ImageTable& table = Images();
+    if (image <= 0 || image > static_cast<int>(table.handles.size())) return nullptr;
+    return table.handles[image - 1].get();
+}
+
+int NewHandle(std::shared_ptr<Picture> picture) {
+    ImageTable& table = Images();
+    table.handles.push_back(std::move(picture));
+    ++table.liveHandles;
+    return static_cast<int>(table.handles.size());
+}
+
+bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The game's paths were written for a file system that ignores case ("x.JPG" for
+// "x.jpg"): when the exact name is missing, take a name that differs only in case.
+std::string FindOnDisk(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(path, error)) return path;
+    fs::path found;
+    for (const fs::path& part : fs::path(path)) {
+        const fs::path exact = found / part;
+        if (fs::exists(exact, error) || part == "/" || part == "." || part == "..") {
+            found = exact;
+            continue;
+        }
+        const fs::path folder = found.empty() ? fs::path(".") : found;
+        bool matched = false;
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            if (EqualsIgnoringAsciiCase(entry.path().filename().string(), part.string())) {
+                found /= entry.path().filename();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) return path;
+    }
+    return found.string();
+}
+
+std::shared_ptr<Picture> Decode(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->texture = SDL_CreateTextureFromSurface(S().renderer, surface);
+    picture->width = surface->w;
+    picture->height = surface->h;
+    SDL_FreeSurface(surface);
+    if (!picture->texture) return nullptr;
+    SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
+    return picture;
+}
+
+// Draws the picture into a destination rectangle in screen pixels. Opaque drawing
+// copies the picture's pixels as they are; transparent drawing blends its alpha.
+int Copy(int image, bool transparent, const SDL_FRect& destination, double angleDegrees = 0.0, bool flip = false) {
+    Session& s = S();
+    Picture* picture = Lookup(image);
+    if (!s.up || !picture) return -1;
+    if (s.clipEmpty) return 0;
+    SDL_SetTextureBlendMode(picture->texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (angleDegrees == 0.0 && !flip) return SDL_RenderCopyF(s.renderer, picture->texture, nullptr, &destination);
+    return SDL_RenderCopyExF(s.renderer, picture->texture, nullptr, &destination, angleDegrees, nullptr,
+                             flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+}  // namespace
+
+namespace kit_internal {
+void StartImages() { Images() = ImageTable{}; }
+
+void StopImages() {
+    // Textures must go before the renderer that made them.
+    Images() = ImageTable{};
+}
+}  // namespace kit_internal
+
+int LoadImageFile(const char* path) {
+    Session& s = S();
+    if (!s.up || !path || !*path) {
+        ++s.failedImageLoads;
+        return -1;
+    }
+    std::string local(path);
+    std::replace(local.begin(), local.end(), '\\', '/');
+    local = FindOnDisk(local);
+    ImageTable& table = Images();
+    auto known = table.decoded.find(local);
+    if (known != table.decoded.end()) return NewHandle(known->second);
+    std::shared_ptr<Picture> picture = Decode(local);
+    if (!picture) {
+        ++s.failedImageLoads;
+        return -1;
+    }
+    table.decoded.emplace(local, picture);
+    return NewHandle(std::move(picture));
+}
+
+int MakeScreenImage() {
+    Session& s = S();
+    if (!s.up) return -1;
+    auto picture = std::make_shared<Picture>();
+    picture->texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         kScreenWidth * s.renderScale, kScreenHeight * s.renderScale);
+    if (!picture->texture) return -1;
+    picture->width = kScreenWidth;
+    picture->height = kScreenHeight;
+    picture->capturable = true;
+    SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(s.renderer, picture->texture);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    BindScreen();
+    return NewHandle(std::move(picture));
+}
+
+int DeleteImage(int image) {
+    ImageTable& table = Images();
+    if (!Lookup(image)) return -1;
+    table.handles[image - 1].reset();
+    --table.liveHandles;
+    return 0;
+}
+
+int GetImageSize(int image, int* width, int* height) {
+    const Picture* picture = Lookup(image);
+    if (!picture) return -1;
+    if (width) *width = picture->width;
+    if (height) *height = picture->height;
+    return 0;
+}
+
+int DrawImage(int x, int y, int image, bool transparent) {
+    const Picture* picture = Lookup(image);
+    if (!picture) return -1;
+    return Copy(image, transparent,
+                SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(picture->width),
+                          static_cast<float>(picture->height)});
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
+    if (!Lookup(image)) return -1;
+    return Copy(image, transparent,
+                SDL_FRect{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+                          static_cast<float>(y2 - y1)});
+}
+
+int DrawImageRotated(int cx, int cy, double scale, double angle, int image, bool transparent, bool flip) {
+    const Picture* picture = Lookup(image);
+    if (!picture) return -1;
+    const float width = static_cast<float>(picture->width * scale);
+    const float height = static_cast<float>(picture->height * scale);
+    // SDL turns clockwise on screen, as the game's angles do.
+    const double degrees = angle * 180.0 / M_PI;
+    return Copy(image, transparent, SDL_FRect{cx - width / 2, cy - height / 2, width, height}, degrees, flip);
+}
+
+int DrawSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
+    Session& s = S();
+    if (!s.up) return -1;
+    if (s.clipEmpty) return 0;
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
+    // Thicker lines are parallel copies, side by side across the line's minor axis.
+    const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
+    const int lines = std::max(thickness, 1);
+    for (int i = 0; i < lines; ++i) {
+        const int offset = i - (lines - 1) / 2;
+        const int dx = steep ? offset : 0;
+        const int dy = steep ? 0 : offset;
+        SDL_RenderDrawLine(s.renderer, x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+    }
+    return 0;
+}
+
+int SetClipRect(int x1, int y1, int x2, int y2) {
+    Session& s = S();
+    const int left = std::max(x1, 0);
+    const int top = std::max(y1, 0);
+    const int right = std::min(x2, kScreenWidth);
+    const int bottom = std::min(y2, kScreenHeight);
+    // SDL reads a zero-sized clip as "no clip at all": an empty rectangle is kept
+    // as a flag that stops every draw instead.
+    s.clipEmpty = right <= left || bottom <= top;
+    s.clipOn = !s.clipEmpty && (left > 0 || top > 0 || right < kScreenWidth || bottom < kScreenHeight);
+    s.clip = s.clipOn ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{0, 0, 0, 0};
+    if (s.up) BindScreen();
+    return 0;
+}
+
+int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image, bool withAlpha) {
+    (void)withAlpha;  // the screen is opaque; its copy is too
+    Session& s = S();
+    Picture* picture = Lookup(image);
+    if (!s.up || !picture || !picture->capturable) return -1;
+    if (x1 < 0 || y1 < 0 || x2 > kScreenWidth || y2 > kScreenHeight) return -1;
+    if (x2 - x1 != picture->width || y2 - y1 != picture->height || picture->width <= 0) return -1;
+    const int scale = s.renderScale;
+    const SDL_Rect source{x1 * scale, y1 * scale, (x2 - x1) * scale, (y2 - y1) * scale};
+    SDL_SetRenderTarget(s.renderer, picture->texture);
+    SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetTextureBlendMode(s.screen, SDL_BLENDMODE_NONE);
+    const int copied = SDL_RenderCopy(s.renderer, s.screen, &source, nullptr);
+    BindScreen();
+    return copied == 0 ? 0 : -1;
+}
+
+namespace kit_test {
+int FailedImageLoads() { return S().failedImageLoads; }
+int DecodedImageCount() { return static_cast<int>(Images().decoded.size()); }
+int LiveImageHandles() { return Images().liveHandles; }
+
+int ImageWidth(int image) {
+    const Picture* picture = Lookup(image);
+    return picture ? picture->width : -1;
+}
+
+int ImageHeight(int image) {
+    const Picture* picture = Lookup(image);
+    return picture ? picture->height : -1;
+}
+}  // namespace kit_test

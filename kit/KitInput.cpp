@@ -1,0 +1,253 @@
+// Events: keys, mouse, window changes and quitting, kept as state the game polls.
+#include <SDL.h>
+
+#include <iterator>
+
+#include "kit/Kit.h"
+#include "kit/KitState.h"
+#include "kit/KitTesting.h"
+#include "kit/ScreenMapping.h"
+
+using namespace kit_internal;
+
+namespace {
+// The game's key codes and the keys they stand for: the one place they meet.
+struct KeyBinding {
+    int gameCode;
+    SDL_Scancode scancode;
+};
+constexpr KeyBinding kKeyBindings[] = {
+    {KEY_ESCAPE, SDL_SCANCODE_ESCAPE}, {KEY_BACK, SDL_SCANCODE_BACKSPACE}, {KEY_T, SDL_SCANCODE_T},
+    {KEY_RETURN, SDL_SCANCODE_RETURN}, {KEY_SPACE, SDL_SCANCODE_SPACE},    {KEY_F1, SDL_SCANCODE_F1},
+    {KEY_F2, SDL_SCANCODE_F2},         {KEY_F3, SDL_SCANCODE_F3},          {KEY_F4, SDL_SCANCODE_F4},
+    {KEY_UP, SDL_SCANCODE_UP},         {KEY_LEFT, SDL_SCANCODE_LEFT},      {KEY_RIGHT, SDL_SCANCODE_RIGHT},
+    {KEY_DOWN, SDL_SCANCODE_DOWN},
+};
+
+SDL_Scancode ScancodeOf(int gameCode) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.gameCode == gameCode) return binding.scancode;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+int ButtonBit(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return MOUSE_LEFT;
+        case SDL_BUTTON_RIGHT: return MOUSE_RIGHT;
+        case SDL_BUTTON_MIDDLE: return MOUSE_MIDDLE;
+        default: return 0;
+    }
+}
+
+Uint8 SdlButton(int buttonBit) {
+    switch (buttonBit) {
+        case MOUSE_LEFT: return SDL_BUTTON_LEFT;
+        case MOUSE_RIGHT: return SDL_BUTTON_RIGHT;
+        case MOUSE_MIDDLE: return SDL_BUTTON_MIDDLE;
+        default: return 0;
+    }
+}
+
+void ToggleFullscreen() {
+    SDL_Window* window = S().window;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void ToggleMute() {
+    Session& s = S();
+    s.muted = !s.muted;
+    if (P().muteListener) P().muteListener(s.muted);
+}
+
+void MoveCursorTo(int windowX, int windowY) {
+    Session& s = S();
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(s.window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    const ScreenPoint point = WindowToScreen(windowX, windowY, windowWidth, windowHeight, outputWidth, outputHeight);
+    s.mouseX = point.x;
+    s.mouseY = point.y;
+}
+
+void OnKey(const SDL_KeyboardEvent& key) {
+    Session& s = S();
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool down = key.state == SDL_PRESSED;
+    if (down && !key.repeat) {
+        const Uint16 mods = key.keysym.mod;
+        if (code == SDL_SCANCODE_F11) return ToggleFullscreen();
+        // Alt+Enter belongs to the window, not to the game's Enter.
+        if (code == SDL_SCANCODE_RETURN && (mods & KMOD_ALT)) return ToggleFullscreen();
+        if (code == SDL_SCANCODE_M && !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return ToggleMute();
+    }
+    if (code >= 0 && code < SDL_NUM_SCANCODES) s.keyDown[code] = down;
+}
+
+void OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            S().quitRequested = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            FitScreenTarget();
+            ShowScreen();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            ShowScreen();
+            break;
+        default:
+            break;
+    }
+}
+}  // namespace
+
+namespace kit_internal {
+void HandleEvents() {
+    Session& s = S();
+    if (!s.up) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                s.quitRequested = true;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                OnKey(event.key);
+                break;
+            case SDL_MOUSEMOTION:
+                MoveCursorTo(event.motion.x, event.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                MoveCursorTo(event.button.x, event.button.y);
+                s.mouseButtons |= ButtonBit(event.button.button);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                MoveCursorTo(event.button.x, event.button.y);
+                s.mouseButtons &= ~ButtonBit(event.button.button);
+                break;
+            case SDL_WINDOWEVENT:
+                OnWindowEvent(event.window);
+                break;
+            default:
+                break;
+        }
+    }
+    // SDL itself switches render targets while it handles a resize; draw on the
+    // screen again with its scale and clip.
+    BindScreen();
+}
+}  // namespace kit_internal
+
+int PumpMessages() {
+    Session& s = S();
+    if (!s.up) return -1;
+    HandleEvents();
+    return s.quitRequested ? -1 : 0;
+}
+
+int SetMuteListener(void (*listener)(bool muted)) {
+    P().muteListener = listener;
+    return 0;
+}
+
+bool IsKeyDown(int keyCode) {
+    const SDL_Scancode code = ScancodeOf(keyCode);
+    return code != SDL_SCANCODE_UNKNOWN && S().keyDown[code];
+}
+
+int GetMouseButtons() { return S().mouseButtons; }
+
+int GetMousePosition(int* x, int* y) {
+    if (x) *x = S().mouseX;
+    if (y) *y = S().mouseY;
+    return 0;
+}
+
+namespace kit_test {
+namespace {
+void PushKey(int keyCode, bool down) {
+    const SDL_Scancode code = ScancodeOf(keyCode);
+    if (code == SDL_SCANCODE_UNKNOWN || !S().up) return;
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(S().window);
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = code;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(code);
+    SDL_PushEvent(&event);
+}
+
+void PushButton(int buttonBit, bool down) {
+    const Uint8 button = SdlButton(buttonBit);
+    if (button == 0 || !S().up) return;
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(S().renderer, &outputWidth, &outputHeight);
+    const ScreenPoint at = ScreenToWindow(S().mouseX, S().mouseY, windowWidth, windowHeight, outputWidth, outputHeight);
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(S().window);
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = at.x;
+    event.button.y = at.y;
+    SDL_PushEvent(&event);
+}
+}  // namespace
+
+void PressKey(int keyCode) { PushKey(keyCode, true); }
+void ReleaseKey(int keyCode) { PushKey(keyCode, false); }
+
+void MoveMouse(int x, int y) {
+    if (!S().up) return;
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(S().renderer, &outputWidth, &outputHeight);
+    const ScreenPoint at = ScreenToWindow(x, y, windowWidth, windowHeight, outputWidth, outputHeight);
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(S().window);
+    event.motion.x = at.x;
+    event.motion.y = at.y;
+    SDL_PushEvent(&event);
+}
+
+void PressMouseButton(int buttonBit) { PushButton(buttonBit, true); }
+void ReleaseMouseButton(int buttonBit) { PushButton(buttonBit, false); }
+
+void RequestQuit() {
+    if (!S().up) return;
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+void TapWindowKey(WindowKey key) {
+    if (!S().up) return;
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(S().window);
+    event.key.state = SDL_PRESSED;
+    switch (key) {
+        case WindowKey::F11: event.key.keysym.scancode = SDL_SCANCODE_F11; break;
+        case WindowKey::AltEnter:
+            event.key.keysym.scancode = SDL_SCANCODE_RETURN;
+            event.key.keysym.mod = KMOD_LALT;
+            break;
+        case WindowKey::M: event.key.keysym.scancode = SDL_SCANCODE_M; break;
+    }
+    event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+bool IsFullscreen() {
+    return S().up && (SDL_GetWindowFlags(S().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+}  // namespace kit_test

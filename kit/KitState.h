@@ -1,0 +1,63 @@
+#pragma once
+// The kit's own state, shared by its source files. Only kit/ includes this: it is
+// where SDL's types live.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+
+namespace kit_internal {
+
+// Everything that lives from InitializeKit to ShutdownKit.
+struct Session {
+    bool up = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* screen = nullptr;  // the 900 x 600 screen, at renderScale target pixels per pixel
+    int renderScale = 1;
+
+    std::uint8_t clearRed = 0, clearGreen = 0, clearBlue = 0;
+    bool clipOn = false;     // drawing limited to `clip`
+    bool clipEmpty = false;  // drawing limited to nothing at all
+    SDL_Rect clip{0, 0, 0, 0};
+
+    bool quitRequested = false;
+    bool muted = false;
+    bool keyDown[SDL_NUM_SCANCODES] = {};
+    int mouseButtons = 0;
+    int mouseX = 0, mouseY = 0;
+
+    long presentCount = 0;
+    int failedImageLoads = 0;
+};
+
+// What outlives one session: settings made before InitializeKit and test seams.
+struct Process {
+    bool pacing = true;
+    std::uint64_t nextDeadline = 0;  // performance-counter time the next present may return
+    void (*muteListener)(bool) = nullptr;
+    std::string lastError;
+    bool windowed = true;
+    int requestedWidth = 0, requestedHeight = 0, colourBits = 0, refresh = 0;
+    bool logOutput = false;
+};
+
+Session& S();
+Process& P();
+
+// Makes the screen the drawing target again, with its scale and clip.
+void BindScreen();
+// Copies the screen into the window, letterboxed, and shows it. No pacing.
+void ShowScreen();
+// Handles every pending SDL event.
+void HandleEvents();
+// Rebuilds the screen target for the window's current output size, keeping what is drawn.
+void FitScreenTarget();
+
+// Per-feature set-up and tear-down, called by InitializeKit and ShutdownKit.
+void StartImages();
+void StopImages();
+bool StartText();
+void StopText();
+
+}  // namespace kit_internal

@@ -1,0 +1,227 @@
+// Text: a Japanese font found through fontconfig, opened per pixel size, and
+// rendered lines kept in a small cache so that a steady screen renders nothing twice.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "kit/Kit.h"
+#include "kit/KitState.h"
+#include "kit/KitTesting.h"
+
+using namespace kit_internal;
+
+namespace {
+constexpr std::size_t kCachedLines = 384;
+constexpr int kFormatLimit = 2048;
+
+struct FontFile {
+    bool searched = false;
+    std::string path;  // empty: none usable
+    int faceIndex = 0;
+};
+
+struct RenderedLine {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+struct TextState {
+    bool ttfUp = false;
+    int pixelHeight = 16;
+    std::map<int, TTF_Font*> fonts;  // by pixel size in target pixels
+    // Least recently used at the back.
+    std::list<std::pair<std::string, RenderedLine>> lines;
+    std::unordered_map<std::string, std::list<std::pair<std::string, RenderedLine>>::iterator> index;
+    long rendered = 0;
+};
+
+TextState& Text() {
+    static TextState state;
+    return state;
+}
+
+// Asks fontconfig for the best font for Japanese and keeps it only if it really
+// covers the language (fontconfig always answers with some font).
+FontFile FindJapaneseFont() {
+    FontFile file;
+    file.searched = true;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return file;
+    FcPattern* pattern = FcPatternCreate();
+    FcLangSet* wanted = FcLangSetCreate();
+    FcLangSetAdd(wanted, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddLangSet(pattern, FC_LANG, wanted);
+    FcLangSetDestroy(wanted);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    if (match) {
+        FcLangSet* languages = nullptr;
+        FcChar8* path = nullptr;
+        int faceIndex = 0;
+        const bool coversJapanese = FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
+                                    FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>("ja")) != FcLangDifferentLang;
+        if (coversJapanese && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+            FcPatternGetInteger(match, FC_INDEX, 0, &faceIndex);
+            file.path = reinterpret_cast<const char*>(path);
+            file.faceIndex = faceIndex;
+        }
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    return file;
+}
+
+// The font is looked up once per process; saying that there is none, too.
+FontFile& Font() {
+    static FontFile file;
+    if (!file.searched) file = FindJapaneseFont();
+    return file;
+}
+
+void SayNoFontOnce(const char* why) {
+    static bool said = false;
+    if (said) return;
+    said = true;
+    std::fprintf(stderr, "kit: %s; the game runs without text\n", why);
+}
+
+TTF_Font* FontOfSize(int targetPixels) {
+    TextState& text = Text();
+    auto known = text.fonts.find(targetPixels);
+    if (known != text.fonts.end()) return known->second;
+    const FontFile& file = Font();
+    TTF_Font* font = nullptr;
+    if (!file.path.empty()) font = TTF_OpenFontIndex(file.path.c_str(), targetPixels, file.faceIndex);
+    if (!font && !file.path.empty()) SayNoFontOnce("the Japanese font cannot be opened");
+    text.fonts.emplace(targetPixels, font);  // a failure is remembered too
+    return font;
+}
+
+void DropLines() {
+    TextState& text = Text();
+    for (auto& entry : text.lines) SDL_DestroyTexture(entry.second.texture);
+    text.lines.clear();
+    text.index.clear();
+}
+
+// A line rendered in this font size and colour, from the cache when it is there.
+const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour) {
+    TextState& text = Text();
+    std::string key = line;
+    key += '\0';
+    key += std::to_string(targetPixels);
+    key += '/';
+    key += std::to_string(colour);
+    auto known = text.index.find(key);
+    if (known != text.index.end()) {
+        text.lines.splice(text.lines.begin(), text.lines, known->second);
+        return &known->second->second;
+    }
+    TTF_Font* font = FontOfSize(targetPixels);
+    if (!font) return nullptr;
+    const SDL_Color fill{static_cast<Uint8>((colour >> 16) & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
+                         static_cast<Uint8>(colour & 0xFF), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), fill);
+    if (!surface) return nullptr;
+    RenderedLine rendered{SDL_CreateTextureFromSurface(S().renderer, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!rendered.texture) return nullptr;
+    SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
+    ++text.rendered;
+    if (text.lines.size() >= kCachedLines) {
+        SDL_DestroyTexture(text.lines.back().second.texture);
+        text.index.erase(text.lines.back().first);
+        text.lines.pop_back();
+    }
+    text.lines.emplace_front(key, rendered);
+    text.index.emplace(std::move(key), text.lines.begin());
+    return &text.lines.front().second;
+}
+}  // namespace
+
+namespace kit_internal {
+bool StartText() {
+    TextState& text = Text();
+    text = TextState{};
+    if (TTF_Init() != 0) {
+        SayNoFontOnce("the font library cannot start");
+        return false;
+    }
+    text.ttfUp = true;
+    if (Font().path.empty()) {
+        SayNoFontOnce("no Japanese font found through fontconfig");
+        return false;
+    }
+    return true;
+}
+
+void StopText() {
+    TextState& text = Text();
+    DropLines();
+    for (auto& entry : text.fonts) {
+        if (entry.second) TTF_CloseFont(entry.second);
+    }
+    text.fonts.clear();
+    if (text.ttfUp) TTF_Quit();
+    text.ttfUp = false;
+}
+}  // namespace kit_internal
+
+int SetTextSize(int pixelHeight) {
+    if (pixelHeight <= 0) return -1;
+    Text().pixelHeight = pixelHeight;
+    return 0;
+}
+
+int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
+    Session& s = S();
+    TextState& text = Text();
+    if (!s.up || !utf8Format) return -1;
+    char buffer[kFormatLimit];
+    va_list values;
+    va_start(values, utf8Format);
+    std::vsnprintf(buffer, sizeof buffer, utf8Format, values);
+    va_end(values);
+    if (!text.ttfUp || Font().path.empty() || s.clipEmpty) return 0;
+
+    // Rendered at the target's own resolution, so text stays sharp in a large window.
+    const int scale = s.renderScale;
+    const int targetPixels = text.pixelHeight * scale;
+    TTF_Font* font = FontOfSize(targetPixels);
+    if (!font) return 0;
+    const float lineStep = static_cast<float>(TTF_FontLineSkip(font)) / scale;
+    float top = static_cast<float>(y);
+    const std::string all(buffer);
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string::npos) end = all.size();
+        const std::string line = all.substr(start, end - start);
+        if (!line.empty()) {
+            if (const RenderedLine* rendered = LineOf(line, targetPixels, colour & 0xFFFFFF)) {
+                const SDL_FRect destination{static_cast<float>(x), top, static_cast<float>(rendered->width) / scale,
+                                            static_cast<float>(rendered->height) / scale};
+                SDL_RenderCopyF(s.renderer, rendered->texture, nullptr, &destination);
+            }
+        }
+        top += lineStep;
+        start = end + 1;
+    }
+    return 0;
+}
+
+namespace kit_test {
+bool HasFont() { return Text().ttfUp && !Font().path.empty(); }
+long RenderedTextLines() { return Text().rendered; }
+}  // namespace kit_test
