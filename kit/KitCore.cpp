@@ -22,6 +22,11 @@ Process& P() {
     return process;
 }
 
+void OutputSize(int* width, int* height) {
+    // The renderer's own answer is the bound target's size in some back ends.
+    SDL_GetWindowSizeInPixels(S().window, width, height);
+}
+
 void BindScreen() {
     Session& s = S();
     if (!s.renderer) return;
@@ -62,7 +67,7 @@ void FitScreenTarget() {
     Session& s = S();
     if (!s.renderer) return;
     int outputWidth = 0, outputHeight = 0;
-    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    OutputSize(&outputWidth, &outputHeight);
     const int scale = RenderScaleFor(outputWidth, outputHeight);
     if (scale == s.renderScale && s.screen) return;
     SDL_Texture* larger = MakeScreenTexture(scale);

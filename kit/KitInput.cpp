@@ -65,7 +65,7 @@ void MoveCursorTo(int windowX, int windowY) {
     Session& s = S();
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(s.window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    OutputSize(&outputWidth, &outputHeight);
     const ScreenPoint point = WindowToScreen(windowX, windowY, windowWidth, windowHeight, outputWidth, outputHeight);
     s.mouseX = point.x;
     s.mouseY = point.y;
@@ -185,7 +185,7 @@ void PushButton(int buttonBit, bool down) {
     if (button == 0 || !S().up) return;
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(S().renderer, &outputWidth, &outputHeight);
+    OutputSize(&outputWidth, &outputHeight);
     const ScreenPoint at = ScreenToWindow(S().mouseX, S().mouseY, windowWidth, windowHeight, outputWidth, outputHeight);
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -206,7 +206,7 @@ void MoveMouse(int x, int y) {
     if (!S().up) return;
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
-    SDL_GetRendererOutputSize(S().renderer, &outputWidth, &outputHeight);
+    OutputSize(&outputWidth, &outputHeight);
     const ScreenPoint at = ScreenToWindow(x, y, windowWidth, windowHeight, outputWidth, outputHeight);
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;

@@ -45,6 +45,8 @@ struct Process {
 Session& S();
 Process& P();
 
+// The window's drawable in pixels (not points), whatever target is bound.
+void OutputSize(int* width, int* height);
 // Makes the screen the drawing target again, with its scale and clip.
 void BindScreen();
 // Copies the screen into the window, letterboxed, and shows it. No pacing.
