@@ -73,6 +73,8 @@ BodyRecord MakeDrop(const ScheduledDrop& drop) {
 
 OpeningDemoForm::OpeningDemoForm() {
     formId = FORM_OPENING_DEMO;
+    // One demo per game: its counter starts with the game and is never reset after.
+    nextBodyId = 0;
     fanfare.Open("sound\\op\\fanfare.mp3");
 }
 

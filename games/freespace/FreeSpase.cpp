@@ -36,6 +36,8 @@ constexpr int kStandardGravity = 9;
 
 FreeSpase::FreeSpase() {
     formId = FORM_FREE_SPACE;
+    // One sandbox per game: the counter starts with the game, then only tear-downs reset it.
+    nextBodyId = 0;
     actionImages.fill(-1);
 }
 

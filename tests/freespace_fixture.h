@@ -1,0 +1,39 @@
+#pragma once
+// A sandbox entered from nothing, its panel closed, ready for clicks.
+#include "games/freespace/FreeSpase.h"
+#include "tests/support/GameHarness.h"
+
+struct SandboxFixture {
+    GameHarness h;
+    FreeSpase& sandbox = h.FormAs<FreeSpase>(FORM_FREE_SPACE);
+
+    explicit SandboxFixture(bool closePanel = true, std::uint32_t seed = 12345) : h(seed) {
+        h.MoveMouse(450, 300);
+        h.GoTo(FORM_FREE_SPACE);
+        h.Frames(1);
+        if (closePanel) h.Tap(KEY_SPACE);
+    }
+    // Right clicks until the action is selected.
+    void Select(int action) {
+        for (int guard = 0; sandbox.actionIndex != action && guard < 11; ++guard) {
+            h.Click(450, 300, MOUSE_RIGHT);
+        }
+    }
+    // Puts the cursor at (x, y) and lets a frame take the move in, so that a press
+    // that follows lands there.
+    void MoveTo(int x, int y) {
+        h.MoveMouse(x, y);
+        h.Frames(1);
+    }
+    // A left click at (x, y): after it the new bodies have taken one step.
+    void LeftClick(int x, int y) {
+        MoveTo(x, y);
+        h.Click(x, y, MOUSE_LEFT);
+    }
+    BodySnapshot Body(int id) {
+        BodySnapshot s;
+        s.id = -1;
+        h.World().GetBodySnapshot(id, &s);
+        return s;
+    }
+};
