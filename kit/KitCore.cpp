@@ -27,9 +27,16 @@ void OutputSize(int* width, int* height) {
     SDL_GetWindowSizeInPixels(S().window, width, height);
 }
 
+void FlushDrawing() {
+    if (S().renderer) SDL_RenderFlush(S().renderer);
+}
+
 void BindScreen() {
     Session& s = S();
     if (!s.renderer) return;
+    // Through the window and back: a resize can leave the software back end
+    // pointing at the window while SDL still names the screen as the target.
+    SDL_SetRenderTarget(s.renderer, nullptr);
     // Changing targets resets SDL's scale and clip, so both are set again each time.
     SDL_SetRenderTarget(s.renderer, s.screen);
     SDL_RenderSetScale(s.renderer, static_cast<float>(s.renderScale), static_cast<float>(s.renderScale));
@@ -79,6 +86,8 @@ void FitScreenTarget() {
     SDL_SetRenderDrawColor(s.renderer, s.clearRed, s.clearGreen, s.clearBlue, 255);
     SDL_RenderClear(s.renderer);
     if (old) {
+        // Whole screen pixels onto whole blocks: no smearing of what is already there.
+        SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(s.renderer, old, nullptr, nullptr);
     }
@@ -307,6 +316,7 @@ bool SaveScreen(const std::string& path) {
 void ResizeWindow(int width, int height) {
     Session& s = S();
     if (!s.up) return;
+    FlushDrawing();
     SDL_SetWindowSize(s.window, width, height);
     HandleEvents();
     FitScreenTarget();

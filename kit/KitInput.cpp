@@ -51,6 +51,7 @@ Uint8 SdlButton(int buttonBit) {
 
 void ToggleFullscreen() {
     SDL_Window* window = S().window;
+    FlushDrawing();
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
@@ -107,6 +108,7 @@ namespace kit_internal {
 void HandleEvents() {
     Session& s = S();
     if (!s.up) return;
+    FlushDrawing();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

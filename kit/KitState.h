@@ -49,6 +49,9 @@ Process& P();
 void OutputSize(int* width, int* height);
 // Makes the screen the drawing target again, with its scale and clip.
 void BindScreen();
+// Sends every queued draw to its target: SDL must not see a window change with
+// draws still queued, or some back ends send them to the window instead.
+void FlushDrawing();
 // Copies the screen into the window, letterboxed, and shows it. No pacing.
 void ShowScreen();
 // Handles every pending SDL event.

@@ -271,3 +271,50 @@ TEST(KitLifetime, AFailedStartKeepsTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window twice the screen's size draws at twice the resolution; the game's
+// pixels must land exactly where they do at the screen's own size.
+TEST_F(KitTest, DrawingLandsOnTheSamePixelsInALargerWindow) {
+    WriteSolidBmp(File("red.bmp"), 900, 600, kRed);
+    WriteSolidBmp(File("green.bmp"), 10, 10, kGreen);
+    const int red = LoadImageFile(GamePath("red.bmp").c_str());
+    const int green = LoadImageFile(GamePath("green.bmp").c_str());
+    DrawImage(40, 40, green, false);
+    kit_test::ResizeWindow(1800, 1200);
+    ASSERT_EQ(kit_test::RenderScale(), 2);
+    // What was drawn before is kept (its edges may soften until the next frame).
+    EXPECT_EQ(Pixel(45, 45), kGreen);
+    EXPECT_EQ(Pixel(60, 45), kWhite);
+    DrawImage(40, 40, green, false);
+    EXPECT_EQ(Pixel(40, 40), kGreen);
+    EXPECT_EQ(Pixel(49, 49), kGreen);
+    EXPECT_EQ(Pixel(50, 49), kWhite);
+    EXPECT_EQ(Pixel(39, 40), kWhite);
+
+    // A blind's band of one row.
+    SetClipRect(0, 30, 900, 31);
+    DrawImage(0, 0, red, false);
+    SetClipRect(0, 0, 900, 600);
+    EXPECT_EQ(Pixel(0, 29), kWhite);
+    EXPECT_EQ(Pixel(0, 30), kRed);
+    EXPECT_EQ(Pixel(899, 30), kRed);
+    EXPECT_EQ(Pixel(0, 31), kWhite);
+
+    const int capture = MakeScreenImage();
+    ASSERT_EQ(CaptureScreenToImage(0, 0, 900, 600, capture, true), 0);
+    ClearScreen();
+    DrawImage(0, 0, capture, false);
+    EXPECT_EQ(Pixel(45, 45), kGreen);
+    EXPECT_EQ(Pixel(450, 30), kRed);
+    EXPECT_EQ(Pixel(450, 31), kWhite);
+
+    // Back to the screen's own size.
+    kit_test::ResizeWindow(900, 600);
+    EXPECT_EQ(kit_test::RenderScale(), 1);
+    EXPECT_EQ(Pixel(45, 45), kGreen);
+    EXPECT_EQ(PresentScreen(), 0);
+}
+
+}  // namespace
