@@ -119,17 +119,16 @@ void WreckingBall(Canvas& c) {
 
 void WreckingBallStand(Canvas& c) {
     cairo_t* cr = c.cr;
-    // A steel plinth: a top plate, two legs and a hazard band.
+    // A solid steel plinth (it fills its whole body): top plate, a hazard band, a base plate.
+    ShadedBox(cr, 0, 0, c.width, c.height, Shade(palette::kSteel, 0.75), 3, 2);
     ShadedBox(cr, 0, 0, c.width, 16, palette::kSteel, 3, 2);
-    ShadedBox(cr, 8, 14, 24, c.height - 14, Shade(palette::kSteel, 0.8), 2, 2);
-    ShadedBox(cr, c.width - 32, 14, 24, c.height - 14, Shade(palette::kSteel, 0.8), 2, 2);
     cairo_save(cr);
-    cairo_rectangle(cr, 32, 22, c.width - 64, 16);
+    cairo_rectangle(cr, 6, 22, c.width - 12, 16);
     cairo_clip(cr);
     SetColor(cr, palette::kHazardYellow);
     cairo_paint(cr);
     SetColor(cr, palette::kHazardBlack);
-    for (double x = 20; x < c.width; x += 16) {
+    for (double x = -10; x < c.width; x += 16) {
         cairo_move_to(cr, x, 38);
         cairo_line_to(cr, x + 8, 38);
         cairo_line_to(cr, x + 24, 22);
@@ -138,11 +137,16 @@ void WreckingBallStand(Canvas& c) {
     }
     cairo_fill(cr);
     cairo_restore(cr);
-    cairo_rectangle(cr, 32, 22, c.width - 64, 16);
+    cairo_rectangle(cr, 6, 22, c.width - 12, 16);
     SetColor(cr, palette::kOutline);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    ShadedBox(cr, 0, c.height - 8, c.width, 8, Shade(palette::kSteel, 0.7), 2, 1.5);
+    ShadedBox(cr, 0, c.height - 12, c.width, 12, Shade(palette::kSteel, 0.9), 2, 1.5);
+    for (double x : {10.0, c.width - 10.0}) {
+        cairo_arc(cr, x, c.height - 6, 2.5, 0, 2 * M_PI);
+        SetColor(cr, Shade(palette::kSteel, 0.45));
+        cairo_fill(cr);
+    }
 }
 
 void Concrete(Canvas& c) { PaintConcrete(c); }
@@ -162,7 +166,7 @@ void SandstoneBlock(Canvas& c) {
 void MarblePillar(Canvas& c) {
     cairo_t* cr = c.cr;
     const Rgb marble = Rgb255(232, 228, 220);
-    ShadedBox(cr, 3, 0, c.width - 6, c.height, marble, 2, 2);
+    ShadedBox(cr, 0, 0, c.width, c.height, marble, 2, 2);
     // Fluting along the shaft, capital and base wider.
     SetColor(cr, Shade(marble, 0.7));
     cairo_set_line_width(cr, 1.2);

@@ -92,6 +92,27 @@ void RoadBackground(Canvas& c) {
         Tree(cr, 450 - spread - 30 * (1 - t), y, scale);
         Tree(cr, 450 + spread + 30 * (1 - t), y, scale);
     }
+    // A pale grassy bank in front, under the black text of the bottom row.
+    cairo_pattern_t* bank = cairo_pattern_create_linear(0, 535, 0, 600);
+    cairo_pattern_add_color_stop_rgb(bank, 0, 0.80, 0.91, 0.66);
+    cairo_pattern_add_color_stop_rgb(bank, 1, 0.88, 0.95, 0.76);
+    cairo_move_to(cr, 0, 540);
+    cairo_curve_to(cr, 150, 530, 300, 538, 380, 545);
+    cairo_line_to(cr, 520, 545);
+    cairo_curve_to(cr, 600, 538, 750, 530, 900, 540);
+    cairo_line_to(cr, 900, 600);
+    cairo_line_to(cr, 0, 600);
+    cairo_close_path(cr);
+    cairo_set_source(cr, bank);
+    cairo_fill(cr);
+    cairo_pattern_destroy(bank);
+    SetColor(cr, Rgb255(130, 180, 100), 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 0, 540);
+    cairo_curve_to(cr, 150, 530, 300, 538, 380, 545);
+    cairo_move_to(cr, 520, 545);
+    cairo_curve_to(cr, 600, 538, 750, 530, 900, 540);
+    cairo_stroke(cr);
 }
 
 void RollingTitle(Canvas& c) {

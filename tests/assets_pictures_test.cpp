@@ -1,0 +1,261 @@
+// The generated pictures, as the game and SDL_image see them (run from the build folder).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/Kit.h"
+#include "kit/KitTesting.h"
+#include "tools/driver/PlayDriver.h"
+
+namespace {
+
+enum Shape { Box, Ball, Free };
+
+struct Picture {
+    const char* path;  // as the game writes it
+    int width;         // the size of the body the picture is drawn on (Free: any size)
+    int height;
+    Shape shape;
+};
+
+// Sizes follow the bodies that carry the pictures; a ball of radius r is 2r x 2r.
+const Picture kPictures[] = {
+    {"picture\\startdemo\\block1.bmp", 80, 80, Box},
+    {"picture\\startdemo\\block2.bmp", 120, 50, Box},
+    {"picture\\startdemo\\block3.bmp", 60, 60, Ball},
+    {"picture\\startdemo\\block4.bmp", 120, 120, Ball},
+    {"picture\\startdemo\\block5.bmp", 30, 30, Ball},
+    {"picture\\startdemo\\block6.bmp", 150, 30, Box},
+    {"picture\\startdemo\\タイトル.bmp", 400, 100, Box},
+    {"picture\\menu\\menu_back.bmp", 900, 600, Box},
+    {"picture\\menu\\BB1.bmp", 50, 50, Box}, {"picture\\menu\\BB2.bmp", 50, 50, Box},
+    {"picture\\menu\\BB3.bmp", 50, 50, Box}, {"picture\\menu\\BB4.bmp", 50, 50, Box},
+    {"picture\\menu\\BR1.bmp", 50, 50, Box}, {"picture\\menu\\BR2.bmp", 50, 50, Box},
+    {"picture\\menu\\BR3.bmp", 50, 50, Box}, {"picture\\menu\\BR4.bmp", 50, 50, Box},
+    {"picture\\menu\\BW1.bmp", 50, 50, Box}, {"picture\\menu\\BW2.bmp", 50, 50, Box},
+    {"picture\\menu\\BW3.bmp", 50, 50, Box}, {"picture\\menu\\BW4.bmp", 50, 50, Box},
+    {"picture\\menu\\BF1.bmp", 50, 50, Box}, {"picture\\menu\\BF2.bmp", 50, 50, Box},
+    {"picture\\menu\\BF3.bmp", 50, 50, Box}, {"picture\\menu\\BF4.bmp", 50, 50, Box},
+    {"picture\\得点板.bmp", 0, 0, Free},
+    {"picture\\game1\\T\\TBac.bmp", 900, 600, Box},
+    {"picture\\game1\\Title.bmp", 500, 300, Box},
+    {"picture\\game1\\鉄球台.bmp", 120, 60, Box},
+    {"picture\\game1\\鉄球.bmp", 70, 70, Ball},
+    {"picture\\game1\\コンクリ台.bmp", 800, 50, Box},
+    {"picture\\game1\\T\\レンガブロック.bmp", 40, 80, Box},
+    {"picture\\game1\\S1\\コンクリ台.bmp", 400, 60, Box},
+    {"picture\\game1\\S1\\S1ブロック.bmp", 40, 40, Box},
+    {"picture\\game1\\S2\\コンクリ台1.bmp", 500, 60, Box},
+    {"picture\\game1\\S2\\ブロック1.bmp", 30, 160, Box},
+    {"picture\\game1\\S2\\ブロック2.bmp", 30, 100, Box},
+    {"picture\\game1\\S2\\ブロック3.bmp", 40, 40, Ball},
+    {"picture\\game1\\S2\\ブロック4.bmp", 60, 60, Box},
+    {"picture\\game1\\S2\\ブロック5.bmp", 30, 30, Box},
+    {"picture\\game1\\S2\\ブロック6.bmp", 30, 240, Box},
+    {"picture\\game1\\S2\\ブロック7.bmp", 100, 100, Box},
+    {"picture\\game1\\S3\\コンクリ台1.bmp", 400, 60, Box},
+    {"picture\\game1\\S3\\ブロック1.bmp", 40, 40, Box},
+    {"picture\\game1\\S3\\ブロック2.bmp", 60, 60, Ball},
+    {"picture\\game1\\S3\\ブロック3.bmp", 320, 40, Box},
+    {"picture\\game1\\S3\\ゴム台特大.bmp", 400, 40, Box},
+    {"picture\\game1\\S3\\ゴム台大.bmp", 300, 40, Box},
+    {"picture\\game1\\S3\\ゴム台小.bmp", 100, 40, Box},
+    {"picture\\game1\\S4\\レンガブロック.bmp", 40, 40, Box},
+    {"picture\\game1\\S4\\コンクリ台.bmp", 200, 60, Box},
+    {"picture\\game1\\S4\\コンクリ壁.bmp", 100, 40, Box},
+    {"picture\\game2\\木と一本道.JPG", 900, 600, Box},
+    {"picture\\game2\\Title.bmp", 450, 450, Ball},
+    {"picture\\game2\\赤丸.bmp", 60, 60, Ball},
+    {"picture\\game2\\プレイヤ.bmp", 60, 60, Ball},
+    {"picture\\game2\\T\\台.bmp", 800, 60, Box},
+    {"picture\\game2\\T\\壁.bmp", 60, 400, Box},
+    {"picture\\game2\\T\\小台.bmp", 100, 40, Box},
+    {"picture\\game2\\1\\台.bmp", 500, 60, Box},
+    {"picture\\game2\\1\\小台.bmp", 160, 40, Box},  // two ledges of 160 x 40, one of 200 x 40
+    {"picture\\game2\\2\\台.bmp", 400, 40, Box},
+    {"picture\\game2\\2\\小台.bmp", 140, 30, Box},
+    {"picture\\game2\\2\\中台.bmp", 200, 30, Box},
+    {"picture\\game2\\2\\天井.bmp", 800, 40, Box},
+    {"picture\\game2\\2\\壁.bmp", 40, 500, Box},
+    {"picture\\game2\\2\\ブロック1.bmp", 250, 50, Box},
+    {"picture\\game2\\ダミー丸.bmp", 60, 60, Ball},
+    {"picture\\game2\\3\\壁.bmp", 40, 250, Box},
+    {"picture\\game2\\3\\ストッパー.bmp", 60, 60, Box},
+    {"picture\\game2\\3\\軸.bmp", 80, 80, Ball},
+    {"picture\\game2\\3\\シーソー.bmp", 700, 40, Box},
+    {"picture\\game2\\VS\\台.bmp", 700, 60, Box},
+    {"picture\\game2\\VS\\小台.bmp", 160, 40, Box},
+    {"picture\\game3\\宇宙.jpg", 900, 600, Box},
+    {"picture\\game3\\Title.bmp", 450, 350, Box},
+    {"picture\\game3\\プレイヤ.bmp", 60, 60, Box},
+    {"picture\\game3\\外壁よこ.bmp", 900, 40, Box},
+    {"picture\\game3\\外壁たて.bmp", 40, 600, Box},
+    {"picture\\game3\\T\\台.bmp", 800, 60, Box},
+    {"picture\\game3\\T\\壁.bmp", 60, 600, Box},
+    {"picture\\game3\\1\\通路.bmp", 500, 40, Box},
+    {"picture\\game3\\1\\壁1.bmp", 200, 40, Box},
+    {"picture\\game3\\2\\GP1.bmp", 100, 100, Ball},
+    {"picture\\game3\\2\\GP2.bmp", 60, 60, Ball},
+    {"picture\\game3\\2\\GP3.bmp", 80, 80, Ball},
+    {"picture\\game3\\2\\GP4.bmp", 80, 80, Ball},
+    {"picture\\game3\\2\\GP5.bmp", 80, 80, Ball},
+    {"picture\\game3\\3\\GP1.bmp", 100, 100, Ball},
+    {"picture\\game3\\3\\バ－.bmp", 500, 40, Box},  // U+FF0D, not the long-vowel mark
+    {"picture\\game3\\3\\トラップ.bmp", 300, 40, Box},
+    {"picture\\game3\\3\\外壁1たて.bmp", 40, 300, Box},
+    {"picture\\game3\\4\\Sun.bmp", 700, 700, Ball},
+    {"picture\\game3\\4\\雑魚1.bmp", 100, 60, Box},
+    {"picture\\game3\\4\\雑魚2.bmp", 80, 80, Box},
+    {"picture\\game3\\4\\雑魚3.bmp", 80, 80, Ball},
+    {"picture\\game4\\背景.JPG", 900, 600, Box},
+    {"picture\\game4\\台.jpg", 1000, 40, Box},
+    {"picture\\game4\\行動板.bmp", 0, 0, Free},
+    {"picture\\game4\\メニュー板.bmp", 0, 0, Free},
+    {"picture\\game4\\ブロック小.bmp", 40, 40, Box},
+    {"picture\\game4\\ブロック中.bmp", 70, 70, Box},
+    {"picture\\game4\\ブロック大.bmp", 100, 100, Box},
+    {"picture\\game4\\玉小.bmp", 40, 40, Ball},
+    {"picture\\game4\\玉中.bmp", 70, 70, Ball},
+    {"picture\\game4\\玉大.bmp", 100, 100, Ball},
+    {"picture\\game4\\車体.bmp", 200, 40, Box},
+    {"picture\\game4\\車輪.bmp", 60, 60, Ball},
+    {"picture\\game4\\ボム.bmp", 0, 0, Free},
+    {"picture\\game4\\磁石.bmp", 0, 0, Free},
+    {"picture\\game4\\ヨーヨー.bmp", 80, 80, Ball},
+    {"picture\\game4\\重力シンボル.bmp", 0, 0, Free},
+    {"picture\\game4\\爆風.bmp", 0, 0, Free},
+    {"picture\\game4\\ダミー.bmp", 0, 0, Free},
+};
+
+std::string FileOf(const char* gamePath) {
+    std::string file = gamePath;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    return file;
+}
+
+// A picture loaded with SDL_image and turned into RGBA bytes for reading.
+class LoadedPicture {
+public:
+    explicit LoadedPicture(const char* gamePath) {
+        SDL_Surface* loaded = IMG_Load(FileOf(gamePath).c_str());
+        if (loaded) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~LoadedPicture() { SDL_FreeSurface(surface); }
+    bool Ok() const { return surface != nullptr; }
+    int Width() const { return surface->w; }
+    int Height() const { return surface->h; }
+    const std::uint8_t* At(int x, int y) const {
+        return static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    }
+    int Alpha(int x, int y) const { return At(x, y)[3]; }
+    // Perceived brightness 0..1 of one pixel.
+    double Luminance(int x, int y) const {
+        const std::uint8_t* p = At(x, y);
+        return (0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]) / 255.0;
+    }
+    // The brightness that `share` of the rectangle's pixels stay below.
+    double LuminancePercentile(int x0, int y0, int x1, int y1, double share) const {
+        std::vector<double> values;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) values.push_back(Luminance(x, y));
+        std::sort(values.begin(), values.end());
+        return values[static_cast<size_t>(share * (values.size() - 1))];
+    }
+
+private:
+    SDL_Surface* surface = nullptr;
+};
+
+}  // namespace
+
+// Through the game's own loader: backslash paths, UTF-8 names, every picture, at its body's size.
+TEST(AssetsPictures, EveryPictureLoadsThroughTheKitAtItsBodySize) {
+    PlayDriver game;
+    ASSERT_TRUE(game.Started());
+    EXPECT_EQ(kit_test::FailedImageLoads(), 0) << "the game's start-up could not load some of its pictures";
+    for (const Picture& picture : kPictures) {
+        const int handle = LoadImageFile(picture.path);
+        ASSERT_GE(handle, 0) << picture.path << " did not load";
+        EXPECT_GT(kit_test::ImageWidth(handle), 0) << picture.path;
+        if (picture.shape == Free) continue;
+        EXPECT_EQ(kit_test::ImageWidth(handle), picture.width) << picture.path;
+        EXPECT_EQ(kit_test::ImageHeight(handle), picture.height) << picture.path;
+    }
+    EXPECT_EQ(kit_test::FailedImageLoads(), 0);
+}
+
+// A ball's picture is see-through outside its circle and solid inside, so that
+// it looks round however it turns.
+TEST(AssetsPictures, BallPicturesAreSeeThroughOutsideTheirCircle) {
+    int balls = 0;
+    for (const Picture& picture : kPictures) {
+        if (picture.shape != Ball) continue;
+        ++balls;
+        LoadedPicture image(picture.path);
+        ASSERT_TRUE(image.Ok()) << picture.path << ": " << IMG_GetError();
+        const int w = image.Width(), h = image.Height();
+        for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+            EXPECT_EQ(image.Alpha(x, y), 0) << picture.path << " corner (" << x << ", " << y << ")";
+        EXPECT_EQ(image.Alpha(w / 2, h / 2), 255) << picture.path << " centre";
+        EXPECT_EQ(image.Alpha(w / 2, 3), 255) << picture.path << " just inside the top of the circle";
+    }
+    EXPECT_EQ(balls, 24);
+}
+
+// A box's picture covers its body: solid in the middle and along the middle of each edge.
+TEST(AssetsPictures, BoxPicturesCoverTheirBody) {
+    for (const Picture& picture : kPictures) {
+        if (picture.shape != Box) continue;
+        LoadedPicture image(picture.path);
+        ASSERT_TRUE(image.Ok()) << picture.path << ": " << IMG_GetError();
+        const int w = image.Width(), h = image.Height();
+        for (auto [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 1}, {w / 2, h - 2}, {1, h / 2}, {w - 2, h / 2}})
+            EXPECT_EQ(image.Alpha(x, y), 255) << picture.path << " at (" << x << ", " << y << ")";
+    }
+}
+
+// Where the game writes on a picture, the text must stand out: white text on
+// dark, black or olive text on light. Rows of text sit at the top left and at y 550.
+TEST(AssetsPictures, TextStaysReadableWhereTheGameWritesIt) {
+    struct Area {
+        const char* path;
+        int x0, y0, x1, y1;  // where the text goes, in the picture's own pixels
+        bool whiteText;
+    };
+    const Area areas[] = {
+        {"picture\\menu\\menu_back.bmp", 5, 5, 420, 40, false},
+        {"picture\\menu\\menu_back.bmp", 5, 550, 200, 585, false},
+        {"picture\\game1\\T\\TBac.bmp", 5, 5, 600, 160, true},
+        {"picture\\game1\\T\\TBac.bmp", 5, 550, 600, 580, true},
+        {"picture\\game2\\木と一本道.JPG", 5, 5, 600, 160, false},
+        {"picture\\game2\\木と一本道.JPG", 5, 550, 120, 580, false},
+        {"picture\\game3\\宇宙.jpg", 5, 5, 600, 160, true},
+        {"picture\\game3\\宇宙.jpg", 5, 550, 600, 580, true},
+        {"picture\\game4\\背景.JPG", 5, 5, 400, 125, true},
+        {"picture\\得点板.bmp", 40, 60, 260, 140, true},          // the result, 80 px
+        {"picture\\game4\\行動板.bmp", 40, 25, 330, 95, true},    // action name and hint
+        {"picture\\game4\\メニュー板.bmp", 30, 50, 700, 380, false},  // the help texts
+    };
+    for (const Area& area : areas) {
+        LoadedPicture image(area.path);
+        ASSERT_TRUE(image.Ok()) << area.path << ": " << IMG_GetError();
+        if (area.whiteText) {
+            const double bright = image.LuminancePercentile(area.x0, area.y0, area.x1, area.y1, 0.95);
+            EXPECT_LT(bright, 0.5) << area.path << ": too light under white text at (" << area.x0 << ", "
+                                   << area.y0 << ")";
+        } else {
+            const double dark = image.LuminancePercentile(area.x0, area.y0, area.x1, area.y1, 0.05);
+            EXPECT_GT(dark, 0.6) << area.path << ": too dark under black text at (" << area.x0 << ", " << area.y0
+                                 << ")";
+        }
+    }
+}
