@@ -1,0 +1,55 @@
+// How steadily PresentScreen holds the loop at 60 passes a second. Run it under a
+// real display (or Xvfb, which has no vsync at all) to see the kit's own pacing;
+// without DISPLAY it uses the offscreen driver. Reports the rate over 3 s and the
+// longest and shortest gap between presents.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "kit/Kit.h"
+#include "kit/KitTesting.h"
+
+namespace {
+
+void BM_PresentPacing(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    kit_test::SetPacing(true);
+    if (InitializeKit() != 0) {
+        state.SkipWithError(KitError());
+        return;
+    }
+    SetClearColor(255, 255, 255);
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        long presents = 0;
+        double longest = 0, shortest = 1e9;
+        const auto start = Clock::now();
+        auto last = start;
+        while (Clock::now() - start < std::chrono::seconds(3)) {
+            PumpMessages();
+            ClearScreen();
+            DrawSegment(0, static_cast<int>(presents % 600), 899, static_cast<int>(presents % 600), 0, 1);
+            PresentScreen();
+            const auto now = Clock::now();
+            const double gap = std::chrono::duration<double, std::milli>(now - last).count();
+            if (presents > 0) {
+                longest = std::max(longest, gap);
+                shortest = std::min(shortest, gap);
+            }
+            last = now;
+            ++presents;
+        }
+        const double seconds = std::chrono::duration<double>(last - start).count();
+        state.counters["presents_per_s"] = presents / seconds;
+        state.counters["longest_gap_ms"] = longest;
+        state.counters["shortest_gap_ms"] = shortest;
+    }
+    ShutdownKit();
+    kit_test::SetPacing(false);
+}
+BENCHMARK(BM_PresentPacing)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+BENCHMARK_MAIN();
