@@ -55,6 +55,16 @@ float BreakerGame::AimAt(PhysicsWorld& world, int ballId) {
     return std::sqrt(aimX * aimX + aimY * aimY);
 }
 
+int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyRecord> scene,
+                                   const BodyRecord& ball, int& nextBodyId) {
+    // Continuous collision between the pieces of a stack makes it jitter and topple
+    // on its own; only the thrown ball is fast enough to need it.
+    world.SetDynamicBodiesAreBullets(false);
+    BuildBodies(world, scene, pictures, nextBodyId);
+    world.SetDynamicBodiesAreBullets(true);
+    return BuildBody(world, ball, pictures, nextBodyId);
+}
+
 int BreakerGame::PlayAttempt(PhysicsWorld& world, const KeyState& keys, int& nextBodyId,
                              int wreckingBallId, DemolitionRules rules) {
     aimLineShown = false;

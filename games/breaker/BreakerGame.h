@@ -4,6 +4,7 @@
 // share of blocks that left the play area is the score. This base loads the
 // family's pictures and sounds and holds the rules the four levels share.
 #include <array>
+#include <span>
 
 #include "app/WindowForm.h"
 #include "physics/BodyBuilder.h"
@@ -87,6 +88,10 @@ protected:
     // Reads the ball's centre and sets aimX/aimY to the cursor minus the ball.
     // Returns the cursor's distance from the ball.
     float AimAt(PhysicsWorld& world, int ballId);
+
+    // Builds the scene's records in order, then the wrecking ball; returns the ball's id.
+    int BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyRecord> scene,
+                          const BodyRecord& ball, int& nextBodyId);
 
     // A level's frame once its scene is built: aim and throw, score, then the
     // retry and leave keys. Returns the level's Update result.

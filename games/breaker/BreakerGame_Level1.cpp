@@ -29,13 +29,17 @@ constexpr auto kLayout = [] {
 static_assert(kLayout.IsFull());
 }  // namespace
 
-BreakerGame_Level1::BreakerGame_Level1() { formId = FORM_BREAKER_LEVEL1; }
+BreakerGame_Level1::BreakerGame_Level1() {
+    formId = FORM_BREAKER_LEVEL1;
+    // A new game starts numbering afresh, also when one process runs several.
+    nextBodyId = 0;
+}
 
 int BreakerGame_Level1::Update(PhysicsWorld& world, KeyState keys) {
     music.KeepPlaying(kMusicSpeed);
     if (!built) {
-        BuildBodies(world, kLayout.records, pictures, nextBodyId);
-        wreckingBallId = BuildBody(world, WreckingBallAt(700, 300), pictures, nextBodyId);
+        wreckingBallId =
+            BuildSceneAndBall(world, kLayout.records, WreckingBallAt(700, 300), nextBodyId);
     }
     return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
 }

@@ -50,13 +50,17 @@ constexpr auto kLayout = [] {
 static_assert(kLayout.IsFull());
 }  // namespace
 
-BreakerGame_Level2::BreakerGame_Level2() { formId = FORM_BREAKER_LEVEL2; }
+BreakerGame_Level2::BreakerGame_Level2() {
+    formId = FORM_BREAKER_LEVEL2;
+    // A new game starts numbering afresh, also when one process runs several.
+    nextBodyId = 0;
+}
 
 int BreakerGame_Level2::Update(PhysicsWorld& world, KeyState keys) {
     music.KeepPlaying(kMusicSpeed);
     if (!built) {
-        BuildBodies(world, kLayout.records, pictures, nextBodyId);
-        wreckingBallId = BuildBody(world, WreckingBallAt(750, 220), pictures, nextBodyId);
+        wreckingBallId =
+            BuildSceneAndBall(world, kLayout.records, WreckingBallAt(750, 220), nextBodyId);
     }
     return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
 }

@@ -49,13 +49,17 @@ constexpr auto kLayout = [] {
 static_assert(kLayout.IsFull());
 }  // namespace
 
-BreakerGame_Level3::BreakerGame_Level3() { formId = FORM_BREAKER_LEVEL3; }
+BreakerGame_Level3::BreakerGame_Level3() {
+    formId = FORM_BREAKER_LEVEL3;
+    // A new game starts numbering afresh, also when one process runs several.
+    nextBodyId = 0;
+}
 
 int BreakerGame_Level3::Update(PhysicsWorld& world, KeyState keys) {
     music.KeepPlaying(kMusicSpeed);
     if (!built) {
-        BuildBodies(world, kLayout.records, pictures, nextBodyId);
-        wreckingBallId = BuildBody(world, WreckingBallAt(800, 300), pictures, nextBodyId);
+        wreckingBallId =
+            BuildSceneAndBall(world, kLayout.records, WreckingBallAt(800, 300), nextBodyId);
     }
     return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
 }

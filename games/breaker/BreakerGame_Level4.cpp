@@ -1,5 +1,7 @@
 #include "games/breaker/BreakerGame_Level4.h"
 
+#include <vector>
+
 #include "games/breaker/LayoutTable.h"
 #include "kit/Kit.h"
 
@@ -41,18 +43,20 @@ BodyRecord RandomRubberPlate(const PlateArea& area) {
 }
 }  // namespace
 
-BreakerGame_Level4::BreakerGame_Level4() { formId = FORM_BREAKER_LEVEL4; }
+BreakerGame_Level4::BreakerGame_Level4() {
+    formId = FORM_BREAKER_LEVEL4;
+    // A new game starts numbering afresh, also when one process runs several.
+    nextBodyId = 0;
+}
 
 int BreakerGame_Level4::Update(PhysicsWorld& world, KeyState keys) {
     music.KeepPlaying(kMusicSpeed);
     if (!built) {
-        BuildBodies(world, kBricks.records, pictures, nextBodyId);
+        std::vector<BodyRecord> scene(kBricks.records.begin(), kBricks.records.end());
         // A new arrangement at every build, retries included.
-        for (const PlateArea& area : kPlateAreas) {
-            BuildBody(world, RandomRubberPlate(area), pictures, nextBodyId);
-        }
-        BuildBody(world, BallStandAt(800, 550), pictures, nextBodyId);
-        wreckingBallId = BuildBody(world, WreckingBallAt(800, 500), pictures, nextBodyId);
+        for (const PlateArea& area : kPlateAreas) scene.push_back(RandomRubberPlate(area));
+        scene.push_back(BallStandAt(800, 550));
+        wreckingBallId = BuildSceneAndBall(world, scene, WreckingBallAt(800, 500), nextBodyId);
     }
     return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
 }

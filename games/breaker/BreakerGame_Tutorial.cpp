@@ -7,9 +7,9 @@
 #include "physics/PhysicsWorld.h"
 
 namespace {
-// A concrete strip with six rows of ten tall bricks on it, and the ball at its right end.
+// A concrete strip with six rows of ten tall bricks on it; the ball comes after them.
 constexpr auto kScene = [] {
-    LayoutTable<BreakerGame_Tutorial::kBallId + 1> table;
+    LayoutTable<BreakerGame_Tutorial::kBallId> table;
     table.Add({BodyKind::StaticBox, 450, 530, 800, 50, 0.0f, 0.0f, 0.2f, 0.2f,
                PIC_TUTORIAL_GROUND});
     for (int row = 0; row < 6; ++row) {
@@ -18,7 +18,6 @@ constexpr auto kScene = [] {
                        0.2f, 0.2f, PIC_TUTORIAL_BRICK});
         }
     }
-    table.Add(WreckingBallAt(720, 500));
     return table;
 }();
 static_assert(kScene.IsFull());
@@ -45,13 +44,17 @@ constexpr int kApproachStep = 3;
 constexpr int kThrowStep = 4;
 }  // namespace
 
-BreakerGame_Tutorial::BreakerGame_Tutorial() { formId = FORM_BREAKER_TUTORIAL; }
+BreakerGame_Tutorial::BreakerGame_Tutorial() {
+    formId = FORM_BREAKER_TUTORIAL;
+    // A new game starts numbering afresh, also when one process runs several.
+    nextBodyId = 0;
+}
 
 int BreakerGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
     music.KeepPlaying(kMusicSpeed);
     if (!built) {
         tutorialStep = 0;
-        BuildBodies(world, kScene.records, pictures, nextBodyId);
+        BuildSceneAndBall(world, kScene.records, WreckingBallAt(720, 500), nextBodyId);
     }
     built = true;
 

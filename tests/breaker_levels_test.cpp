@@ -1,0 +1,339 @@
+// The demolition levels played headless through the real frame loop: building,
+// resting untouched, throwing the wrecking ball and scoring what fell.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+
+#include "app/Sound.h"
+#include "games/breaker/BreakerGame_Level1.h"
+#include "games/breaker/BreakerGame_Level2.h"
+#include "games/breaker/BreakerGame_Level3.h"
+#include "games/breaker/BreakerGame_Level4.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+const std::string kPistol = "sound\\game1\\ピストル.wav";
+const std::string kResult = "sound\\b_027.mp3";
+
+// Plenty for a stack of seventy blocks to fall asleep, or a thrown ball to land.
+constexpr int kSettleFrames = 3000;
+
+struct LevelCase {
+    const char* name;
+    int formId;
+    int bodies;
+    int ballId;
+    const int* wreckingBallId;  // the level class's own record of it
+    int blocks;
+    int standX, standTop;       // the stand's centre x and its top edge
+};
+
+const LevelCase kLevels[] = {
+    {"Level1", FORM_BREAKER_LEVEL1, 73, 72, &BreakerGame_Level1::wreckingBallId, 70, 750, 500},
+    {"Level2", FORM_BREAKER_LEVEL2, 50, 49, &BreakerGame_Level2::wreckingBallId, 47, 800, 420},
+    {"Level3", FORM_BREAKER_LEVEL3, 68, 67, &BreakerGame_Level3::wreckingBallId, 62, 850, 420},
+    {"Level4", FORM_BREAKER_LEVEL4, 20, 19, &BreakerGame_Level4::wreckingBallId, 12, 800, 520},
+};
+
+// Runs frames until done() holds; returns how many it took, or -1.
+int RunUntil(GameHarness& h, const std::function<bool()>& done, int maxFrames = kSettleFrames) {
+    for (int frame = 1; frame <= maxFrames; ++frame) {
+        h.Frames(1);
+        if (done()) return frame;
+    }
+    return -1;
+}
+
+// Clicks at a point, the cursor arriving there a frame before the button goes down.
+void ClickAt(GameHarness& h, int x, int y) {
+    h.MoveMouse(x, y);
+    h.Frames(1);
+    h.Click(x, y);
+}
+
+BreakerGame& Level(GameHarness& h, int formId) { return h.FormAs<BreakerGame>(formId); }
+
+// Enters a level and lets it come to rest before anything is touched.
+void EnterAndSettle(GameHarness& h, int formId) {
+    h.MoveMouse(0, 0);
+    h.GoTo(formId);
+    h.Frames(1);
+    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0)
+        << "the level never came to rest";
+}
+
+// Blocks outside the counting area, by their own positions: ids below the ball
+// that are dynamic.
+int BlocksOutside(GameHarness& h, int ballId) {
+    int outside = 0;
+    for (int id = 0; id < ballId; ++id) {
+        BodySnapshot s;
+        if (!h.World().GetBodySnapshot(id, &s) || s.isStatic) continue;
+        const int x = static_cast<int>(s.xPx);
+        const int y = static_cast<int>(s.yPx);
+        if (x < -50 || x > 850 || y < 0 || y > 700) ++outside;
+    }
+    return outside;
+}
+
+// Throws the resting ball toward a point (dx, dy) from its centre.
+void ThrowBy(GameHarness& h, int ballId, int dx, int dy) {
+    const PixelPoint ball = h.World().GetBodyPosition(ballId);
+    ClickAt(h, ball.x + dx, ball.y + dy);
+}
+
+class BreakerLevelTest : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(BreakerLevelTest, BuildsItsBodiesAndRestsUntouchedWithTheBallOnItsStand) {
+    const LevelCase& level = GetParam();
+    GameHarness h;
+    h.GoTo(level.formId);
+    h.Frames(1);
+    EXPECT_EQ(h.BodiesBesidesGround(), level.bodies);
+    EXPECT_EQ(*level.wreckingBallId, level.ballId);
+    BodySnapshot ball;
+    ASSERT_TRUE(h.World().GetBodySnapshot(level.ballId, &ball));
+    EXPECT_FALSE(ball.isStatic);
+    const double ballMass = 5.0 * std::numbers::pi * (35.0 / 300) * (35.0 / 300);
+    EXPECT_NEAR(ball.mass, ballMass, ballMass * 0.01) << "the ball is not the heavy iron ball";
+    EXPECT_EQ(Level(h, level.formId).blockCount, level.blocks);
+
+    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0)
+        << "the level never came to rest";
+    h.Frames(1);
+    EXPECT_EQ(BlocksOutside(h, level.ballId), 0);
+    EXPECT_EQ(Level(h, level.formId).fallenCount, 0);
+    EXPECT_FALSE(Level(h, level.formId).resultShown) << "no result before a throw";
+
+    const PixelPoint rest = h.World().GetBodyPosition(level.ballId);
+    EXPECT_NEAR(rest.y, level.standTop - 35, 3) << "ball at " << rest.x << "," << rest.y;
+    EXPECT_LE(std::abs(rest.x - level.standX), 60) << "ball at " << rest.x << "," << rest.y;
+}
+
+TEST_P(BreakerLevelTest, ClickOnTheBallCentreUsesTheThrowAndScoresNothing) {
+    const LevelCase& level = GetParam();
+    GameHarness h;
+    EnterAndSettle(h, level.formId);
+    BreakerGame& form = Level(h, level.formId);
+    const PixelPoint before = h.World().GetBodyPosition(level.ballId);
+
+    ThrowBy(h, level.ballId, 0, 0);
+    EXPECT_FALSE(form.ballReady);
+    EXPECT_EQ(audio_test::State(kPistol).starts, 1);
+    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+    EXPECT_EQ(h.World().GetBodyPosition(level.ballId), before) << "a zero push moved the ball";
+    EXPECT_EQ(form.fallenCount, 0);
+    EXPECT_EQ(form.scorePercent, 0);
+
+    // One throw per attempt: a second click near the ball does nothing.
+    ThrowBy(h, level.ballId, -100, 0);
+    h.Frames(30);
+    EXPECT_EQ(audio_test::State(kPistol).starts, 1);
+    EXPECT_EQ(h.World().GetBodyPosition(level.ballId), before);
+    EXPECT_EQ(audio_test::State(kResult).starts, 1) << "the result sound plays once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Breaker, BreakerLevelTest, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BreakerThrow, AimLineAndThrowOnlyStrictlyWithinTwoHundredPixels) {
+    GameHarness h;
+    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
+    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+    const PixelPoint ball = h.World().GetBodyPosition(72);
+    const std::uint32_t aimColour = 0x969600;
+
+    // Exactly 200 pixels away (a 120-160-200 triangle): no line, and a click does nothing.
+    ClickAt(h, ball.x - 120, ball.y - 160);
+    EXPECT_FALSE(form.aimLineShown);
+    EXPECT_TRUE(form.ballReady);
+    EXPECT_EQ(audio_test::State(kPistol).starts, 0);
+
+    h.MoveMouse(ball.x - 199, ball.y);
+    h.Frames(2);
+    EXPECT_TRUE(form.aimLineShown);
+    EXPECT_EQ(kit_test::ReadScreenPixel(ball.x - 100, ball.y), aimColour)
+        << "the aim line joins cursor and ball";
+    EXPECT_TRUE(form.ballReady) << "hovering does not throw";
+}
+
+TEST(BreakerThrow, RealThrowKnocksBlocksOutAndScoresTheFallenShare) {
+    GameHarness h;
+    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
+    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+
+    ThrowBy(h, 72, -190, -20);
+    ASSERT_FALSE(form.ballReady);
+    const BodySnapshot thrown = [&] {
+        BodySnapshot s;
+        h.World().GetBodySnapshot(72, &s);
+        return s;
+    }();
+    EXPECT_LT(thrown.vxPx, -1000) << "the ball flies toward the cursor";
+
+    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0) << "never settled";
+    const int fallen = BlocksOutside(h, 72) + (h.World().GetBodyPosition(72).y < 0 ? 1 : 0);
+    EXPECT_GT(fallen, 0) << "a full-strength throw should knock blocks out";
+    EXPECT_EQ(form.fallenCount, fallen);
+    EXPECT_EQ(form.blockCount, 70);
+    EXPECT_EQ(form.scorePercent, fallen * 100 / 70) << fallen << " of 70 fell";
+    EXPECT_EQ(audio_test::State(kResult).starts, 1);
+}
+
+// Flings the highest block on the screen straight up, out through the top of the world.
+int FlingTopBlockOut(GameHarness& h, int ballId) {
+    int topId = -1;
+    BodySnapshot top;
+    for (int id = 0; id < ballId; ++id) {
+        BodySnapshot s;
+        if (!h.World().GetBodySnapshot(id, &s) || s.isStatic || s.yPx < 0) continue;
+        if (topId < 0 || s.yPx < top.yPx) {
+            topId = id;
+            top = s;
+        }
+    }
+    if (topId >= 0) h.World().PushBody(topId, 0, -top.mass * 60 * 50, 0);  // 50 m/s upward
+    return topId;
+}
+
+// After the board appears, a block leaves: level 1 keeps its first settled score,
+// the other levels follow the late fall.
+TEST(BreakerThrow, LateFallChangesTheScoreOnlyWhereItIsNotFrozen) {
+    for (const LevelCase& level : kLevels) {
+        SCOPED_TRACE(level.name);
+        const bool frozen = level.formId == FORM_BREAKER_LEVEL1;
+        GameHarness h;
+        EnterAndSettle(h, level.formId);
+        BreakerGame& form = Level(h, level.formId);
+        ThrowBy(h, level.ballId, 0, 0);
+        ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+        ASSERT_EQ(form.scorePercent, 0);
+
+        ASSERT_GE(FlingTopBlockOut(h, level.ballId), 0);
+        h.Frames(60);
+        const int fallen = BlocksOutside(h, level.ballId);
+        ASSERT_GE(fallen, 1);
+        EXPECT_EQ(form.fallenCount, fallen);
+        EXPECT_EQ(form.scorePercent, frozen ? 0 : fallen * 100 / level.blocks);
+        EXPECT_EQ(audio_test::State(kResult).starts, 1) << "the result sound plays once";
+    }
+}
+
+// The ball is taken out of the count by a wider test than the blocks: above the
+// top edge it is counted but not taken back out.
+TEST(BreakerThrow, BallAboveTheTopEdgeCountsOneMore) {
+    GameHarness h;
+    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
+    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+    ThrowBy(h, 72, 0, -90);  // straight up, high enough to leave the screen for a while
+
+    int framesAbove = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        h.Frames(1);
+        const int y = h.World().GetBodyPosition(72).y;
+        if (y < 0 && y >= -600) {
+            ++framesAbove;
+            EXPECT_EQ(form.fallenCount, BlocksOutside(h, 72) + 1) << "ball at y " << y;
+        } else {
+            EXPECT_EQ(form.fallenCount, BlocksOutside(h, 72)) << "ball at y " << y;
+        }
+    }
+    EXPECT_GT(framesAbove, 0) << "the ball never rose above the top edge";
+}
+
+TEST(BreakerThrow, EnterRebuildsMidFlightAndTheNextResultSoundsAgain) {
+    GameHarness h;
+    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
+    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+
+    ThrowBy(h, 72, 0, 0);
+    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+    ASSERT_EQ(audio_test::State(kResult).starts, 1);
+
+    h.Tap(KEY_RETURN);
+    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0);
+    ThrowBy(h, 72, -190, -20);
+    h.Frames(10);
+    ASSERT_FALSE(form.resultShown);
+    h.Press(KEY_RETURN);
+    h.Frames(1);
+    EXPECT_EQ(h.BodiesBesidesGround(), 0) << "Enter tears the scene down";
+    h.Release(KEY_RETURN);
+    h.Frames(1);
+    EXPECT_EQ(h.Current(), FORM_BREAKER_LEVEL1);
+    EXPECT_EQ(h.BodiesBesidesGround(), 73);
+    EXPECT_TRUE(form.ballReady);
+    EXPECT_FALSE(form.resultShown);
+    BodySnapshot ball;
+    ASSERT_TRUE(h.World().GetBodySnapshot(72, &ball));
+    EXPECT_NEAR(ball.yPx, 300, 5) << "the ball starts again above its stand";
+
+    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0);
+    EXPECT_FALSE(form.resultShown) << "no result before this attempt's throw";
+    ThrowBy(h, 72, 0, 0);
+    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+    EXPECT_EQ(audio_test::State(kResult).starts, 2);
+    EXPECT_EQ(form.scorePercent, 0);
+}
+
+TEST(BreakerThrow, BackSpaceLeavesForTheLevelSelectWithTheMusicPlaying) {
+    GameHarness h;
+    h.GoTo(FORM_BREAKER_LEVEL3);
+    h.Frames(5);
+    h.Press(KEY_BACK);
+    h.Frames(1);
+    h.Release(KEY_BACK);
+    EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
+    EXPECT_EQ(h.BodiesBesidesGround(), 0);
+    EXPECT_EQ(BreakerGame_Level3::nextBodyId, 0);
+    EXPECT_TRUE(audio_test::State("sound\\game1\\lo_017.mp3").playing);
+}
+
+// Level 4's rubber plates: for each plate in id order the angle, then the y
+// offset, then the x offset are drawn; every build draws a new arrangement.
+TEST(BreakerLevel4, RubberPlatesAreDrawnInOrderAndAnewAtEveryBuild) {
+    struct Area {
+        int x, y, ySpan;
+    };
+    const Area areas[] = {{50, 50, 300}, {470, 50, 200}, {650, 200, 200}, {50, 350, 200}};
+    GameHarness h;
+
+    // The same seed replayed by hand gives the expected plates.
+    kit_test::SeedRandom(4242);
+    float angle[4], x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        angle[i] = RandomUpTo(180) * std::numbers::pi_v<float> / 180;
+        y[i] = static_cast<float>(areas[i].y + RandomUpTo(areas[i].ySpan));
+        x[i] = static_cast<float>(areas[i].x + RandomUpTo(200));
+    }
+
+    kit_test::SeedRandom(4242);
+    h.GoTo(FORM_BREAKER_LEVEL4);
+    h.Frames(1);
+    BodySnapshot first[4];
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(14 + i);
+        ASSERT_TRUE(h.World().GetBodySnapshot(14 + i, &first[i]));
+        EXPECT_TRUE(first[i].isStatic);
+        EXPECT_NEAR(first[i].xPx, x[i], 0.01f);
+        EXPECT_NEAR(first[i].yPx, y[i], 0.01f);
+        EXPECT_NEAR(first[i].angleRad, angle[i], 1e-4f);
+    }
+
+    h.Tap(KEY_RETURN);
+    ASSERT_EQ(h.BodiesBesidesGround(), 20);
+    int moved = 0;
+    for (int i = 0; i < 4; ++i) {
+        BodySnapshot again;
+        ASSERT_TRUE(h.World().GetBodySnapshot(14 + i, &again));
+        if (std::abs(again.xPx - first[i].xPx) > 0.5f || std::abs(again.yPx - first[i].yPx) > 0.5f)
+            ++moved;
+    }
+    EXPECT_GT(moved, 0) << "a retry gives a new arrangement";
+}
+
+}  // namespace
