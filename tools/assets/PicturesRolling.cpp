@@ -83,36 +83,34 @@ void RoadBackground(Canvas& c) {
         cairo_close_path(cr);
     }
     cairo_fill(cr);
-    // Rows of trees along both sides, far ones small.
-    for (int i = 9; i >= 0; --i) {
-        const double t = i / 9.0;  // 0 near, 1 far
-        const double y = 600 - (600 - horizon) * (1 - std::pow(1 - t, 0.45)) - 10 * (1 - t);
-        const double scale = 0.25 + 1.55 * (1 - t);
-        const double spread = 20 + (1 - t) * 380;
-        Tree(cr, 450 - spread - 30 * (1 - t), y, scale);
-        Tree(cr, 450 + spread + 30 * (1 - t), y, scale);
+    // Rows of trees along both sides, evenly spaced in depth: far ones small and close together.
+    const double nearDepth = 1.0, spacing = 0.55;
+    for (int i = 14; i >= 0; --i) {
+        const double s = nearDepth / (nearDepth + spacing * i);  // 1 at the front, toward 0 far away
+        const double y = horizon + (600 - horizon) * s * 0.93;
+        const double roadHalf = 10 + 300 * (y - horizon) / (600 - horizon);
+        const double scale = 1.7 * s;
+        Tree(cr, 450 - roadHalf - 45 * scale, y, scale);
+        Tree(cr, 450 + roadHalf + 45 * scale, y, scale);
     }
-    // A pale grassy bank in front, under the black text of the bottom row.
-    cairo_pattern_t* bank = cairo_pattern_create_linear(0, 535, 0, 600);
+    // A pale grassy bank in front, beside the road, under the black text of the bottom row.
+    cairo_pattern_t* bank = cairo_pattern_create_linear(0, 530, 0, 600);
     cairo_pattern_add_color_stop_rgb(bank, 0, 0.80, 0.91, 0.66);
     cairo_pattern_add_color_stop_rgb(bank, 1, 0.88, 0.95, 0.76);
-    cairo_move_to(cr, 0, 540);
-    cairo_curve_to(cr, 150, 530, 300, 538, 380, 545);
-    cairo_line_to(cr, 520, 545);
-    cairo_curve_to(cr, 600, 538, 750, 530, 900, 540);
-    cairo_line_to(cr, 900, 600);
-    cairo_line_to(cr, 0, 600);
-    cairo_close_path(cr);
-    cairo_set_source(cr, bank);
-    cairo_fill(cr);
+    for (int side : {-1, 1}) {
+        const double edgeTop = 10 + 300 * (538 - horizon) / (600 - horizon);
+        cairo_move_to(cr, 450 + side * 450, 540);
+        cairo_curve_to(cr, 450 + side * 300, 528, 450 + side * (edgeTop + 60), 534, 450 + side * edgeTop, 538);
+        cairo_line_to(cr, 450 + side * 310, 600);
+        cairo_line_to(cr, 450 + side * 450, 600);
+        cairo_close_path(cr);
+        cairo_set_source(cr, bank);
+        cairo_fill_preserve(cr);
+        SetColor(cr, Rgb255(140, 190, 110), 0.8);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
     cairo_pattern_destroy(bank);
-    SetColor(cr, Rgb255(130, 180, 100), 0.8);
-    cairo_set_line_width(cr, 2);
-    cairo_move_to(cr, 0, 540);
-    cairo_curve_to(cr, 150, 530, 300, 538, 380, 545);
-    cairo_move_to(cr, 520, 545);
-    cairo_curve_to(cr, 600, 538, 750, 530, 900, 540);
-    cairo_stroke(cr);
 }
 
 void RollingTitle(Canvas& c) {

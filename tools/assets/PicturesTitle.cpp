@@ -208,8 +208,9 @@ void MenuButtonQuarter(Canvas& c, int game, int quarter) {
     SetColor(cr, {1, 1, 1}, 0.5);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
+    // The emblem's window: night sky for the space game, light for the others.
     RoundedRectPath(cr, 9, 8, 82, 58, 6);
-    SetColor(cr, {1, 1, 1}, 0.8);
+    SetColor(cr, game == 2 ? Rgb255(20, 22, 60) : Rgb{1, 1, 1}, game == 2 ? 1.0 : 0.8);
     cairo_fill(cr);
     Emblem(cr, game);
     TextStyle name;
