@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The demolition game in a real window: from the opening demo through the main
+# menu to the level-select, F1 into level 1, the aim line near the resting
+# wrecking ball, a real aimed click, and the score board once everything rests.
+# Args: game binary, artifacts folder. Runs from the build folder.
+set -uo pipefail
+game=$1
+out=$2
+mkdir -p "$out"
+title="その名の通りズモルゲームですよ。"
+fail=0
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# A display number nobody uses: try a few at random until one server stays up.
+start_xvfb() {
+  for _ in 1 2 3 4 5 6 7 8; do
+    local n=$((100 + RANDOM % 400))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$out/breaker-xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  return 1
+}
+
+# A name search cannot match the Japanese title, so compare every window's name.
+find_window() {
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --name . 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Colour distance of two ImageMagick colours, 0 to about 441.
+distance() {
+  convert xc:"$1" xc:"$2" -compose difference -composite -format \
+    "%[fx:255*sqrt(r*r+g*g+b*b)]" info:
+}
+
+# Held for a few frames: the game samples input once a frame, and a busy machine
+# stretches frames, so hold a little longer than one.
+tap_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+}
+
+# The colour of a picture file at (x, y).
+picture_pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Waits until the screen at (x, y) is within tolerance of the colour; the last
+# screenshot stays in $out/$4.png. Fails after the timeout in seconds.
+wait_for_colour() {
+  local x=$1 y=$2 colour=$3 name=$4 tolerance=$5 timeout=$6
+  local tries=$((timeout * 2))
+  for _ in $(seq 1 $tries); do
+    import -window "$window" "$out/$name.png"
+    local d
+    d=$(distance "$(pixel "$out/$name.png" "$x" "$y")" "$colour")
+    if [ "$(echo "$d < $tolerance" | bc)" = 1 ]; then return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+
+check() {
+  if "${@:2}"; then echo "ok $1"; else echo "FAIL $1"; fail=1; fi
+}
+
+if ! start_xvfb; then
+  echo "FAIL cannot start Xvfb"
+  exit 1
+fi
+SDL_AUDIODRIVER=dummy "$game" 2>"$out/breaker-game.err" &
+game_pid=$!
+if ! window=$(find_window); then
+  echo "FAIL the game's window never appeared"
+  exit 1
+fi
+xdotool windowfocus --sync "$window"
+sleep 1
+
+menu_grass=$(picture_pixel "picture/menu/menu_back.bmp" 450 590)
+city_ground=$(picture_pixel "picture/game1/T/TBac.bmp" 450 590)
+level1_base=$(picture_pixel "picture/game1/S1/コンクリ台.bmp" 200 30)
+board_frame=$(picture_pixel "picture/得点板.bmp" 5 75)
+
+# Opening demo -> main menu -> the demolition button -> the level-select.
+tap_key Return
+check "main menu after the opening demo" wait_for_colour 450 590 "$menu_grass" breaker-menu 20 30 || exit 1
+sleep 1
+click_at 200 200
+check "the demolition button leads to the level-select" \
+  wait_for_colour 450 590 "$city_ground" breaker-select 20 30 || exit 1
+
+tap_key F1
+check "F1 opens level 1" wait_for_colour 250 530 "$level1_base" breaker-level1 20 30 || exit 1
+sleep 4   # the pyramid settles and the ball drops onto its stand
+
+# The ball rests at about (700, 465): a cursor 140 pixels to its left shows the line.
+xdotool mousemove --window "$window" 560 465
+aim_line() {
+  wait_for_colour 630 465 "rgb(150,150,0)" breaker-aim 40 10 ||
+    wait_for_colour 630 464 "rgb(150,150,0)" breaker-aim 40 2
+}
+check "aim line between cursor and ball" aim_line
+
+# The throw; the board appears at (300, 150) once everything rests.
+click_at 560 465
+if wait_for_colour 305 225 "$board_frame" breaker-result 30 90; then
+  # The percentage is white text on the dark board.
+  white=$(convert "$out/breaker-result.png" -crop 200x80+360+210 -fill black +opaque white \
+    -format "%[fx:mean]" info:)
+  if [ "$(echo "$white > 0.01" | bc)" = 1 ]; then
+    echo "ok score board with its percentage (white share $white)"
+  else
+    echo "FAIL score board without a percentage (white share $white)"
+    fail=1
+  fi
+else
+  echo "FAIL no score board after the throw"
+  fail=1
+fi
+
+# Enter retries: the rebuilt level shows no board.
+tap_key Return
+sleep 2
+import -window "$window" "$out/breaker-retry.png"
+d=$(distance "$(pixel "$out/breaker-retry.png" 305 225)" "$board_frame")
+if [ "$(echo "$d < 30" | bc)" = 1 ]; then
+  echo "FAIL the score board stayed after Enter"
+  fail=1
+else
+  echo "ok Enter rebuilt the level without the board"
+fi
+
+tap_key Escape
+for _ in $(seq 1 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  echo "FAIL still running after Esc"
+  fail=1
+else
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+  if [ $code -ne 0 ]; then
+    echo "FAIL exit code $code"
+    fail=1
+  else
+    echo "ok Esc ends the game with exit code 0"
+  fi
+fi
+exit $fail
