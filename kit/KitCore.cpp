@@ -75,7 +75,10 @@ void FitScreenTarget() {
     if (!s.renderer) return;
     int outputWidth = 0, outputHeight = 0;
     OutputSize(&outputWidth, &outputHeight);
-    const int scale = RenderScaleFor(outputWidth, outputHeight);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const int scale = software && !P().supersampleInSoftware ? 1 : RenderScaleFor(outputWidth, outputHeight);
     if (scale == s.renderScale && s.screen) return;
     SDL_Texture* larger = MakeScreenTexture(scale);
     if (!larger) return;  // keep drawing at the old scale rather than not at all
@@ -115,14 +118,47 @@ int FailStart(const char* what) {
     return -1;
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
-    // Headless runs gain nothing from a GPU context: draw in memory there.
+// True when the renderer draws through OpenGL that Mesa emulates on the CPU (as
+// under Xvfb): far slower than SDL's own software renderer for what the game draws.
+bool IsEmulatedGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!glGetString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(glGetString(kGlRenderer));
+    if (!name) return false;
+    for (const char* emulated : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (SDL_strstr(name, emulated)) return true;
+    }
+    return false;
+}
+
+SDL_Window* MakeWindow() {
+    return SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// A GPU renderer where there is a GPU, SDL's software renderer otherwise. Headless
+// runs never need a GPU context.
+bool MakeRenderer(Session& s) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headless = driver && SDL_strcmp(driver, "offscreen") == 0;
-    SDL_Renderer* renderer = nullptr;
-    if (!headless) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    return renderer;
+    const bool chosenByUser = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!headless) {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (s.renderer && !chosenByUser && IsEmulatedGl(s.renderer)) {
+            // A window that had a GL context is made again for the software renderer.
+            SDL_DestroyRenderer(s.renderer);
+            SDL_DestroyWindow(s.window);
+            s.renderer = nullptr;
+            s.window = MakeWindow();
+            if (!s.window) return false;
+        }
+    }
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    return s.renderer != nullptr;
 }
 
 // Blocks until the performance counter reaches `deadline`: sleeps most of the way,
@@ -189,11 +225,9 @@ int InitializeKit() {
     // A click that focuses the window also counts as a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(kSubsystems) != 0) return FailStart("cannot start SDL video");
-    s.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s.window = MakeWindow();
     if (!s.window) return FailStart("cannot open the window");
-    s.renderer = MakeRenderer(s.window);
-    if (!s.renderer) return FailStart("cannot make a renderer");
+    if (!MakeRenderer(s)) return FailStart(s.window ? "cannot make a renderer" : "cannot open the window");
     s.renderScale = 0;
     FitScreenTarget();
     if (!s.screen) return FailStart("cannot make the screen");
@@ -323,4 +357,9 @@ void ResizeWindow(int width, int height) {
 }
 
 int RenderScale() { return S().renderScale; }
+
+void SetSoftwareSupersampling(bool on) {
+    P().supersampleInSoftware = on;
+    FitScreenTarget();
+}
 }  // namespace kit_test

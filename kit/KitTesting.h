@@ -35,6 +35,9 @@ long RenderedTextLines();                // lines rendered by the font (cache mi
 // Resizes the window as the player would, and handles the events that follow.
 void ResizeWindow(int width, int height);
 int RenderScale();                       // target pixels per screen pixel (1 at the screen's own size)
+// Lets the CPU renderer (the one headless tests get) draw above the screen's own
+// resolution in a large window, as GPU renderers do.
+void SetSoftwareSupersampling(bool on);
 // The window's own keys: F11 and Alt+Enter toggle fullscreen, M toggles mute.
 enum class WindowKey { F11, AltEnter, M };
 void TapWindowKey(WindowKey key);        // down and up, seen at the next PumpMessages

@@ -90,6 +90,7 @@ protected:
         ClearScreen();
     }
     void TearDown() override {
+        kit_test::SetSoftwareSupersampling(false);
         ShutdownKit();
         std::filesystem::remove_all(Folder());
     }

@@ -282,6 +282,7 @@ TEST_F(KitTest, DrawingLandsOnTheSamePixelsInALargerWindow) {
     const int red = LoadImageFile(GamePath("red.bmp").c_str());
     const int green = LoadImageFile(GamePath("green.bmp").c_str());
     DrawImage(40, 40, green, false);
+    kit_test::SetSoftwareSupersampling(true);
     kit_test::ResizeWindow(1800, 1200);
     ASSERT_EQ(kit_test::RenderScale(), 2);
     // What was drawn before is kept (its edges may soften until the next frame).
@@ -315,6 +316,17 @@ TEST_F(KitTest, DrawingLandsOnTheSamePixelsInALargerWindow) {
     EXPECT_EQ(kit_test::RenderScale(), 1);
     EXPECT_EQ(Pixel(45, 45), kGreen);
     EXPECT_EQ(PresentScreen(), 0);
+}
+
+TEST_F(KitTest, TheCpuRendererKeepsTheScreensOwnResolution) {
+    kit_test::ResizeWindow(1800, 1200);
+    EXPECT_EQ(kit_test::RenderScale(), 1);
+    DrawSegment(0, 30, 899, 30, MakeColor(255, 0, 0), 1);
+    EXPECT_EQ(Pixel(450, 30), kRed);
+    EXPECT_EQ(Pixel(450, 31), kWhite);
+    kit_test::SetSoftwareSupersampling(true);
+    EXPECT_EQ(kit_test::RenderScale(), 2);
+    EXPECT_EQ(Pixel(450, 30), kRed);
 }
 
 }  // namespace

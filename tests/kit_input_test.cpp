@@ -89,6 +89,7 @@ TEST_F(KitTest, AltEnterIsTheWindowsNotTheGames) {
 
 TEST_F(KitTest, TheCursorIsMappedThroughALetterboxedWindow) {
     // Twice as wide as it is scaled: bars left and right.
+    kit_test::SetSoftwareSupersampling(true);
     kit_test::ResizeWindow(1800, 900);
     EXPECT_EQ(kit_test::RenderScale(), 2);
     int x = -1, y = -1;
