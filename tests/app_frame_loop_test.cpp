@@ -32,7 +32,8 @@ TEST(FrameLoopTest, ClosingTheWindowEndsTheLoop) {
 TEST(FrameLoopTest, EachPassStepsTheWorldBySixtiethOfASecond) {
     GameHarness h;
     h.World().ChangeGravity(0, 9);
-    h.World().AddDynamicCircle(450, -1000, 10, 0, 1, 0, 0, 0, 777, 0, 0, 0);
+    // Far left of the screen, clear of anything the opening demo builds.
+    h.World().AddDynamicCircle(-1200, -1000, 10, 0, 1, 0, 0, 0, 777, 0, 0, 0);
     h.Frames(60);
     BodySnapshot s;
     ASSERT_TRUE(h.World().GetBodySnapshot(777, &s));

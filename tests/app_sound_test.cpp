@@ -18,7 +18,8 @@ fs::path FixtureDir() { return fs::temp_directory_path() / "sound_test"; }
 void WaitMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 TEST(SoundTest, MusicPlayersOnOnePathShareOnePlayback) {
-    const std::string path = WriteToneWav(FixtureDir() / "shared.wav", 3.0);
+    // The game's own music (tests run beside the generated sound folder).
+    const std::string path = "sound\\game1\\lo_017.mp3";
     MusicTrack first, second;
     first.Open(path.c_str());
     second.Open(path.c_str());
@@ -44,13 +45,13 @@ TEST(SoundTest, MusicPlayersOnOnePathShareOnePlayback) {
 }
 
 TEST(SoundTest, MusicThatEndedRestartsAt440Ms) {
-    const std::string path = WriteToneWav(FixtureDir() / "short.wav", 0.8);
+    // A short MP3 played as music: about two seconds after the 0.44 s start.
+    const std::string path = "sound\\b_029.mp3";
     MusicTrack track;
     track.Open(path.c_str());
     track.KeepPlaying(1000);
     ASSERT_EQ(audio_test::State(path).starts, 1);
-    // 0.36 s of track remain after the 0.44 s start.
-    for (int i = 0; i < 100 && audio_test::State(path).playing; ++i) WaitMs(20);
+    for (int i = 0; i < 300 && audio_test::State(path).playing; ++i) WaitMs(20);
     ASSERT_FALSE(audio_test::State(path).playing) << "track did not end";
     track.KeepPlaying(1000);
     const auto s = audio_test::State(path);

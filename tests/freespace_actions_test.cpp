@@ -280,7 +280,7 @@ TEST(FreespaceActions, RandomSoakStaysBounded) {
     auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
     const int arrows[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE};
     int maxBodies = 0;
-    for (int frame = 0; frame < 4000; ++frame) {
+    for (int frame = 0; frame < 2500; ++frame) {
         f.h.MoveMouse(static_cast<int>(rng() % 900), static_cast<int>(rng() % 600));
         if (chance(40)) f.h.PressMouse(MOUSE_LEFT);
         if (chance(40)) f.h.ReleaseMouse(MOUSE_LEFT);

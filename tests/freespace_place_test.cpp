@@ -73,9 +73,11 @@ const Launch kLaunches[] = {
 // Gravity is off so that the first step shows the push alone.
 TEST(FreespacePlace, EachObjectGetsItsSizeAndStartingPush) {
     for (const PlaceCase& pc : PlaceCases()) {
+        SandboxFixture f;
         for (const Launch& launch : kLaunches) {
             SCOPED_TRACE(std::string(pc.name) + ", arrow " + launch.name);
-            SandboxFixture f;
+            // Each launch on a cleared scene (Enter brings gravity back: switch it off again).
+            f.h.Tap(KEY_RETURN);
             f.h.World().ChangeGravity(0, 0);
             f.Select(pc.action);
             for (int key : launch.keys) f.h.Press(key);
@@ -118,9 +120,10 @@ TEST(FreespacePlace, EachObjectGetsItsSizeAndStartingPush) {
 TEST(FreespacePlace, SpaceSpinsObjectsButNotTheCarWheels) {
     for (const PlaceCase& pc : PlaceCases()) {
         if (pc.action == FreeSpase::YOYO) continue;
+        SandboxFixture f;
         for (bool space : {false, true}) {
             SCOPED_TRACE(std::string(pc.name) + (space ? " with Space" : " without Space"));
-            SandboxFixture f;
+            f.h.Tap(KEY_RETURN);
             f.h.World().ChangeGravity(0, 0);
             f.Select(pc.action);
             if (space) f.h.Press(KEY_SPACE);

@@ -42,10 +42,9 @@ protected:
     void ExpectBackAtMainMenu(float gravityY, const char* after) {
         SCOPED_TRACE(after);
         ASSERT_TRUE(ReachScreen(FORM_MAIN_MENU, 300));
-        // The frame that switched has been drawn; the menu builds in its first update.
-        EXPECT_EQ(h.BodiesBesidesGround(), 0) << "bodies left behind";
         h.Frames(1);
-        EXPECT_EQ(h.BodiesBesidesGround(), 20) << "the menu's shelves and pieces";
+        // The menu has built its twenty bodies (ids 1 to 20); anything more was left behind.
+        EXPECT_EQ(h.BodiesBesidesGround(), 20) << "bodies left behind";
         float gx = 0, gy = 0;
         h.World().GetGravity(&gx, &gy);
         EXPECT_FLOAT_EQ(gx, 0.0f);

@@ -1,0 +1,163 @@
+// What each weightlessness level adds to the attempt: its attracting bodies, level 2's
+// push through the gap, level 3's trap and level 4's random start angles.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "tests/weightless_support.h"
+
+namespace {
+
+class WeightlessLevels : public WeightlessTest {};
+
+struct Attractor {
+    float x, y, strength;
+};
+struct PullCase {
+    const char* name;
+    int key, form;
+    int bodyId;  // ids in build order, the block first
+    std::vector<Attractor> attractors;
+};
+
+// A pull of strength s is s / 300 N toward the attractor's centre whatever the distance:
+// on a body of mass m that changes its speed by s / m / 60 pixels per second each frame.
+void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c) {
+    BodySnapshot before;
+    ASSERT_TRUE(h.World().GetBodySnapshot(c.bodyId, &before));
+    float ax = 0, ay = 0;
+    for (const Attractor& a : c.attractors) {
+        const float dx = a.x - before.xPx, dy = a.y - before.yPx;
+        const float d = std::hypot(dx, dy);
+        ax += a.strength / before.mass / 60.0f * dx / d;
+        ay += a.strength / before.mass / 60.0f * dy / d;
+    }
+    h.Frames(1);
+    BodySnapshot after;
+    ASSERT_TRUE(h.World().GetBodySnapshot(c.bodyId, &after));
+    ASSERT_FALSE(after.hit) << "a contact spoils the measure";
+    EXPECT_NEAR(after.vxPx - before.vxPx, ax, 0.02f) << "at " << before.xPx << ", " << before.yPx;
+    EXPECT_NEAR(after.vyPx - before.vyPx, ay, 0.02f) << "at " << before.xPx << ", " << before.yPx;
+}
+
+TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
+    const std::vector<Attractor> level2 = {
+        {450, 300, 30}, {500, 80, 10}, {150, 230, 20}, {200, 500, 20}, {720, 300, 20}};
+    const std::vector<Attractor> level3 = {{300, 300, 30}, {30, 24, 30}, {30, 570, 30}};
+    const std::vector<Attractor> sun = {{200, 560, 80}};
+    // (Small body 2 starts against the top wall, so its first frames are not a free fall.)
+    const PullCase cases[] = {
+        {"level 2 block", KEY_F2, FORM_WEIGHTLESS_LEVEL2, 0, level2},
+        {"level 3 block", KEY_F3, FORM_WEIGHTLESS_LEVEL3, 0, level3},
+        {"level 4 block", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 0, sun},
+        {"level 4 small body 1", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 1, sun},
+        {"level 4 small body 3", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 3, sun},
+    };
+    OpenLevelSelect();
+    for (const PullCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (h.Current() != c.form) {
+            if (h.Current() != FORM_WEIGHTLESS_MENU) h.Tap(KEY_BACK);
+            Choose(c.key, c.form);
+        } else {
+            h.Tap(KEY_RETURN);
+        }
+        // Near the start, then again after drifting closer: the same law at both places.
+        ExpectPullsOverOneFrame(h, c);
+        h.Frames(20);
+        ExpectPullsOverOneFrame(h, c);
+    }
+}
+
+TEST_F(WeightlessLevels, Level2DrivesAnEscapedBlockOnToTheLeft) {
+    auto& level = EnterLevel<WeightlessnessGame_Level2>(KEY_F2, FORM_WEIGHTLESS_LEVEL2);
+    BlockPilot pilot(h, level.playerBlockId);
+    // Round the attracting balls by the right side and the top, then out through the gap.
+    struct Waypoint {
+        float x, y, speed;
+    };
+    for (Waypoint w : {Waypoint{825, 450, 200}, Waypoint{825, 180, 200}, Waypoint{300, 180, 200},
+                       Waypoint{100, 100, 150}}) {
+        ASSERT_TRUE(pilot.FlyTo(w.x, w.y, w.speed, 20, 400)) << "stuck before " << w.x << ", " << w.y;
+        ASSERT_FALSE(level.decided);
+    }
+    // Undecided, the block crosses x < 40 without the push: only thrust and pulls act.
+    float vx = Body(level.playerBlockId).vxPx;
+    while (!level.cleared && h.Frames(1)) {
+        const BodySnapshot s = Body(level.playerBlockId);
+        ASSERT_FALSE(s.hit);
+        if (!level.cleared) EXPECT_GT(s.vxPx - vx, -20.0f) << "pushed before escaping, x " << s.xPx;
+        vx = s.vxPx;
+        if (s.xPx < -600) break;
+        pilot.FlyTo(-60, 100, 150, 0, 1);
+    }
+    ASSERT_TRUE(level.cleared);
+    pilot.Hold({});
+    // Escaped: 10 N to the left on 0.2 kg, 250 px/s more each frame, the small pulls aside.
+    for (int f = 0; f < 3; ++f) {
+        const float before = Body(level.playerBlockId).vxPx;
+        h.Frames(1);
+        EXPECT_NEAR(Body(level.playerBlockId).vxPx - before, -250.0f, 10.0f);
+    }
+}
+
+TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyWhileTheBlockIsRightOf600) {
+    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
+    BlockPilot pilot(h, level.playerBlockId);
+    // Wait in the lower right corner of the left part while the bar sweeps past...
+    for (int f = 0; f < 120 && Body(level.barId).angleRad < 1.1f; ++f) {
+        pilot.FlyTo(535, 515, 200, 0, 1);
+        const BodySnapshot trap = Body(level.trapId);
+        ASSERT_EQ(trap.vyPx, 0.0f) << "the trap moved while the block was at x " << Body(0).xPx;
+        ASSERT_NEAR(trap.yPx, 40.0f, 0.01f);
+    }
+    // ...then climb to the gap in the inner wall and go through it.
+    ASSERT_TRUE(pilot.FlyTo(535, 300, 250, 12, 200));
+    ASSERT_FALSE(level.decided);
+    EXPECT_EQ(Body(level.trapId).vyPx, 0.0f);
+    printf("at gap: block %.0f,%.0f bar %.2f\n", Body(0).xPx, Body(0).yPx, Body(level.barId).angleRad);
+    int framesRight = 0;
+    for (int f = 0; f < 200 && framesRight < 15; ++f) {
+        const bool blockRight = h.World().GetBodyPosition(level.playerBlockId).x > 600;
+        const float trapSpeed = Body(level.trapId).vyPx;
+        pilot.FlyTo(650, 300, 120, 0, 1);
+        // 1 N down on the 0.67 kg trap: 7.5 px/s more per frame, only after a frame right of 600.
+        EXPECT_NEAR(Body(level.trapId).vyPx - trapSpeed, blockRight ? 7.5f : 0.0f, 0.01f);
+        if (blockRight) ++framesRight;
+    }
+    ASSERT_EQ(framesRight, 15);
+    printf("after B: block %.0f,%.0f bar %.2f\n", Body(0).xPx, Body(0).yPx, Body(level.barId).angleRad);
+    ASSERT_FALSE(level.decided);
+    // Back left of the wall the trap drifts on at the speed it has.
+    ASSERT_TRUE(pilot.FlyTo(560, 300, 200, 8, 120))
+        << "block at " << Body(level.playerBlockId).xPx << ", " << Body(level.playerBlockId).yPx
+        << (level.decided ? ", decided" : "");
+    h.Frames(1);
+    const float drift = Body(level.trapId).vyPx;
+    EXPECT_GT(drift, 0.0f);
+    for (int f = 0; f < 10; ++f) {
+        pilot.FlyTo(560, 300, 100, 0, 1);
+        ASSERT_LT(h.World().GetBodyPosition(level.playerBlockId).x, 600);
+    }
+    EXPECT_FLOAT_EQ(Body(level.trapId).vyPx, drift);
+}
+
+TEST_F(WeightlessLevels, Level4DrawsTheSmallBodiesAnglesAnewAtEachBuild) {
+    auto& level = EnterLevel<WeightlessnessGame_Level4>(KEY_F4, FORM_WEIGHTLESS_LEVEL4);
+    for (std::uint32_t seed : {3u, 99u, 2024u}) {
+        SCOPED_TRACE(seed);
+        kit_test::SeedRandom(seed);
+        h.Tap(KEY_RETURN);  // torn down, then rebuilt in the next frame
+        kit_test::SeedRandom(seed);
+        for (int i = 0; i < 3; ++i) {
+            // Whole degrees 0 to 360, one draw per small body in build order.
+            const float expectedDeg = static_cast<float>(RandomUpTo(360));
+            const float deg = Body(level.smallBodyIds[i]).angleRad * 180.0f / std::numbers::pi_v<float>;
+            EXPECT_NEAR(deg, expectedDeg, 0.01f) << "small body " << i + 1;
+        }
+    }
+    EXPECT_EQ(level.smallBodyIds, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(h.BodiesBesidesGround(), 8);
+}
+
+}  // namespace
