@@ -25,6 +25,7 @@ void BM_PresentPacing(benchmark::State& state) {
     for (auto _ : state) {
         long presents = 0;
         double longest = 0, shortest = 1e9;
+        PresentScreen();  // the schedule starts at the first present
         const auto start = Clock::now();
         auto last = start;
         while (Clock::now() - start < std::chrono::seconds(3)) {
@@ -34,10 +35,8 @@ void BM_PresentPacing(benchmark::State& state) {
             PresentScreen();
             const auto now = Clock::now();
             const double gap = std::chrono::duration<double, std::milli>(now - last).count();
-            if (presents > 0) {
-                longest = std::max(longest, gap);
-                shortest = std::min(shortest, gap);
-            }
+            longest = std::max(longest, gap);
+            shortest = std::min(shortest, gap);
             last = now;
             ++presents;
         }
