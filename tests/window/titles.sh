@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The title screens in a real window: the opening demo rains blocks onto a white
+# screen, Enter brings the main menu, a click on the demolition button knocks it
+# apart and about 1.3 s later the demolition screen takes over; Esc ends with 0.
+# Args: game binary, artifacts folder. Runs from the build folder.
+set -uo pipefail
+game=$1
+out=$2
+mkdir -p "$out"
+title="その名の通りズモルゲームですよ。"
+fail=0
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+start_xvfb() {
+  for _ in 1 2 3 4 5 6 7 8; do
+    local n=$((100 + RANDOM % 400))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$out/titles-xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  return 1
+}
+
+# A name search cannot match the Japanese title: compare every window's name.
+find_window() {
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --name . 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+key() {
+  xdotool keydown "$1"
+  sleep 0.12
+  xdotool keyup "$1"
+}
+
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.12
+  xdotool mouseup 1
+}
+
+shot() {
+  import -window "$window" "$out/$1.png"
+}
+
+white_share() {
+  convert "$1" -fill black +opaque white -format "%[fx:mean]" info:
+}
+
+pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Pixels that differ (beyond a small fuzz) between the same crop of two shots.
+differing() {
+  local crop=$3
+  convert "$1" -crop "$crop" +repage "$out/.a.png"
+  convert "$2" -crop "$crop" +repage "$out/.b.png"
+  compare -metric AE -fuzz 8% "$out/.a.png" "$out/.b.png" null: 2>&1 | sed 's/ .*//'
+}
+
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok $what"; else echo "FAIL $what"; fail=1; fi
+}
+
+is_white() {
+  case "$1" in "srgb(255,255,255)"|"white") return 0 ;; *) return 1 ;; esac
+}
+
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+if ! start_xvfb; then
+  echo "FAIL cannot start Xvfb"
+  exit 1
+fi
+SDL_AUDIODRIVER=dummy "$game" 2>"$out/titles.err" &
+game_pid=$!
+window=$(find_window)
+if [ -z "$window" ]; then
+  echo "FAIL no window titled $title"
+  exit 1
+fi
+xdotool windowfocus --sync "$window" 2>/dev/null
+
+# --- The demo: pictures falling on white, nothing drawn below the invisible floor.
+sleep 4
+shot titles-demo
+share=$(white_share "$out/titles-demo.png")
+check "demo is mostly white with bodies on it (white share $share)" \
+  eval 'above "$share" 0.5 && above 0.995 "$share"'
+below=$(pixel "$out/titles-demo.png" 450 560)
+check "nothing below the demo's floor ($below at 450,560)" is_white "$below"
+
+# --- Enter: the blind, then the main menu over its picture.
+key Return
+sleep 2.5
+shot titles-menu
+menu_white=$(white_share "$out/titles-menu.png")
+check "menu background covers the screen (white share $menu_white)" above 0.05 "$menu_white"
+changed=$(differing "$out/titles-demo.png" "$out/titles-menu.png" 900x600+0+0)
+check "menu differs from the demo ($changed pixels)" above "$changed" 200000
+
+# --- The demolition button: knocked apart at once, the game's screen ~1.3 s later.
+click 200 200
+sleep 0.4
+shot titles-clicked
+right_same=$(differing "$out/titles-menu.png" "$out/titles-clicked.png" 400x600+500+0)
+left_moved=$(differing "$out/titles-menu.png" "$out/titles-clicked.png" 100x100+150+150)
+check "0.5 s after the click the rest of the menu is unchanged ($right_same pixels)" \
+  above 500 "$right_same"
+check "0.5 s after the click the button's pieces have moved ($left_moved pixels)" \
+  above "$left_moved" 1000
+sleep 2.5
+shot titles-after
+right_changed=$(differing "$out/titles-menu.png" "$out/titles-after.png" 400x600+500+0)
+check "3 s after the click another screen shows ($right_changed pixels changed)" \
+  above "$right_changed" 20000
+
+# --- Esc ends the game with exit code 0.
+key Escape
+for _ in $(seq 1 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  echo "FAIL still running 10 s after Esc"
+  fail=1
+else
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+  check "exit code 0 after Esc (got $code)" test "$code" -eq 0
+fi
+rm -f "$out/.a.png" "$out/.b.png"
+exit $fail
