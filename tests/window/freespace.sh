@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The sandbox in a real window: from the main menu's sandbox button to the panel,
+# Space closes it, clicks place boxes that land on the floor, a right click changes
+# the action's name, an explosion scatters the boxes; Esc ends with 0.
+# Args: game binary, artifacts folder. Runs from the build folder.
+set -uo pipefail
+game=$1
+out=$2
+mkdir -p "$out"
+title="その名の通りズモルゲームですよ。"
+fail=0
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+start_xvfb() {
+  for _ in 1 2 3 4 5 6 7 8; do
+    local n=$((100 + RANDOM % 400))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$out/freespace-xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  return 1
+}
+
+# A name search cannot match the Japanese title: compare every window's name.
+find_window() {
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --name . 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+key() {
+  xdotool keydown "$1"
+  sleep 0.12
+  xdotool keyup "$1"
+}
+
+# click X Y [button]
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown "${3:-1}"
+  sleep 0.12
+  xdotool mouseup "${3:-1}"
+  sleep 0.1
+}
+
+shot() {
+  import -window "$window" "$out/$1.png"
+}
+
+white_share() {
+  convert "$1" -fill black +opaque white -format "%[fx:mean]" info:
+}
+
+pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Pixels that differ (beyond a small fuzz) between the same crop of two shots.
+differing() {
+  local crop=$3
+  convert "$1" -crop "$crop" +repage "$out/.a.png"
+  convert "$2" -crop "$crop" +repage "$out/.b.png"
+  compare -metric AE -fuzz 8% "$out/.a.png" "$out/.b.png" null: 2>&1 | sed 's/ .*//'
+}
+
+check() {
+  local what=$1
+  shift
+  if "$@"; then echo "ok $what"; else echo "FAIL $what"; fail=1; fi
+}
+
+is_white() {
+  case "$1" in "srgb(255,255,255)"|"white") return 0 ;; *) return 1 ;; esac
+}
+
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+if ! start_xvfb; then
+  echo "FAIL cannot start Xvfb"
+  exit 1
+fi
+SDL_AUDIODRIVER=dummy "$game" 2>"$out/freespace.err" &
+game_pid=$!
+window=$(find_window)
+if [ -z "$window" ]; then
+  echo "FAIL no window titled $title"
+  exit 1
+fi
+xdotool windowfocus --sync "$window" 2>/dev/null
+
+# --- Demo, main menu, the sandbox button.
+sleep 1.5
+key Return
+sleep 2.5
+shot freespace-menu
+click 700 470
+# About 1.3 s later; a busy machine may run the game slower than real time.
+sleep 1.5
+for _ in $(seq 1 20); do
+  shot freespace-panel
+  changed=$(differing "$out/freespace-menu.png" "$out/freespace-panel.png" 900x600+0+0)
+  above "$changed" 200000 && break
+  sleep 0.5
+done
+sleep 0.5
+shot freespace-panel
+check "the sandbox follows the menu ($changed pixels changed)" above "$changed" 200000
+
+# --- Space closes the panel.
+key space
+sleep 0.5
+xdotool mousemove --window "$window" 450 150
+sleep 0.3
+shot freespace-open
+panel_gone=$(differing "$out/freespace-panel.png" "$out/freespace-open.png" 800x500+50+50)
+check "Space closes the panel ($panel_gone pixels changed)" above "$panel_gone" 50000
+
+# --- Five small boxes, dropped onto the floor.
+for x in 300 380 460 540 620; do click "$x" 300; done
+xdotool mousemove --window "$window" 450 150
+sleep 2
+shot freespace-placed
+on_floor=$(differing "$out/freespace-open.png" "$out/freespace-placed.png" 400x60+260+500)
+check "the boxes lie on the floor ($on_floor pixels changed)" above "$on_floor" 4000
+
+# --- A right click names the next action on the board.
+board_before=$(differing "$out/freespace-open.png" "$out/freespace-placed.png" 360x40+540+60)
+click 450 150 3
+xdotool mousemove --window "$window" 450 150
+sleep 0.3
+shot freespace-action1
+board=$(differing "$out/freespace-placed.png" "$out/freespace-action1.png" 360x40+540+60)
+check "the right click changes the action's name ($board pixels, $board_before before)" \
+  eval 'above "$board" 100 && above 20 "$board_before"'
+
+# --- Six more right clicks reach the explosion; it scatters the boxes.
+for _ in 1 2 3 4 5 6; do click 450 150 3; done
+click 460 555
+sleep 1.5
+shot freespace-exploded
+scattered=$(differing "$out/freespace-placed.png" "$out/freespace-exploded.png" 400x60+260+500)
+check "the explosion scatters the boxes ($scattered pixels changed)" above "$scattered" 4000
+
+# --- Esc ends the game with exit code 0.
+key Escape
+for _ in $(seq 1 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  echo "FAIL still running 10 s after Esc"
+  fail=1
+else
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+  check "exit code 0 after Esc (got $code)" test "$code" -eq 0
+fi
+rm -f "$out/.a.png" "$out/.b.png"
+exit $fail
