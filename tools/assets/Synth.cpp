@@ -5,10 +5,19 @@
 
 namespace {
 
+// sin(2 pi p) to about 0.1 %: far below what the ear notices, and it keeps
+// the generator quick (it runs in every build).
+double FastSine(double p) {
+    const double y = p - std::floor(p) - 0.5;  // -0.5 .. 0.5, and sin(2 pi p) = -sin(2 pi y)
+    double s = 8 * y - 16 * y * std::fabs(y);
+    s = 0.225 * (s * std::fabs(s) - s) + s;
+    return -s;
+}
+
 double Oscillator(Wave wave, double phase, float noise) {
     const double p = phase - std::floor(phase);
     switch (wave) {
-        case Wave::Sine: return std::sin(2 * M_PI * p);
+        case Wave::Sine: return FastSine(p);
         case Wave::Square: return p < 0.5 ? 0.8 : -0.8;
         case Wave::Pulse25: return p < 0.25 ? 0.8 : -0.8;
         case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
@@ -62,20 +71,25 @@ float Track::NextNoise() {
 void Track::Tone(double start, double duration, double freqStart, double freqEnd, const Instrument& ins) {
     const long first = std::lround(start * kSampleRate);
     const long count = std::lround((duration + ins.envelope.release) * kSampleRate);
-    double phase = 0, phase2 = 0, filtered = 0;
+    const long glideSamples = std::max(1L, std::lround(duration * kSampleRate));
+    // The glide is exponential: one constant ratio per sample until the note's end.
+    const double glideStep = std::pow(freqEnd / freqStart, 1.0 / glideSamples);
     const double detuneRatio = std::pow(2.0, ins.detune / 12.0);
     const double cutoff = 200.0 + 12000.0 * ins.brightness * ins.brightness;
     const double alpha = 1.0 - std::exp(-2 * M_PI * cutoff / kSampleRate);
+    double phase = 0, phase2 = 0, filtered = 0, freq = freqStart;
     for (long i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        const double progress = duration > 0 ? std::min(1.0, t / duration) : 1.0;
-        double freq = freqStart * std::pow(freqEnd / freqStart, progress);
+        if (i > 0 && i < glideSamples) freq *= glideStep;
+        double now = freq;
         if (ins.vibratoHz > 0)
-            freq *= std::pow(2.0, ins.vibratoDepth * std::sin(2 * M_PI * ins.vibratoHz * t) * std::min(1.0, t * 4) / 12.0);
-        phase += freq / kSampleRate;
-        phase2 += freq * detuneRatio / kSampleRate;
+            now *= std::exp2(ins.vibratoDepth * FastSine(ins.vibratoHz * t) * std::min(1.0, t * 4) / 12.0);
+        phase += now / kSampleRate;
         double v = Oscillator(ins.wave, phase, ins.wave == Wave::Noise ? NextNoise() : 0.0f);
-        if (ins.detune != 0) v = 0.6 * v + 0.6 * Oscillator(ins.wave, phase2, 0.0f);
+        if (ins.detune != 0) {
+            phase2 += now * detuneRatio / kSampleRate;
+            v = 0.6 * v + 0.6 * Oscillator(ins.wave, phase2, 0.0f);
+        }
         filtered += alpha * (v - filtered);
         Add(first + i, static_cast<float>(filtered * ins.volume * EnvelopeLevel(ins.envelope, t, duration)));
     }
