@@ -308,3 +308,31 @@ TEST(FreespaceActions, RandomSoakStaysBounded) {
         ASSERT_TRUE(std::isfinite(s.xPx) && std::isfinite(s.yPx)) << "id " << s.id;
     }
 }
+
+// While the yo-yo is held its string is drawn from the cursor to it; let go, it is not.
+TEST(FreespaceActions, StringIsDrawnOnlyWhileHeld) {
+    SandboxFixture f;
+    f.h.World().ChangeGravity(0, 0);
+    f.Select(FreeSpase::YOYO);
+    f.MoveTo(453, 150);
+    f.h.PressMouse(MOUSE_LEFT);
+    f.h.Frames(3);
+    ASSERT_TRUE(f.sandbox.yoyoHeld);
+    // Jump the cursor away: the form sees it at the end of one frame and draws the string
+    // across the gap in the next, before the yo-yo has caught up.
+    f.h.MoveMouse(453, 450);
+    f.h.Frames(2);
+    const PixelPoint yoyo = f.h.World().GetBodyPosition(f.sandbox.yoyoId);
+    ASSERT_LT(yoyo.y, 200) << "the yo-yo is still near where it was placed";
+    auto isNearWhite = [](std::uint32_t rgb) {
+        return ((rgb >> 16) & 0xFF) > 200 && ((rgb >> 8) & 0xFF) > 200 && (rgb & 0xFF) > 200;
+    };
+    const std::uint32_t onString = kit_test::ReadScreenPixel(453, 330);
+    EXPECT_TRUE(isNearWhite(onString)) << std::hex << onString;
+
+    f.h.ReleaseMouse(MOUSE_LEFT);
+    f.h.Frames(2);
+    EXPECT_FALSE(f.sandbox.yoyoHeld);
+    const std::uint32_t afterRelease = kit_test::ReadScreenPixel(453, 330);
+    EXPECT_FALSE(isNearWhite(afterRelease)) << std::hex << afterRelease;
+}
