@@ -59,7 +59,7 @@ void AddCircleFixture(b2Body* body, float radius, float density, float restituti
 // The starting push of a new dynamic body, for its first step only.
 void ApplyStartingPush(b2Body* body, float forceX, float forceY, float torque) {
     body->ApplyTorque(torque, true);
-    body->ApplyForce(b2Vec2(forceX, forceY), body->GetPosition(), true);
+    ApplyGameForce(body, b2Vec2(forceX, forceY), body->GetPosition());
 }
 }  // namespace
 
@@ -70,8 +70,10 @@ b2Body* PhysicsWorld::Impl::CreateTaggedBody(b2BodyType type, int x, int y, floa
     def.position.Set(ToMetres(x), ToMetres(y));
     def.angle = ToRadians(angleDeg);
     def.angularDamping = angularDamping;
-    def.bullet = type == b2_dynamicBody && dynamicBodiesAreBullets;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(new BodyTag{image, id, false, nextSerial++});
+    auto* tag = new BodyTag{image, id, false, nextSerial++};
+    tag->alwaysBullet = type == b2_dynamicBody && dynamicBodiesAreBullets;
+    def.bullet = tag->alwaysBullet;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(tag);
     return world.CreateBody(&def);
 }
 
@@ -89,7 +91,7 @@ CircleShape PhysicsWorld::AddStaticCircle(int x, int y, int radius, float angleD
     Impl& w = *impl_;
     b2Body* body = w.CreateTaggedBody(b2_staticBody, x, y, angleDeg, image, id, 0.0f);
     AddCircleFixture(body, w.ToMetres(radius), 0.0f, restitution, friction, isSensor);
-    return CircleShape{Impl::TagOf(body)->serial};
+    return CircleShape{TagOf(body)->serial};
 }
 
 void PhysicsWorld::AddDynamicBox(int x, int y, int width, int height, float angleDeg,
@@ -148,7 +150,7 @@ void PhysicsWorld::RemoveBody(int id) {
     b2Body* body = w.FindBody(id);
     // The ground body holds the drag joint's anchor and must outlive every screen.
     if (!body || body == w.groundBody) return;
-    BodyTag* tag = Impl::TagOf(body);
+    BodyTag* tag = TagOf(body);
     w.world.DestroyBody(body);  // its joints go with it; a drag joint is cleared on the way
     delete tag;
 }
@@ -157,7 +159,7 @@ void PhysicsWorld::PushBody(int id, float forceX, float forceY, float torque) {
     b2Body* body = impl_->FindBody(id);
     if (!body) return;
     body->ApplyTorque(torque, true);
-    body->ApplyForce(b2Vec2(forceX, forceY), body->GetPosition(), true);
+    ApplyGameForce(body, b2Vec2(forceX, forceY), body->GetPosition());
 }
 
 void PhysicsWorld::PullBodyToward(CircleShape shape, int id, float strength) {
@@ -173,7 +175,7 @@ void PhysicsWorld::PullBodyToward(CircleShape shape, int id, float strength) {
     const b2Vec2 p = body->GetPosition();
     b2Vec2 d = circleBody->GetWorldPoint(localCentre) - p;
     d.Normalize();  // a vector too short to normalise stays as it is
-    body->ApplyForce((strength / w.scale) * d, p, true);
+    ApplyGameForce(body, (strength / w.scale) * d, p);
 }
 
 void PhysicsWorld::PushFromPoint(int id, int x, int y, float strength, int reach) {
@@ -188,7 +190,7 @@ void PhysicsWorld::PushFromPoint(int id, int x, int y, float strength, int reach
     if (!(distance < w.ToMetres(reach))) return;
     // Level with the point, the push goes sideways and up (straight up on the point).
     const float theta = dy == 0.0f ? std::atan2(dx, -1.0f) : std::atan2(dx, dy);
-    body->ApplyForce(b2Vec2(strength * std::sin(theta), strength * std::cos(theta)), b, true);
+    ApplyGameForce(body, b2Vec2(strength * std::sin(theta), strength * std::cos(theta)), b);
 }
 
 void PhysicsWorld::DragWithMouse(int id, float maxForce, bool dragging) {

@@ -9,7 +9,7 @@ void PhysicsWorld::DrawBodies() const {
     const Impl& w = *impl_;
     // Newest first: where bodies overlap, the older one ends up on top.
     for (const b2Body* b = w.world.GetBodyList(); b; b = b->GetNext()) {
-        const BodyTag* tag = Impl::TagOf(b);
+        const BodyTag* tag = TagOf(b);
         if (!tag) continue;
         const PixelPoint at = w.PixelPositionOf(b);
         DrawImageRotated(at.x, at.y, 1.0, static_cast<double>(b->GetAngle()), tag->image, true,
@@ -59,6 +59,6 @@ bool PhysicsWorld::AreBodiesSettled() const {
 bool PhysicsWorld::WasBodyHit(int id) const {
     const b2Body* body = impl_->FindBody(id);
     if (!body) return false;
-    const BodyTag* tag = Impl::TagOf(body);
+    const BodyTag* tag = TagOf(body);
     return tag && tag->hit;
 }

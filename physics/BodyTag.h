@@ -8,4 +8,9 @@ struct BodyTag {
     int id = 0;
     bool hit = false;          // set on the first contact, never cleared
     std::uint64_t serial = 0;  // unique for the whole run, so a stale reference finds nothing
+    bool alwaysBullet = false; // continuous collision whatever its speed
+    // Forces applied through the world since the last step, newtons: with them the
+    // step can tell in advance whether the body will be fast.
+    float pendingForceX = 0;
+    float pendingForceY = 0;
 };

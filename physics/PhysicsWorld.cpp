@@ -9,6 +9,11 @@ namespace {
 constexpr float kWorldBound = 6.0f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 8;
+// Above this speed (10 pixels a frame, a third of the thinnest body in any layout) a
+// body could pass through another dynamic body within one step, so it gets
+// continuous collision. Slower bodies do without: it is costly, and it makes
+// resting stacks jitter.
+constexpr float kFastSpeed = 3.0f;  // metres per second
 
 // Strict overlap: a box that only touches the bounds' edge is out.
 bool InsideWorldBounds(const b2AABB& box) {
@@ -77,6 +82,23 @@ b2Body* PhysicsWorld::Impl::FindBodyBySerial(std::uint64_t serial) const {
     return nullptr;
 }
 
+void PhysicsWorld::Impl::MarkFastBodiesAsBullets(float timeStep) {
+    const b2Vec2 g = world.GetGravity();
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        BodyTag* tag = TagOf(b);
+        if (!tag) continue;
+        if (b->GetType() == b2_dynamicBody && b->IsAwake() && b->IsEnabled()) {
+            // The velocity this step will reach: gravity and the forces applied since
+            // the last step are integrated before the bodies move.
+            const float invMass = b->GetMass() > 0.0f ? 1.0f / b->GetMass() : 0.0f;
+            const b2Vec2 pushed(tag->pendingForceX * invMass, tag->pendingForceY * invMass);
+            const b2Vec2 v = b->GetLinearVelocity() + timeStep * (b->GetGravityScale() * g + pushed);
+            b->SetBullet(tag->alwaysBullet || v.LengthSquared() > kFastSpeed * kFastSpeed);
+        }
+        tag->pendingForceX = tag->pendingForceY = 0.0f;  // the step consumes them
+    }
+}
+
 void PhysicsWorld::Impl::StopBodiesOutOfBounds() {
     for (const BodyBefore& entry : beforeStep) {
         b2Body* body = entry.body;
@@ -104,6 +126,8 @@ float PhysicsWorld::Scale() const { return impl_->scale; }
 void PhysicsWorld::StepWorld(int stepsPerSecond) {
     if (stepsPerSecond <= 0) return;  // no time passes
     Impl& w = *impl_;
+    const float timeStep = 1.0f / static_cast<float>(stepsPerSecond);
+    w.MarkFastBodiesAsBullets(timeStep);
     // Every body that may move this step, asleep or not: a sleeping one can be woken
     // and moved inside the step.
     w.beforeStep.clear();
@@ -111,8 +135,7 @@ void PhysicsWorld::StepWorld(int stepsPerSecond) {
         if (b->GetType() != b2_staticBody && b->IsEnabled())
             w.beforeStep.push_back({b, b->GetTransform()});
     }
-    w.world.Step(1.0f / static_cast<float>(stepsPerSecond), kVelocityIterations,
-                 kPositionIterations);
+    w.world.Step(timeStep, kVelocityIterations, kPositionIterations);
     w.StopBodiesOutOfBounds();
 }
 

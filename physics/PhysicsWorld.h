@@ -94,8 +94,9 @@ public:
     // The body has touched another body since it was created.
     bool WasBodyHit(int id) const;
 
-    // Continuous collision for every dynamic body created from now on, so that fast
-    // bodies do not pass through others (on by default; off only to measure its cost).
+    // Fast bodies never pass through others: each step gives continuous collision to
+    // every body that will move faster than 3 m/s in it. With this on, dynamic bodies
+    // created from now on get it at every speed (off at start).
     void SetDynamicBodiesAreBullets(bool on);
 
     // For tests and tools: every body, newest first (the ground body last).

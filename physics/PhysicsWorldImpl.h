@@ -9,6 +9,20 @@
 #include "physics/PhysicsWorld.h"
 #include "physics/b2ContListn.h"
 
+inline BodyTag* TagOf(const b2Body* body) {
+    return reinterpret_cast<BodyTag*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+}
+
+// Every force the game applies goes through here: it wakes the body, acts for the
+// next step only, and is noted in the tag so the step knows of it in advance.
+inline void ApplyGameForce(b2Body* body, const b2Vec2& force, const b2Vec2& point) {
+    body->ApplyForce(force, point, true);
+    if (BodyTag* tag = TagOf(body); tag && body->GetType() == b2_dynamicBody) {
+        tag->pendingForceX += force.x;
+        tag->pendingForceY += force.y;
+    }
+}
+
 // A drag joint dies with its body. The world tells us here, so the pointer we keep
 // is cleared and the joint is never destroyed a second time.
 class DragJointWatcher : public b2DestructionListener {
@@ -30,9 +44,6 @@ struct PhysicsWorld::Impl {
     // The newest body whose tag has this id, walking from the list head; null if none.
     b2Body* FindBody(int id) const;
     b2Body* FindBodyBySerial(std::uint64_t serial) const;
-    static BodyTag* TagOf(const b2Body* body) {
-        return reinterpret_cast<BodyTag*>(const_cast<b2Body*>(body)->GetUserData().pointer);
-    }
     float ToMetres(int pixels) const { return static_cast<float>(pixels) / scale; }
     int ToPixels(float metres) const { return static_cast<int>(metres * scale); }
     PixelPoint PixelPositionOf(const b2Body* body) const {
@@ -43,6 +54,8 @@ struct PhysicsWorld::Impl {
     b2Body* CreateTaggedBody(b2BodyType type, int x, int y, float angleDeg, int image, int id,
                              float angularDamping);
     BodySnapshot SnapshotOf(const b2Body* body) const;
+    // Before a step: continuous collision for the bodies that will be fast in it.
+    void MarkFastBodiesAsBullets(float timeStep);
     // Stops every body that left the world's bounds during the last step.
     void StopBodiesOutOfBounds();
 
@@ -54,7 +67,7 @@ struct PhysicsWorld::Impl {
     b2MouseJoint* dragJoint = nullptr;
     DragJointWatcher dragJointWatcher{&dragJoint};
     b2MouseJointDef dragJointDef;
-    bool dynamicBodiesAreBullets = true;
+    bool dynamicBodiesAreBullets = false;
     std::uint64_t nextSerial = 1;
     // Scratch for the bounds test: each moving body's transform before the step.
     struct BodyBefore {

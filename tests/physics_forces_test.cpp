@@ -140,6 +140,32 @@ TEST_F(PhysicsForces, PushFromPointReachesStrictlyLessThanItsReach) {
     world.PushFromPoint(1, px, py, 30.0f, 200);  // no body: nothing
 }
 
+// A body thrown fast at a thin dynamic one hits it instead of passing through,
+// however it got its speed: a push on a body at rest, or a starting force.
+TEST_F(PhysicsForces, FastBodiesDoNotPassThroughOthers) {
+    for (float speed : {5.0f, 20.0f, 40.0f, 100.0f}) {  // metres per second
+        SCOPED_TRACE(testing::Message() << speed << " m/s");
+        PhysicsWorld w(0.0f, 0.0f, 900, 600);
+        w.SetScale(0.1f, 30);
+        const float ballForce = speed * BallMass(20, 2.0f) * 60.0f;
+        const float boxForce = speed * BoxMass(40, 40, 1.0f) * 60.0f;
+        w.AddDynamicBox(450, 200, 30, 100, 0, 5.0f, 0, 0.3f, 0, 0, 0, 0, 0);  // thin, heavy pillars
+        w.AddDynamicBox(450, 400, 30, 100, 0, 5.0f, 0, 0.3f, 0, 1, 0, 0, 0);
+        // Close enough to reach the pillars within the first step.
+        w.AddDynamicCircle(370, 200, 20, 0, 2.0f, 0, 0.3f, 0, 2, 0, 0, 0);
+        w.AddDynamicBox(370, 400, 40, 40, 0, 1.0f, 0, 0.3f, 0, 3, boxForce, 0, 0);
+        w.PushBody(2, ballForce, 0, 0);
+        for (int i = 0; i < 8; ++i) w.StepWorld(60);
+        for (int id : {0, 1}) EXPECT_TRUE(w.WasBodyHit(id)) << "pillar " << id;
+        BodySnapshot thrown, pillar;
+        for (int row : {0, 1}) {
+            w.GetBodySnapshot(row, &pillar);
+            w.GetBodySnapshot(row + 2, &thrown);
+            EXPECT_LT(thrown.xPx, pillar.xPx) << "passed through pillar " << row;
+        }
+    }
+}
+
 TEST_F(PhysicsForces, DistanceJointIsARigidRod) {
     world.ChangeGravity(0, 9);
     world.AddStaticCircle(450, 100, 5, 0, 0, 0, 0, 0, false);
