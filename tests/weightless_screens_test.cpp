@@ -48,6 +48,18 @@ TEST_F(WeightlessScreens, GravityIsOffInsideTheFamilyAndNineOnTheWayBack) {
     EXPECT_EQ(WeightlessnessGame_Menu::nextBodyId, 0);
 }
 
+TEST_F(WeightlessScreens, EveryScreenLoadsEveryPictureOfTheFamily) {
+    // The build writes the game's pictures beside the tests, so each path must load.
+    for (int form = FORM_WEIGHTLESS_MENU; form <= FORM_WEIGHTLESS_LEVEL4; ++form) {
+        SCOPED_TRACE(form);
+        auto& screen = h.FormAs<WeightlessnessGame>(form);
+        EXPECT_GT(screen.backgroundPicture, 0);
+        EXPECT_GT(screen.panelPicture, 0);
+        for (int slot = 0; slot < WP_COUNT; ++slot) EXPECT_GT(screen.bodyPictures[slot], 0) << "slot " << slot;
+        EXPECT_EQ(screen.textColor, MakeColor(255, 255, 255));
+    }
+}
+
 TEST_F(WeightlessScreens, TheTitleBoxFloatsAndTurnsWithoutGravity) {
     OpenLevelSelect();
     h.Frames(30);
