@@ -127,27 +127,34 @@ TEST_F(AssetsSounds, MusicLoadsAsMusic) {
 }
 
 // The game plays a music file to its end and then again from 0.44 s, so the
-// file must open with a copy of its own end: then the replay continues the
-// tune where it stopped, with no jump. Look for the opening stretch again
-// near the end, and make sure neither side of the seam is silent.
+// file must open with a copy of the last 0.44 s of its tune: then the replay
+// continues the tune exactly where it stopped. So the samples before 0.44 s
+// come back one loop later, the loop being all that follows 0.44 s; and
+// neither side of the seam is silent.
 TEST_F(AssetsSounds, MusicRestartAtTheRestartPointContinuesTheTune) {
     for (const Sound& sound : kSounds) {
         if (!sound.music) continue;
         const std::vector<float> s = Decode(sound.path);
         ASSERT_GT(s.size(), static_cast<size_t>(20 * rate)) << sound.path;
-        const size_t window = rate / 10;                       // 0.1 s of the opening
-        const size_t opening = static_cast<size_t>(0.2 * rate);
-        // The loop is everything after the 0.44-s lead-in; its copy of the opening sits one loop later.
-        double best = -1;
-        size_t bestAt = 0;
-        for (size_t at = s.size() - static_cast<size_t>(0.45 * rate); at + window < s.size() - rate / 50; at += 1) {
-            const double c = Correlation(s, opening, at, window);
-            if (c > best) best = c, bestAt = at;
-        }
-        EXPECT_GT(best, 0.9) << sound.path << ": the opening is not a copy of the end (best match "
-                             << best << " at " << static_cast<double>(bestAt) / rate << " s)";
         const size_t restart = static_cast<size_t>(0.44 * rate);
+        const size_t loop = s.size() - restart;
+        const size_t window = rate / 10;
+        const size_t opening = rate / 10;  // 0.1 s to 0.2 s: inside the copied stretch
+        // Look for the opening within 50 ms either side of where it must come back.
+        double best = -1;
+        long bestOffset = 0;
+        const long search = rate / 20;
+        for (long offset = -search; offset <= search; ++offset) {
+            const size_t at = opening + loop + offset;
+            if (at + window > s.size()) break;
+            const double c = Correlation(s, opening, at, window);
+            if (c > best) best = c, bestOffset = offset;
+        }
+        EXPECT_GT(best, 0.95) << sound.path << ": the opening does not come back one loop later";
+        EXPECT_LE(std::abs(bestOffset), rate / 500)
+            << sound.path << ": the opening comes back " << 1000.0 * bestOffset / rate
+            << " ms away from one loop later, so the restart at 0.44 s jumps";
         EXPECT_GT(Rms(s, restart, rate / 5), 0.02) << sound.path << " is silent right after 0.44 s";
-        EXPECT_GT(Rms(s, s.size() - rate / 4, rate / 5), 0.02) << sound.path << " fades out before its end";
+        EXPECT_GT(Rms(s, s.size() - rate / 5, rate / 5), 0.02) << sound.path << " fades out before its end";
     }
 }

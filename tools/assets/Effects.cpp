@@ -36,8 +36,8 @@ Instrument Chip(Wave wave, double release) {
 }
 
 // Notes as MIDI numbers, for readability of the little tunes below.
-constexpr int C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
-constexpr int C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81, C6 = 84, E6 = 88, G6 = 91;
+constexpr int C4 = 60, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
+constexpr int C5 = 72, E5 = 76, G5 = 79, A5 = 81, C6 = 84, E6 = 88, G6 = 91;
 
 }  // namespace
 

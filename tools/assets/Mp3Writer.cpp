@@ -16,7 +16,10 @@ bool WriteMp3(const std::string& path, const Samples& samples, int kbps) {
     lame_set_VBR(lame, vbr_off);
     lame_set_brate(lame, kbps);
     lame_set_quality(lame, 7);         // fast encoding; plenty for game music
-    lame_set_bWriteVbrTag(lame, 0);    // no Xing/LAME frame
+    // LAME's Info frame tells decoders the encoder's delay and padding, so they
+    // play the samples exactly as written: music loops close without a gap. Its
+    // fields (lengths, delays, CRCs, encoder name) depend only on the samples.
+    lame_set_bWriteVbrTag(lame, 1);
     lame_set_disable_reservoir(lame, 0);
     if (lame_init_params(lame) < 0) {
         lame_close(lame);
@@ -34,8 +37,15 @@ bool WriteMp3(const std::string& path, const Samples& samples, int kbps) {
         return false;
     }
     const int flushed = lame_encode_flush(lame, mp3.data() + encoded, static_cast<int>(mp3.size()) - encoded);
+    if (flushed < 0) {
+        lame_close(lame);
+        return false;
+    }
+    // The encoder left room for the Info frame at the start; fill it in now that the lengths are known.
+    unsigned char tag[4096];
+    const size_t tagSize = lame_get_lametag_frame(lame, tag, sizeof tag);
+    std::copy(tag, tag + std::min(tagSize, sizeof tag), mp3.begin());
     lame_close(lame);
-    if (flushed < 0) return false;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     const size_t total = static_cast<size_t>(encoded + flushed);

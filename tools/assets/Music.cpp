@@ -143,10 +143,10 @@ Samples RenderSong(const Song& song) {
     track.Normalize(0.75);
 
     // The game plays a music file from 0.44 s to its end and then again from
-    // 0.44 s. So the file opens with the loop's own tail, just long enough
-    // that 0.44 s (less the MP3 encoder's start delay) lands on the loop's start.
+    // 0.44 s. So the file opens with the loop's own last 0.44 s: the restart
+    // lands exactly on the loop's start and the tune goes on without a jump.
     const Samples& loop = track.Data();
-    const size_t leadIn = static_cast<size_t>(std::lround(kMusicRestartSeconds * kSampleRate)) - 576;
+    const size_t leadIn = static_cast<size_t>(std::lround(kMusicRestartSeconds * kSampleRate));
     Samples file(loop.end() - static_cast<long>(leadIn), loop.end());
     file.insert(file.end(), loop.begin(), loop.end());
     return file;

@@ -10,6 +10,7 @@ using Samples = std::vector<float>;
 
 // 16-bit PCM WAV, mono.
 bool WriteWav(const std::string& path, const Samples& samples);
-// MP3 through LAME: constant bit rate, mono, no tag frames, so the same
-// samples always give the same bytes.
+// MP3 through LAME: fixed settings (constant bit rate, mono) and an Info frame
+// that lets decoders trim the encoder's delay and padding; the same samples
+// always give the same bytes.
 bool WriteMp3(const std::string& path, const Samples& samples, int kbps);
