@@ -2,10 +2,12 @@
 // resting untouched, throwing the wrecking ball and scoring what fell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "app/Sound.h"
 #include "games/breaker/BreakerGame_Level1.h"
@@ -184,20 +186,23 @@ TEST(BreakerThrow, RealThrowKnocksBlocksOutAndScoresTheFallenShare) {
     EXPECT_EQ(audio_test::State(kResult).starts, 1);
 }
 
-// Flings the highest block on the screen straight up, out through the top of the world.
-int FlingTopBlockOut(GameHarness& h, int ballId) {
-    int topId = -1;
-    BodySnapshot top;
+// Flings blocks straight up, the highest first, until one has left through the
+// top of the world (a block under a static piece cannot).
+bool FlingABlockOut(GameHarness& h, int ballId) {
+    std::vector<BodySnapshot> blocks;
     for (int id = 0; id < ballId; ++id) {
         BodySnapshot s;
-        if (!h.World().GetBodySnapshot(id, &s) || s.isStatic || s.yPx < 0) continue;
-        if (topId < 0 || s.yPx < top.yPx) {
-            topId = id;
-            top = s;
-        }
+        if (h.World().GetBodySnapshot(id, &s) && !s.isStatic && s.yPx >= 0) blocks.push_back(s);
     }
-    if (topId >= 0) h.World().PushBody(topId, 0, -top.mass * 60 * 50, 0);  // 50 m/s upward
-    return topId;
+    std::sort(blocks.begin(), blocks.end(),
+              [](const BodySnapshot& a, const BodySnapshot& b) { return a.yPx < b.yPx; });
+    const int before = BlocksOutside(h, ballId);
+    for (const BodySnapshot& block : blocks) {
+        h.World().PushBody(block.id, 0, -block.mass * 60 * 50, 0);  // 50 m/s upward
+        h.Frames(60);
+        if (BlocksOutside(h, ballId) > before) return true;
+    }
+    return false;
 }
 
 // After the board appears, a block leaves: level 1 keeps its first settled score,
@@ -213,8 +218,7 @@ TEST(BreakerThrow, LateFallChangesTheScoreOnlyWhereItIsNotFrozen) {
         ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
         ASSERT_EQ(form.scorePercent, 0);
 
-        ASSERT_GE(FlingTopBlockOut(h, level.ballId), 0);
-        h.Frames(60);
+        ASSERT_TRUE(FlingABlockOut(h, level.ballId));
         const int fallen = BlocksOutside(h, level.ballId);
         ASSERT_GE(fallen, 1);
         EXPECT_EQ(form.fallenCount, fallen);
