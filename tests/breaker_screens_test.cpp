@@ -35,10 +35,33 @@ const KeyChoice kChoices[] = {
     {"Space and Enter", {KEY_SPACE, KEY_RETURN}, FORM_BREAKER_MENU},
 };
 
+// Counts the blind's steps as they are drawn.
+void CountBlindSteps(GameHarness& h, int* steps) {
+    h.App().Transition().SetStepObserver(
+        [](int, void* context) { ++*static_cast<int*>(context); }, steps);
+}
+
+TEST(BreakerGame, EveryScreenLoadsEveryPictureAndSound) {
+    GameHarness h;
+    for (int form = FORM_BREAKER_MENU; form <= FORM_BREAKER_LEVEL4; ++form) {
+        SCOPED_TRACE(form);
+        const BreakerGame& game = h.FormAs<BreakerGame>(form);
+        EXPECT_GT(game.backgroundImage, 0);
+        EXPECT_GT(game.scoreBoardImage, 0);
+        for (int i = 0; i < PIC_COUNT; ++i) EXPECT_GT(game.pictures[i], 0) << "picture " << i;
+        EXPECT_EQ(game.textColor, MakeColor(255, 255, 255));
+    }
+    for (const std::string& path : {kMusic, kPistol, std::string("sound\\b_027.mp3")}) {
+        EXPECT_TRUE(audio_test::State(path).loaded) << path;
+    }
+}
+
 TEST(BreakerMenu, KeyPrioritiesAndWhatLeavingDoesToTheMusicAndBodies) {
     for (const KeyChoice& choice : kChoices) {
         SCOPED_TRACE(choice.what);
         GameHarness h;
+        int blindSteps = 0;
+        CountBlindSteps(h, &blindSteps);
         h.GoTo(FORM_BREAKER_MENU);
         h.Frames(3);
         ASSERT_EQ(h.BodiesBesidesGround(), BreakerGame_Menu::kBodyCount);
@@ -52,8 +75,10 @@ TEST(BreakerMenu, KeyPrioritiesAndWhatLeavingDoesToTheMusicAndBodies) {
         const bool left = choice.expected != FORM_BREAKER_MENU;
         EXPECT_EQ(h.BodiesBesidesGround(), left ? 0 : BreakerGame_Menu::kBodyCount);
         EXPECT_EQ(h.FormAs<BreakerGame_Menu>(FORM_BREAKER_MENU).built, !left);
-        // Only the way back to the main menu leaves the family's music behind.
+        // Only the way back to the main menu plays the blind and leaves the family's
+        // music behind.
         EXPECT_EQ(audio_test::State(kMusic).playing, choice.expected != FORM_MAIN_MENU);
+        EXPECT_EQ(blindSteps, choice.expected == FORM_MAIN_MENU ? 30 : 0);
     }
 }
 
@@ -164,10 +189,13 @@ TEST_F(BreakerTutorialTest, PagesFollowSpaceTheApproachAndTheThrow) {
     h.Tap(KEY_SPACE);
     EXPECT_EQ(Step(), 6);
     // Space on the last page plays the blind in that frame's draw; the next frame hands over.
+    int blindSteps = 0;
+    CountBlindSteps(h, &blindSteps);
     h.Press(KEY_SPACE);
     h.Frames(1);
     h.Release(KEY_SPACE);
     EXPECT_EQ(Step(), BreakerGame_Tutorial::kLeavingStep);
+    EXPECT_EQ(blindSteps, 30);
     EXPECT_EQ(h.Current(), FORM_BREAKER_TUTORIAL);
     h.Frames(1);
     EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
