@@ -2,11 +2,14 @@
 // body drawn into the headless screen and presented (pacing off). Two scenes of
 // 140 bodies, the most the sandbox allows: a pile at rest, and a rain of boxes and
 // balls falling into a walled pit. Each runs with and without continuous
-// collision for every dynamic body, to show what the bullet flag costs.
+// collision for every dynamic body (bullets:1) against the default, continuous
+// collision only for bodies faster than 3 m/s (bullets:0). The counters give each
+// part's CPU time per frame: step, drawing (clear and DrawBodies), present.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <memory>
 
 #include "kit/Kit.h"
 #include "kit/KitTesting.h"
@@ -63,24 +66,37 @@ void BuildPit(PhysicsWorld& world, const Pictures& pictures, int topY, bool bull
     }
 }
 
-using Clock = std::chrono::steady_clock;
-
-// One frame, with the step's and the drawing's share kept apart.
-void Frame(PhysicsWorld& world, double& stepSeconds, double& drawSeconds) {
-    const auto start = Clock::now();
-    world.StepWorld(60);
-    const auto stepped = Clock::now();
-    ClearScreen();
-    world.DrawBodies();
-    PresentScreen();
-    const auto drawn = Clock::now();
-    stepSeconds += std::chrono::duration<double>(stepped - start).count();
-    drawSeconds += std::chrono::duration<double>(drawn - stepped).count();
+// Thread CPU time: the machine may be shared, and waiting is not our cost.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
-void ReportShares(benchmark::State& state, double stepSeconds, double drawSeconds, double frames) {
-    state.counters["step_ms"] = 1000.0 * stepSeconds / frames;
-    state.counters["draw_ms"] = 1000.0 * drawSeconds / frames;
+struct Shares {
+    double step = 0, draw = 0, present = 0;  // CPU seconds
+};
+
+// One frame, with the step's, the drawing's and the present's share kept apart.
+void Frame(PhysicsWorld& world, Shares& shares) {
+    const double start = CpuSeconds();
+    world.StepWorld(60);
+    const double stepped = CpuSeconds();
+    ClearScreen();
+    world.DrawBodies();
+    const double drawn = CpuSeconds();
+    PresentScreen();
+    const double presented = CpuSeconds();
+    shares.step += stepped - start;
+    shares.draw += drawn - stepped;
+    shares.present += presented - drawn;
+}
+
+void ReportShares(benchmark::State& state, const Shares& shares, double frames) {
+    state.counters["step_ms"] = 1000.0 * shares.step / frames;
+    state.counters["draw_ms"] = 1000.0 * shares.draw / frames;
+    state.counters["present_ms"] = 1000.0 * shares.present / frames;
+    state.counters["frame_ms"] = 1000.0 * (shares.step + shares.draw + shares.present) / frames;
 }
 
 // The pile after it has come to rest: what a settled level costs every frame.
@@ -94,33 +110,32 @@ void BM_PhysicsFrameResting(benchmark::State& state) {
         int awake = 0;
         for (const BodySnapshot& s : world.Snapshot()) awake += !s.isStatic && s.isAwake;
         state.counters["awake_bodies"] = awake;
-        double stepSeconds = 0, drawSeconds = 0;
-        for (auto _ : state) Frame(world, stepSeconds, drawSeconds);
-        ReportShares(state, stepSeconds, drawSeconds, static_cast<double>(state.iterations()));
+        Shares shares;
+        for (auto _ : state) Frame(world, shares);
+        ReportShares(state, shares, static_cast<double>(state.iterations()));
     }
     ShutdownKit();
 }
 
 // 140 bodies dropped from above the screen into the pit: the first four seconds,
-// full of new contacts. Each iteration is that whole sequence; frame_ms is per frame.
+// full of new contacts. Each iteration is that whole sequence; the counters are per frame.
 void BM_PhysicsFrameFalling(benchmark::State& state) {
     if (!StartHeadlessKit(state)) return;
     {
         const Pictures pictures = LoadPictures(state);
-        double stepSeconds = 0, drawSeconds = 0;
+        Shares shares;
         for (auto _ : state) {
             state.PauseTiming();
             auto world = std::make_unique<PhysicsWorld>(0.0f, 9.0f, kScreenWidth, kScreenHeight);
             BuildPit(*world, pictures, -420, state.range(0) != 0);
             state.ResumeTiming();
-            for (int i = 0; i < kFallingFrames; ++i) Frame(*world, stepSeconds, drawSeconds);
+            for (int i = 0; i < kFallingFrames; ++i) Frame(*world, shares);
             state.PauseTiming();
             world.reset();
             state.ResumeTiming();
         }
         const double frames = static_cast<double>(state.iterations()) * kFallingFrames;
-        ReportShares(state, stepSeconds, drawSeconds, frames);
-        state.counters["frame_ms"] = 1000.0 * (stepSeconds + drawSeconds) / frames;
+        ReportShares(state, shares, frames);
     }
     ShutdownKit();
 }
