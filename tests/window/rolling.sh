@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The rolling game in a real window: from the opening demo through the main menu
+# to the rolling level-select, F1 into level 1, then arrow taps roll the player's
+# ball along the platform, seen as its blue picture moving between screenshots.
+# Args: game binary, artifacts folder. Runs from the build folder.
+set -uo pipefail
+game=$1
+out=$2
+mkdir -p "$out"
+title="その名の通りズモルゲームですよ。"
+fail=0
+xvfb_pid=""
+game_pid=""
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# A display number nobody uses: try a few at random until one server stays up.
+start_xvfb() {
+  for _ in 1 2 3 4 5 6 7 8; do
+    local n=$((100 + RANDOM % 400))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$out/rolling-xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  return 1
+}
+
+# A name search cannot match the Japanese title, so compare every window's name.
+find_window() {
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --name . 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Colour distance of two ImageMagick colours, 0 to about 441.
+distance() {
+  convert xc:"$1" xc:"$2" -compose difference -composite -format \
+    "%[fx:255*sqrt(r*r+g*g+b*b)]" info:
+}
+
+# Held for a few frames: the game samples input once a frame, and a busy machine
+# stretches frames, so hold a little longer than one.
+tap_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+}
+
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+}
+
+# The colour of a picture file at (x, y).
+picture_pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Waits until the screen at (x, y) is within tolerance of the colour; the last
+# screenshot stays in $out/$4.png. Fails after the timeout in seconds.
+wait_for_colour() {
+  local x=$1 y=$2 colour=$3 name=$4 tolerance=$5 timeout=$6
+  local tries=$((timeout * 2))
+  for _ in $(seq 1 $tries); do
+    import -window "$window" "$out/$name.png"
+    local d
+    d=$(distance "$(pixel "$out/$name.png" "$x" "$y")" "$colour")
+    if [ "$(echo "$d < $tolerance" | bc)" = 1 ]; then return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+
+check() {
+  if "${@:2}"; then echo "ok $1"; else echo "FAIL $1"; fail=1; fi
+}
+
+# Mean x of the player's blue ball along the rows 420..460 of a screenshot (the
+# ball rests on the platform with its centre at y = 440); empty if none is seen.
+ball_x() {
+  convert "$1" -crop 800x41+50+420 +repage txt:- 2>/dev/null |
+    awk -F'[(),: ]+' '/^[0-9]/ {
+        x = $1; r = $3; g = $4; b = $5
+        if (b > 150 && b > r + 80 && b > g + 30) { sum += x; n++ }
+      }
+      END { if (n > 200) printf "%d\n", 50 + sum / n }'
+}
+
+if ! start_xvfb; then
+  echo "FAIL cannot start Xvfb"
+  exit 1
+fi
+SDL_AUDIODRIVER=dummy "$game" 2>"$out/rolling-game.err" &
+game_pid=$!
+if ! window=$(find_window); then
+  echo "FAIL the game's window never appeared"
+  exit 1
+fi
+xdotool windowfocus --sync "$window"
+sleep 1
+
+menu_grass=$(picture_pixel "picture/menu/menu_back.bmp" 450 590)
+rolling_back=$(picture_pixel "picture/game2/木と一本道.JPG" 450 590)
+platform=$(picture_pixel "picture/game2/1/台.bmp" 250 30)
+level2_floor=$(picture_pixel "picture/game2/2/台.bmp" 200 20)
+
+# Opening demo -> main menu -> the rolling button -> the level-select.
+tap_key Return
+check "main menu after the opening demo" wait_for_colour 450 590 "$menu_grass" rolling-menu 20 30 || exit 1
+sleep 1
+click_at 700 200
+check "the rolling button leads to the level-select" \
+  wait_for_colour 450 590 "$rolling_back" rolling-select 20 30 || exit 1
+
+tap_key F1
+check "F1 opens level 1" wait_for_colour 450 500 "$platform" rolling-level1 20 30 || exit 1
+sleep 2   # the player's ball drops onto the platform and comes to rest
+
+import -window "$window" "$out/rolling-start.png"
+start_x=$(ball_x "$out/rolling-start.png")
+if [ -z "$start_x" ]; then
+  echo "FAIL no blue ball on the platform at the start"
+  fail=1
+else
+  echo "ok the ball rests on the platform at x = $start_x"
+fi
+
+# Three taps of Right roll it right; then five taps of Left roll it back past its start.
+for _ in 1 2 3; do tap_key Right; sleep 0.2; done
+sleep 0.6
+import -window "$window" "$out/rolling-right.png"
+right_x=$(ball_x "$out/rolling-right.png")
+for _ in 1 2 3 4 5; do tap_key Left; sleep 0.2; done
+sleep 0.6
+import -window "$window" "$out/rolling-left.png"
+left_x=$(ball_x "$out/rolling-left.png")
+echo "ball x: start ${start_x:-none}, after Right ${right_x:-none}, after Left ${left_x:-none}"
+if [ -n "$start_x" ] && [ -n "$right_x" ] && [ "$right_x" -gt $((start_x + 20)) ]; then
+  echo "ok Right rolls the ball right"
+else
+  echo "FAIL Right did not roll the ball right"
+  fail=1
+fi
+if [ -n "$right_x" ] && [ -n "$left_x" ] && [ "$left_x" -lt $((right_x - 20)) ]; then
+  echo "ok Left rolls the ball left"
+else
+  echo "FAIL Left did not roll the ball left"
+  fail=1
+fi
+
+# BackSpace goes back to the level-select, from where F2 opens level 2.
+tap_key BackSpace
+sleep 0.5
+tap_key F2
+check "BackSpace returned to the level-select (F2 then opens level 2)" \
+  wait_for_colour 680 540 "$level2_floor" rolling-level2 20 10
+
+tap_key Escape
+for _ in $(seq 1 100); do
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+  echo "FAIL still running after Esc"
+  fail=1
+else
+  wait "$game_pid"
+  code=$?
+  game_pid=""
+  if [ $code -ne 0 ]; then
+    echo "FAIL exit code $code"
+    fail=1
+  else
+    echo "ok Esc ends the game with exit code 0"
+  fi
+fi
+exit $fail
