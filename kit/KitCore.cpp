@@ -46,6 +46,12 @@ void BindScreen() {
 void ShowScreen() {
     Session& s = S();
     if (!s.renderer) return;
+    if (s.headless) {
+        // Copying into a window nobody sees was most of a headless frame's cost;
+        // only run the frame's queued draws.
+        FlushDrawing();
+        return;
+    }
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
     SDL_RenderSetClipRect(s.renderer, nullptr);
@@ -145,6 +151,7 @@ SDL_Window* MakeWindow() {
 bool MakeRenderer(Session& s) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool headless = driver && SDL_strcmp(driver, "offscreen") == 0;
+    s.headless = headless;
     const bool chosenByUser = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
     if (!headless) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);

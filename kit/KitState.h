@@ -15,6 +15,7 @@ struct Session {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* screen = nullptr;  // the 900 x 600 screen, at renderScale target pixels per pixel
     int renderScale = 1;
+    bool headless = false;  // SDL's offscreen driver: nobody can see the window
 
     std::uint8_t clearRed = 0, clearGreen = 0, clearBlue = 0;
     bool clipOn = false;     // drawing limited to `clip`
