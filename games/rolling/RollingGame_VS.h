@@ -14,12 +14,13 @@ public:
     static const StageLayout kLayout;
 
     // Steering: a torque toward the player, clockwise (positive) when the player is
-    // to the right, anticlockwise when level or to the left. Far off, the rival
-    // closes in fast; within kNearDistance it eases off, so the player has a chance
-    // to dodge and knock it through an open side.
+    // to the right, anticlockwise when level or to the left. From afar the rival
+    // closes in at a moderate pace, so it does not overshoot and hurl itself out over
+    // a bumper (a player who only waits must not win); within kNearDistance it
+    // pushes hard, so the player has to dodge or jump to stay on.
     static constexpr int kNearDistance = 100;
-    static constexpr float kFarTorque = 4.0f;
-    static constexpr float kNearTorque = 2.8f;
+    static constexpr float kNearTorque = 4.0f;
+    static constexpr float kFarTorque = 2.8f;
     static float RivalTorque(int rivalX, int playerX);
 
     // Both balls' positions as read at the start of this frame.
