@@ -127,7 +127,13 @@ Samples RenderSong(const Song& song) {
     }
 
     PlaySteps(track, chords, song.bassSteps, -1, stepSeconds, song.bass);
-    if (song.arpSteps[0] != '\0') PlaySteps(track, chords, song.arpSteps, 1, stepSeconds, song.arp);
+    if (song.arpSteps[0] != '\0') {
+        // The arpeggio rings on in a dotted-eighth echo.
+        Track arpeggio(loopSeconds, true);
+        PlaySteps(arpeggio, chords, song.arpSteps, 1, stepSeconds, song.arp);
+        arpeggio.Echo(3 * stepSeconds, 0.45, 3);
+        track.MixIn(arpeggio);
+    }
     for (int bar = 0; bar < bars; ++bar) {
         for (int tone : chords[bar].tones)
             track.Note(bar * kStepsPerBar * stepSeconds, kStepsPerBar * stepSeconds * 0.95, chords[bar].root + 12 + tone,

@@ -154,6 +154,21 @@ void Track::NoiseBurst(double start, double duration, double cutoffStartHz, doub
     }
 }
 
+void Track::Echo(double delay, double feedback, int repeats) {
+    const Samples dry = samples;
+    const long shift = std::lround(delay * kSampleRate);
+    double gain = 1.0;
+    for (int r = 1; r <= repeats; ++r) {
+        gain *= feedback;
+        for (size_t i = 0; i < dry.size(); ++i)
+            if (dry[i] != 0.0f) Add(static_cast<long>(i) + shift * r, static_cast<float>(dry[i] * gain));
+    }
+}
+
+void Track::MixIn(const Track& other) {
+    for (size_t i = 0; i < other.samples.size() && i < samples.size(); ++i) samples[i] += other.samples[i];
+}
+
 void Track::Normalize(double peak) {
     float loudest = 0;
     for (float s : samples) loudest = std::max(loudest, std::fabs(s));

@@ -43,6 +43,11 @@ public:
     void NoiseBurst(double start, double duration, double cutoffStartHz, double cutoffEndHz, double volume,
                     double attack = 0.002);
 
+    // Repeats of everything so far, each `delay` later and `feedback` quieter
+    // (wrapping round on a looping track).
+    void Echo(double delay, double feedback, int repeats);
+    void MixIn(const Track& other);
+
     // Scales so that the loudest sample is `peak`.
     void Normalize(double peak);
     const Samples& Data() const { return samples; }
