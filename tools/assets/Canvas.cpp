@@ -187,3 +187,8 @@ void DrawTextCentered(cairo_t* cr, const char* utf8, double cx, double cy, const
     cairo_restore(cr);
     g_object_unref(layout);
 }
+
+void DrawTextFitted(cairo_t* cr, const char* utf8, double cx, double cy, double maxWidth, TextStyle style) {
+    while (style.pixelSize > 6 && TextWidth(cr, utf8, style) > maxWidth) style.pixelSize *= 0.92;
+    DrawTextCentered(cr, utf8, cx, cy, style);
+}

@@ -69,5 +69,7 @@ struct TextStyle {
 };
 // Draws UTF-8 text centred on (cx, cy) with the Japanese gothic face.
 void DrawTextCentered(cairo_t* cr, const char* utf8, double cx, double cy, const TextStyle& style);
+// The same, the size shrinking until the text fits in maxWidth.
+void DrawTextFitted(cairo_t* cr, const char* utf8, double cx, double cy, double maxWidth, TextStyle style);
 // Width in pixels the text would take.
 double TextWidth(cairo_t* cr, const char* utf8, const TextStyle& style);

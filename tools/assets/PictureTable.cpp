@@ -163,8 +163,3 @@ bool WritePicture(const std::string& outputDir, const PictureSpec& spec) {
     }
     return false;
 }
-
-void DrawTextFitted(cairo_t* cr, const char* utf8, double cx, double cy, double maxWidth, TextStyle style) {
-    while (style.pixelSize > 6 && TextWidth(cr, utf8, style) > maxWidth) style.pixelSize *= 0.92;
-    DrawTextCentered(cr, utf8, cx, cy, style);
-}

@@ -27,9 +27,6 @@ const std::vector<PictureSpec>& PictureTable();
 RgbaImage RenderPicture(const PictureSpec& spec);
 bool WritePicture(const std::string& outputDir, const PictureSpec& spec);
 
-// Text squeezed to fit a width: the size shrinks until it does.
-void DrawTextFitted(cairo_t* cr, const char* utf8, double cx, double cy, double maxWidth, TextStyle style);
-
 // Painters, grouped by the screens that show them.
 namespace paint {
 // Opening demo, main menu and the shared boards.

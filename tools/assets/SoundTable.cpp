@@ -6,20 +6,21 @@
 namespace {
 
 constexpr SoundFormat W = SoundFormat::Wav;
-constexpr SoundFormat M = SoundFormat::Mp3;
+constexpr SoundFormat E = SoundFormat::Mp3Effect;
+constexpr SoundFormat M = SoundFormat::Mp3Music;
 
 using namespace sound;
 
 const std::vector<SoundSpec> kSounds = {
-    {"sound/op/fanfare.mp3", M, Fanfare},
+    {"sound/op/fanfare.mp3", E, Fanfare},
     {"sound/Mmeny/loop1.mp3", M, MenuLoop},
     {"sound/Mmeny/bom13.wav", W, Pop},
     {"sound/game1/lo_017.mp3", M, DemolitionLoop},
     {"sound/game1/ピストル.wav", W, PistolShot},
-    {"sound/b_027.mp3", M, ResultChime},
+    {"sound/b_027.mp3", E, ResultChime},
     {"sound/game2/lo_040.mp3", M, RollingLoop},
-    {"sound/b_029.mp3", M, ClearJingle},
-    {"sound/b_074.mp3", M, OutSound},
+    {"sound/b_029.mp3", E, ClearJingle},
+    {"sound/b_074.mp3", E, OutSound},
     {"sound/game3/lo_044.mp3", M, SpaceLoop},
     {"sound/game4/lo_029.mp3", M, SandboxLoop},
     {"sound/game4/アイテム1.wav", W, ItemBlip},
@@ -27,7 +28,6 @@ const std::vector<SoundSpec> kSounds = {
     {"sound/game4/bom13.wav", W, Explosion},
 };
 
-// Music is long and only needs to be pleasant; effects are short and get a bit more.
 constexpr int kMusicKbps = 64;
 constexpr int kEffectKbps = 96;
 
@@ -40,7 +40,10 @@ bool WriteSound(const std::string& outputDir, const SoundSpec& spec) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     const Samples samples = spec.make();
-    if (spec.format == SoundFormat::Wav) return WriteWav(path.string(), samples);
-    const bool music = samples.size() > static_cast<size_t>(10 * kSampleRate);
-    return WriteMp3(path.string(), samples, music ? kMusicKbps : kEffectKbps);
+    switch (spec.format) {
+        case SoundFormat::Wav: return WriteWav(path.string(), samples);
+        case SoundFormat::Mp3Effect: return WriteMp3(path.string(), samples, kEffectKbps);
+        case SoundFormat::Mp3Music: return WriteMp3(path.string(), samples, kMusicKbps);
+    }
+    return false;
 }

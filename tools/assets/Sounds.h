@@ -5,7 +5,11 @@
 
 #include "tools/assets/SoundFiles.h"
 
-enum class SoundFormat { Wav, Mp3 };
+enum class SoundFormat {
+    Wav,        // 16-bit PCM
+    Mp3Effect,  // short, a little more bit rate
+    Mp3Music,   // long loops, a modest bit rate keeps them small and quick to encode
+};
 
 struct SoundSpec {
     const char* path;  // relative to the output folder, '/' separated, UTF-8
