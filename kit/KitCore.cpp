@@ -1,6 +1,5 @@
 // Window, renderer, the screen target, presenting and pacing.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <thread>
