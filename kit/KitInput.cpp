@@ -182,13 +182,22 @@ void PushKey(int keyCode, bool down) {
     SDL_PushEvent(&event);
 }
 
+// Where the last injected move went, in screen pixels. A button pushed right
+// after a move must land there, not where the kit saw the cursor last: the
+// move's event has not been handled yet.
+bool injectedCursorKnown = false;
+int injectedCursorX = 0;
+int injectedCursorY = 0;
+
 void PushButton(int buttonBit, bool down) {
     const Uint8 button = SdlButton(buttonBit);
     if (button == 0 || !S().up) return;
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
     OutputSize(&outputWidth, &outputHeight);
-    const ScreenPoint at = ScreenToWindow(S().mouseX, S().mouseY, windowWidth, windowHeight, outputWidth, outputHeight);
+    const int x = injectedCursorKnown ? injectedCursorX : S().mouseX;
+    const int y = injectedCursorKnown ? injectedCursorY : S().mouseY;
+    const ScreenPoint at = ScreenToWindow(x, y, windowWidth, windowHeight, outputWidth, outputHeight);
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = SDL_GetWindowID(S().window);
@@ -206,6 +215,9 @@ void ReleaseKey(int keyCode) { PushKey(keyCode, false); }
 
 void MoveMouse(int x, int y) {
     if (!S().up) return;
+    injectedCursorKnown = true;
+    injectedCursorX = x;
+    injectedCursorY = y;
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
     OutputSize(&outputWidth, &outputHeight);

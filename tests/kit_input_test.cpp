@@ -49,6 +49,20 @@ TEST_F(KitTest, ButtonsAndCursorFollowTheMouse) {
     EXPECT_EQ(y, 0);
 }
 
+TEST_F(KitTest, AButtonPressedRightAfterAMoveLandsWhereTheMoveWent) {
+    kit_test::MoveMouse(10, 10);
+    PumpMessages();
+    // Both events wait in the queue together, as in a click within one frame.
+    kit_test::MoveMouse(700, 200);
+    kit_test::PressMouseButton(MOUSE_LEFT);
+    PumpMessages();
+    int x = -1, y = -1;
+    GetMousePosition(&x, &y);
+    EXPECT_EQ(x, 700);
+    EXPECT_EQ(y, 200);
+    EXPECT_EQ(GetMouseButtons(), MOUSE_LEFT);
+}
+
 TEST_F(KitTest, QuittingStaysRequested) {
     EXPECT_EQ(PumpMessages(), 0);
     kit_test::RequestQuit();
