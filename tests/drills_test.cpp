@@ -50,7 +50,9 @@ std::string NoiseBytes(size_t n) {
     return s;
 }
 
-// Walks every screen for a few frames each, pressing what opens it.
+// Plays every screen for a few frames with a click. Screens are jumped to, not
+// left through their own exits, so the world is emptied between them: each
+// screen then builds its scene into an empty world as it would in play.
 void VisitEveryScreen(GameHarness& h) {
     for (int form = 1; form <= kFormCount; ++form) {
         h.GoTo(form);
@@ -58,6 +60,9 @@ void VisitEveryScreen(GameHarness& h) {
         h.Click(450, 300);
         h.Frames(20);
         EXPECT_TRUE(h.Frames(1)) << "the loop ended on screen " << form;
+        for (const BodySnapshot& body : h.World().Snapshot()) {
+            if (body.id != kGroundBodyId) h.World().RemoveBody(body.id);
+        }
     }
 }
 
