@@ -58,11 +58,14 @@ float BreakerGame::AimAt(PhysicsWorld& world, int ballId) {
 int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyRecord> scene,
                                    const BodyRecord& ball, int& nextBodyId) {
     // Continuous collision between the pieces of a stack makes it jitter and topple
-    // on its own; only the thrown ball is fast enough to need it.
+    // on its own; the thrown ball always gets it. The setting belongs to the shared
+    // world, so it is put back for the screens that come after.
     world.SetDynamicBodiesAreBullets(false);
     BuildBodies(world, scene, pictures, nextBodyId);
     world.SetDynamicBodiesAreBullets(true);
-    return BuildBody(world, ball, pictures, nextBodyId);
+    const int ballId = BuildBody(world, ball, pictures, nextBodyId);
+    world.SetDynamicBodiesAreBullets(false);
+    return ballId;
 }
 
 int BreakerGame::PlayAttempt(PhysicsWorld& world, const KeyState& keys, int& nextBodyId,
