@@ -65,7 +65,7 @@ void RollingGame::ApplyRollControls(PhysicsWorld& world, int ballId, const KeySt
     if (keys.Pressed(GK_UP)) world.PushBody(ballId, 0.0f, -kJumpForce, 0.0f);
 }
 
-void RollingGame::BuildLayout(PhysicsWorld& world, const StageLayout& layout) {
+void RollingGame::BuildLayout(PhysicsWorld& world, const rolling::StageLayout& layout) {
     layoutFirstId = nextBodyId;
     BuildBodies(world, layout.bodies, pictures, nextBodyId);
     playerBallId = LayoutBodyId(layout.playerIndex);
@@ -73,7 +73,7 @@ void RollingGame::BuildLayout(PhysicsWorld& world, const StageLayout& layout) {
 }
 
 int RollingGame::UpdateStage(PhysicsWorld& world, const KeyState& keys,
-                             const StageLayout& layout) {
+                             const rolling::StageLayout& layout) {
     music.KeepPlaying(1000);
     if (!built) {
         BuildLayout(world, layout);

@@ -54,14 +54,14 @@ constexpr BodyRecord RivalBall(int x, int y, float density = 5.0f, float frictio
     return DynamicBall(x, y, kRollBallRadius, density, 0.3f, friction, PIC_RIVAL);
 }
 
-}  // namespace rolling
-
 // A stage's bodies in creation order, and where its two balls sit in that order.
 struct StageLayout {
     std::span<const BodyRecord> bodies;
     int playerIndex;
     int rivalIndex;
 };
+
+}  // namespace rolling
 
 class RollingGame : public WindowForm {
 public:
@@ -88,11 +88,12 @@ public:
 
 protected:
     // One frame of an attempt at a stage. The hooks below add a stage's own work.
-    int UpdateStage(PhysicsWorld& world, const KeyState& keys, const StageLayout& layout);
+    int UpdateStage(PhysicsWorld& world, const KeyState& keys,
+                    const rolling::StageLayout& layout);
     // The stage picture: background, bodies, the outcome plate and the key help.
     void DrawStage(PhysicsWorld& world) const;
     // Creates the layout's bodies from nextBodyId on and records the balls' ids.
-    void BuildLayout(PhysicsWorld& world, const StageLayout& layout);
+    void BuildLayout(PhysicsWorld& world, const rolling::StageLayout& layout);
     void DrawBackgroundAndBodies(PhysicsWorld& world) const;
     // Id that the body at this place of the last built layout received.
     int LayoutBodyId(int index) const { return layoutFirstId + index; }

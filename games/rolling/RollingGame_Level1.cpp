@@ -13,7 +13,7 @@ constexpr BodyRecord kBodies[] = {
 };
 }  // namespace
 
-const StageLayout RollingGame_Level1::kLayout{kBodies, 5, 4};
+const rolling::StageLayout RollingGame_Level1::kLayout{kBodies, 5, 4};
 
 RollingGame_Level1::RollingGame_Level1() { formId = FORM_ROLLING_LEVEL1; }
 

@@ -9,5 +9,5 @@ public:
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static const StageLayout kLayout;
+    static const rolling::StageLayout kLayout;
 };

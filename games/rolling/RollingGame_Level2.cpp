@@ -26,7 +26,7 @@ constexpr BodyRecord kBodies[] = {
 };
 }  // namespace
 
-const StageLayout RollingGame_Level2::kLayout{kBodies, 14, 15};
+const rolling::StageLayout RollingGame_Level2::kLayout{kBodies, 14, 15};
 
 RollingGame_Level2::RollingGame_Level2() { formId = FORM_ROLLING_LEVEL2; }
 

@@ -9,7 +9,7 @@ public:
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static const StageLayout kLayout;
+    static const rolling::StageLayout kLayout;
     static constexpr int kDummyIndex = 16;
     // The rod's length: the two tied balls' starting distance.
     static constexpr int kRodLength = 500;

@@ -17,7 +17,7 @@ constexpr BodyRecord kBodies[] = {
 };
 }  // namespace
 
-const StageLayout RollingGame_Level3::kLayout{kBodies, 5, 4};
+const rolling::StageLayout RollingGame_Level3::kLayout{kBodies, 5, 4};
 
 RollingGame_Level3::RollingGame_Level3() { formId = FORM_ROLLING_LEVEL3; }
 

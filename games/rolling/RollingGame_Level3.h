@@ -9,7 +9,7 @@ public:
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static const StageLayout kLayout;
+    static const rolling::StageLayout kLayout;
     static constexpr int kAxisIndex = 6;
     static constexpr int kPlankIndex = 7;
 

@@ -44,7 +44,7 @@ constexpr PageLine kPageLines[] = {
 };
 }  // namespace
 
-const StageLayout RollingGame_Tutorial::kLayout{kBodies, 6, 5};
+const rolling::StageLayout RollingGame_Tutorial::kLayout{kBodies, 6, 5};
 
 RollingGame_Tutorial::RollingGame_Tutorial() { formId = FORM_ROLLING_TUTORIAL; }
 

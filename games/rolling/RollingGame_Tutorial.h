@@ -9,7 +9,7 @@ public:
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static const StageLayout kLayout;
+    static const rolling::StageLayout kLayout;
     // The page after the last one: shown for one frame as the blind, then the level-select.
     static constexpr int kExitPage = 6;
     static constexpr int kFirstPlayablePage = 2;

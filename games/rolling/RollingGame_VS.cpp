@@ -15,7 +15,7 @@ constexpr BodyRecord kBodies[] = {
 };
 }  // namespace
 
-const StageLayout RollingGame_VS::kLayout{kBodies, 5, 4};
+const rolling::StageLayout RollingGame_VS::kLayout{kBodies, 5, 4};
 
 RollingGame_VS::RollingGame_VS() { formId = FORM_ROLLING_VS; }
 

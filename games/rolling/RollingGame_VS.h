@@ -11,7 +11,7 @@ public:
     int Update(PhysicsWorld& world, KeyState keys) override;
     void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static const StageLayout kLayout;
+    static const rolling::StageLayout kLayout;
 
     // Steering: a torque toward the player, clockwise (positive) when the player is
     // to the right, anticlockwise when level or to the left. From afar the rival
