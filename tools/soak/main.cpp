@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <map>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -49,27 +50,30 @@ public:
         if (form != lastForm) {
             lastForm = form;
             framesHere = 0;
-            stayFor = Between(200, 1500);
+            stayFor = Between(100, 900);
+            ++visits[form];
             ReleaseAll();
         }
         ++framesHere;
+        // Let go of what was held long enough first, so that a tap chosen now
+        // is still down when the frame samples it.
+        ReleaseExpired();
         if (form == FORM_OPENING_DEMO) {
             if (framesHere > stayFor / 3) TapKey(KEY_RETURN);
         } else if (form == FORM_MAIN_MENU) {
             if (framesHere % 40 == 10) {
-                const ButtonCentre b = kMenuButtons[Between(0, 3)];
+                const ButtonCentre b = kMenuButtons[LeastVisited({3, 9, 15, 21})];
                 ClickAt(b.x + Between(-40, 40), b.y + Between(-40, 40), MOUSE_LEFT);
             }
         } else if (IsLevelSelect(form)) {
             if (framesHere > 30) {
                 if (Chance(0.2)) TapKey(KEY_BACK);
-                else HoldKey(kLevelKeys[Between(0, 4)]);
+                else HoldKey(kLevelKeys[LeastVisited({form + 2, form + 3, form + 4, form + 5, form + 1})]);
             }
         } else {
             PlayRandomly(form);
             if (framesHere > stayFor && !IsTutorial(form)) TapKey(Chance(0.2) ? KEY_RETURN : KEY_BACK);
         }
-        Housekeeping();
     }
 
 private:
@@ -86,8 +90,7 @@ private:
         if (Chance(0.005)) d.Press(KEY_LEFT), d.Press(KEY_RIGHT);  // chords too
     }
 
-    void Housekeeping() {
-        // Release what has been held long enough.
+    void ReleaseExpired() {
         for (auto it = held.begin(); it != held.end();) {
             if (--it->second <= 0) {
                 if (it->first < 0) d.ReleaseMouse(-it->first);
@@ -118,6 +121,21 @@ private:
         }
         held.clear();
     }
+    // Of these screens, the index of one visited least so far (ties broken at random),
+    // so that a run of any length spreads over every screen.
+    int LeastVisited(std::initializer_list<int> forms) {
+        int best = -1, bestVisits = 0, index = 0, ties = 0;
+        for (int f : forms) {
+            const int v = visits[f];
+            if (best < 0 || v < bestVisits) {
+                best = index, bestVisits = v, ties = 1;
+            } else if (v == bestVisits && Between(0, ties++) == 0) {
+                best = index;
+            }
+            ++index;
+        }
+        return best;
+    }
     int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(rng); }
 
@@ -126,10 +144,16 @@ private:
     int lastForm = -1;
     int framesHere = 0;
     int stayFor = 0;
-    std::vector<std::pair<int, int>> held;  // key (or -button) and frames left
+    std::vector<std::pair<int, int>> held;
+    std::map<int, int> visits;  // key (or -button) and frames left
 };
 
 }  // namespace
+
+// Keep libraries that SDL loads at run time mapped until exit, so that the leak
+// checker can name them (and the suppressions can match them) instead of
+// reporting "unknown module".
+extern "C" int dlclose(void*) { return 0; }
 
 int main(int argc, char** argv) {
     long frames = 300000;
@@ -192,6 +216,11 @@ int main(int argc, char** argv) {
     std::printf("soak: screens visited:");
     for (int form : visited) std::printf(" %d", form);
     std::printf(" (%zu of 21)\n", visited.size());
+    // A long enough run reaches every screen through its real controls.
+    if (frames >= 20000 && visited.size() < kFormCount) {
+        std::fprintf(stderr, "soak: only %zu of %d screens reached\n", visited.size(), kFormCount);
+        ++failures;
+    }
     if (failures) {
         std::fprintf(stderr, "soak: %d failures (seed %u)\n", failures, seed);
         return 1;
