@@ -2,7 +2,7 @@
 // way a restless player would: every screen is reached through its real
 // controls. Fails (exit 1) when bodies pile up between screens or memory grows.
 //
-//   soak [--frames N] [--seed S]
+//   soak [--frames N] [--seed S] [--rss-slack-mib M]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -157,9 +157,11 @@ extern "C" int dlclose(void*) { return 0; }
 
 int main(int argc, char** argv) {
     long frames = 300000;
+    long rssSlackMiB = 32;  // growth allowed after the first quarter
     std::uint32_t seed = std::random_device{}();
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::atol(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--rss-slack-mib")) rssSlackMiB = std::atol(argv[i + 1]);
         if (!std::strcmp(argv[i], "--seed")) seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -208,7 +210,7 @@ int main(int argc, char** argv) {
         std::printf("soak: rss after a quarter %ld KiB, at the end %ld KiB; peak bodies %ld\n",
                     baselineKiB, endKiB, peakBodies);
         // After the first quarter every screen has loaded what it keeps; the rest must be flat.
-        if (frames >= 20000 && endKiB - baselineKiB > 32 * 1024) {
+        if (frames >= 20000 && endKiB - baselineKiB > rssSlackMiB * 1024) {
             std::fprintf(stderr, "soak: memory grew by %ld KiB\n", endKiB - baselineKiB);
             ++failures;
         }

@@ -16,4 +16,6 @@ cd "$assets_dir"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions="$root/tools/soak/lsan.supp"
-exec "$asan_dir/soak" --frames "$frames" --seed "$seed"
+# The sanitizer's quarantine holds freed memory back for a while, so resident
+# memory is allowed to grow more before it counts as a leak.
+exec "$asan_dir/soak" --frames "$frames" --seed "$seed" --rss-slack-mib 320
