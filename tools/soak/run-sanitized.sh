@@ -8,9 +8,10 @@ assets_dir=$1
 frames=${2:-30000}
 seed=${3:-20261215}
 asan_dir="$root/build-asan"
+mkdir -p "$asan_dir"
 cmake -S "$root" -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=ON \
-  -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF > "$asan_dir.configure.log" 2>&1 \
-  || { cat "$asan_dir.configure.log"; exit 1; }
+  -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF > "$asan_dir/configure.log" 2>&1 \
+  || { cat "$asan_dir/configure.log"; exit 1; }
 cmake --build "$asan_dir" -j"$(nproc)" --target soak
 cd "$assets_dir"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
