@@ -7,62 +7,11 @@ set -uo pipefail
 game=$1
 out=$2
 mkdir -p "$out"
-title="その名の通りズモルゲームですよ。"
-fail=0
-xvfb_pid=""
-game_pid=""
+source "$(dirname "$0")/lib/common.sh"
 
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
 
-# A display number nobody uses: try a few at random until one server stays up.
-start_xvfb() {
-  for _ in 1 2 3 4 5 6 7 8; do
-    local n=$((100 + RANDOM % 400))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$out/breaker-xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 50); do
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-  done
-  return 1
-}
 
-# A name search cannot match the Japanese title, so compare every window's name.
-find_window() {
-  for _ in $(seq 1 150); do
-    for id in $(xdotool search --name . 2>/dev/null); do
-      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
-  done
-  return 1
-}
 
-pixel() {
-  convert "$1" -format "%[pixel:p{$2,$3}]" info:
-}
-
-# Colour distance of two ImageMagick colours, 0 to about 441.
-distance() {
-  convert xc:"$1" xc:"$2" -compose difference -composite -format \
-    "%[fx:255*sqrt(r*r+g*g+b*b)]" info:
-}
 
 # Held for a few frames: the game samples input once a frame, and a busy machine
 # stretches frames, so hold a little longer than one.

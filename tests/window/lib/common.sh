@@ -1,0 +1,64 @@
+# Shared by the real-window tests: a private Xvfb server, the game's window
+# found by its title, colours read from screenshots, and clean-up on exit.
+# The sourcing script sets $game and $out first.
+title="その名の通りズモルゲームですよ。"
+fail=0
+xvfb_pid=""
+game_pid=""
+wm_pid=""
+
+cleanup() {
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# A display number nobody uses: try a few at random until one server stays up.
+start_xvfb() {
+  local log
+  log="$out/$(basename "$0" .sh)-xvfb.log"
+  for _ in 1 2 3 4 5 6 7 8; do
+    local n=$((100 + RANDOM % 400))
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 1 50); do
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+  done
+  return 1
+}
+
+# A name search cannot match the Japanese title, so compare every window's name.
+find_window() {
+  for _ in $(seq 1 150); do
+    for id in $(xdotool search --name . 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# The colour of an image file at (x, y).
+pixel() {
+  convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# Colour distance of two ImageMagick colours, 0 to about 441.
+distance() {
+  convert xc:"$1" xc:"$2" -compose difference -composite -format \
+    "%[fx:255*sqrt(r*r+g*g+b*b)]" info:
+}
