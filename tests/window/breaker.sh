@@ -9,50 +9,6 @@ out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/lib/common.sh"
 
-
-
-
-
-# Held for a few frames: the game samples input once a frame, and a busy machine
-# stretches frames, so hold a little longer than one.
-tap_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-
-click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-}
-
-# The colour of a picture file at (x, y).
-picture_pixel() {
-  convert "$1" -format "%[pixel:p{$2,$3}]" info:
-}
-
-# Waits until the screen at (x, y) is within tolerance of the colour; the last
-# screenshot stays in $out/$4.png. Fails after the timeout in seconds.
-wait_for_colour() {
-  local x=$1 y=$2 colour=$3 name=$4 tolerance=$5 timeout=$6
-  local tries=$((timeout * 2))
-  for _ in $(seq 1 $tries); do
-    import -window "$window" "$out/$name.png"
-    local d
-    d=$(distance "$(pixel "$out/$name.png" "$x" "$y")" "$colour")
-    if [ "$(echo "$d < $tolerance" | bc)" = 1 ]; then return 0; fi
-    sleep 0.5
-  done
-  return 1
-}
-
-check() {
-  if "${@:2}"; then echo "ok $1"; else echo "FAIL $1"; fail=1; fi
-}
-
 if ! start_xvfb; then
   echo "FAIL cannot start Xvfb"
   exit 1
@@ -66,10 +22,10 @@ fi
 xdotool windowfocus --sync "$window"
 sleep 1
 
-menu_grass=$(picture_pixel "picture/menu/menu_back.bmp" 450 590)
-city_ground=$(picture_pixel "picture/game1/T/TBac.bmp" 450 590)
-level1_base=$(picture_pixel "picture/game1/S1/コンクリ台.bmp" 200 30)
-board_frame=$(picture_pixel "picture/得点板.bmp" 5 75)
+menu_grass=$(pixel "picture/menu/menu_back.bmp" 450 590)
+city_ground=$(pixel "picture/game1/T/TBac.bmp" 450 590)
+level1_base=$(pixel "picture/game1/S1/コンクリ台.bmp" 200 30)
+board_frame=$(pixel "picture/得点板.bmp" 5 75)
 
 # Opening demo -> main menu -> the demolition button -> the level-select.
 tap_key Return

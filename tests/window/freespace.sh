@@ -9,8 +9,6 @@ out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/lib/common.sh"
 
-
-
 key() {
   xdotool keydown "$1"
   sleep 0.12
@@ -34,7 +32,6 @@ shot() {
 white_share() {
   convert "$1" -fill black +opaque white -format "%[fx:mean]" info:
 }
-
 
 # Pixels that differ (beyond a small fuzz) between the same crop of two shots.
 differing() {

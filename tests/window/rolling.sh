@@ -9,50 +9,6 @@ out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/lib/common.sh"
 
-
-
-
-
-# Held for a few frames: the game samples input once a frame, and a busy machine
-# stretches frames, so hold a little longer than one.
-tap_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-
-click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-}
-
-# The colour of a picture file at (x, y).
-picture_pixel() {
-  convert "$1" -format "%[pixel:p{$2,$3}]" info:
-}
-
-# Waits until the screen at (x, y) is within tolerance of the colour; the last
-# screenshot stays in $out/$4.png. Fails after the timeout in seconds.
-wait_for_colour() {
-  local x=$1 y=$2 colour=$3 name=$4 tolerance=$5 timeout=$6
-  local tries=$((timeout * 2))
-  for _ in $(seq 1 $tries); do
-    import -window "$window" "$out/$name.png"
-    local d
-    d=$(distance "$(pixel "$out/$name.png" "$x" "$y")" "$colour")
-    if [ "$(echo "$d < $tolerance" | bc)" = 1 ]; then return 0; fi
-    sleep 0.5
-  done
-  return 1
-}
-
-check() {
-  if "${@:2}"; then echo "ok $1"; else echo "FAIL $1"; fail=1; fi
-}
-
 # Mean x of the player's blue ball along the rows 420..460 of a screenshot (the
 # ball rests on the platform with its centre at y = 440); empty if none is seen.
 ball_x() {
@@ -77,10 +33,10 @@ fi
 xdotool windowfocus --sync "$window"
 sleep 1
 
-menu_grass=$(picture_pixel "picture/menu/menu_back.bmp" 450 590)
-rolling_back=$(picture_pixel "picture/game2/木と一本道.JPG" 450 590)
-platform=$(picture_pixel "picture/game2/1/台.bmp" 250 30)
-level2_floor=$(picture_pixel "picture/game2/2/台.bmp" 200 20)
+menu_grass=$(pixel "picture/menu/menu_back.bmp" 450 590)
+rolling_back=$(pixel "picture/game2/木と一本道.JPG" 450 590)
+platform=$(pixel "picture/game2/1/台.bmp" 250 30)
+level2_floor=$(pixel "picture/game2/2/台.bmp" 200 20)
 
 # Opening demo -> main menu -> the rolling button -> the level-select.
 tap_key Return

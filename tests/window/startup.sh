@@ -9,13 +9,10 @@ out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/lib/common.sh"
 
-
-
 # Share of white pixels in the screenshot, 0 to 1.
 white_share() {
   convert "$1" -fill black +opaque white -format "%[fx:mean]" info:
 }
-
 
 # --- No display: a reason on stderr and a failure exit code.
 env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \

@@ -9,52 +9,6 @@ out=$2
 mkdir -p "$out"
 source "$(dirname "$0")/lib/common.sh"
 
-
-
-
-
-close_to() {
-  [ "$(echo "$(distance "$1" "$2") < $3" | bc)" = 1 ]
-}
-
-# The block turns from the start, so its centre pixel changes with the face's
-# angle; what matters is that the block, not the open space, is there.
-not_close_to() {
-  ! close_to "$@"
-}
-
-# Held for a few frames: the game samples input once a frame.
-tap_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-
-click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-}
-
-# Waits until the screen at (x, y) is within tolerance of the colour; the last
-# screenshot stays in $out/$4.png. Fails after the timeout in seconds.
-wait_for_colour() {
-  local x=$1 y=$2 colour=$3 name=$4 tolerance=$5 timeout=$6
-  local tries=$((timeout * 2))
-  for _ in $(seq 1 $tries); do
-    import -window "$window" "$out/$name.png"
-    if close_to "$(pixel "$out/$name.png" "$x" "$y")" "$colour" "$tolerance"; then return 0; fi
-    sleep 0.5
-  done
-  return 1
-}
-
-check() {
-  if "${@:2}"; then echo "ok $1"; else echo "FAIL $1"; fail=1; fi
-}
-
 if ! start_xvfb; then
   echo "FAIL cannot start Xvfb"
   exit 1
