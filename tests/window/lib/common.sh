@@ -103,3 +103,42 @@ wait_for_colour() {
 check() {
   if "${@:2}"; then echo "ok $1"; else echo "FAIL $1"; fail=1; fi
 }
+
+# Short names used by the title and sandbox scripts.
+key() {
+  xdotool keydown "$1"
+  sleep 0.12
+  xdotool keyup "$1"
+}
+
+# click X Y [button]
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown "${3:-1}"
+  sleep 0.12
+  xdotool mouseup "${3:-1}"
+  sleep 0.1
+}
+
+shot() {
+  import -window "$window" "$out/$1.png"
+}
+
+white_share() {
+  convert "$1" -fill black +opaque white -format "%[fx:mean]" info:
+}
+
+# Pixels that differ (beyond a small fuzz) between the same crop of two shots.
+differing() {
+  local crop=$3
+  convert "$1" -crop "$crop" +repage "$out/.a.png"
+  convert "$2" -crop "$crop" +repage "$out/.b.png"
+  compare -metric AE -fuzz 8% "$out/.a.png" "$out/.b.png" null: 2>&1 | sed 's/ .*//'
+}
+
+is_white() {
+  case "$1" in "srgb(255,255,255)"|"white") return 0 ;; *) return 1 ;; esac
+}
+
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
