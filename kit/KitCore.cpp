@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "kit/DrawLog.h"
 #include "kit/Kit.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
@@ -281,6 +282,12 @@ int MakeColor(int r, int g, int b) { return ((r & 0xFF) << 16) | ((g & 0xFF) << 
 int ClearScreen() {
     Session& s = S();
     if (!s.up) return -1;
+    if (DrawLogOn()) {
+        kit_test::DrawCall call;
+        call.kind = kit_test::DrawKind::Clear;
+        call.colour = (s.clearRed << 16) | (s.clearGreen << 8) | s.clearBlue;
+        LogDraw(std::move(call));
+    }
     // SDL clears the whole target whatever the clip, as the game expects.
     SDL_SetRenderDrawColor(s.renderer, s.clearRed, s.clearGreen, s.clearBlue, 255);
     SDL_RenderClear(s.renderer);
@@ -291,6 +298,7 @@ int PresentScreen() {
     Session& s = S();
     if (!s.up) return -1;
     ++s.presentCount;
+    if (DrawLogOn()) LogPresent();
     ShowScreen();
     PaceFrame();
     return 0;
@@ -299,6 +307,7 @@ int PresentScreen() {
 int DelayMs(int ms) {
     Session& s = S();
     if (!s.up) return -1;
+    if (DrawLogOn()) LogPresent();
     ShowScreen();
     HandleEvents();
     if (!P().pacing || ms <= 0) return 0;

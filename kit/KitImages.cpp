@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/DrawLog.h"
 #include "kit/Kit.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
@@ -31,6 +32,7 @@ struct Picture {
 struct ImageTable {
     std::unordered_map<std::string, std::shared_ptr<Picture>> decoded;
     std::vector<std::shared_ptr<Picture>> handles;  // handle h is index h - 1; deleted ones are empty
+    std::vector<std::string> paths;                 // the path each handle was loaded by, as the game wrote it
     int liveHandles = 0;
 };
 
@@ -45,9 +47,10 @@ Picture* Lookup(int image) {
     return table.handles[image - 1].get();
 }
 
-int NewHandle(std::shared_ptr<Picture> picture) {
+int NewHandle(std::shared_ptr<Picture> picture, std::string gamePath = "") {
     ImageTable& table = Images();
     table.handles.push_back(std::move(picture));
+    table.paths.push_back(std::move(gamePath));
     ++table.liveHandles;
     return static_cast<int>(table.handles.size());
 }
@@ -127,19 +130,20 @@ int LoadImageFile(const char* path) {
         ++s.failedImageLoads;
         return -1;
     }
+    const std::string gamePath(path);
     std::string local(path);
     std::replace(local.begin(), local.end(), '\\', '/');
     local = FindOnDisk(local);
     ImageTable& table = Images();
     auto known = table.decoded.find(local);
-    if (known != table.decoded.end()) return NewHandle(known->second);
+    if (known != table.decoded.end()) return NewHandle(known->second, gamePath);
     std::shared_ptr<Picture> picture = Decode(local);
     if (!picture) {
         ++s.failedImageLoads;
         return -1;
     }
     table.decoded.emplace(local, picture);
-    return NewHandle(std::move(picture));
+    return NewHandle(std::move(picture), gamePath);
 }
 
 int MakeScreenImage() {
@@ -176,34 +180,73 @@ int GetImageSize(int image, int* width, int* height) {
     return 0;
 }
 
+namespace {
+// Records a picture draw in the test's draw log; `result` is what the draw returned.
+int Logged(int result, int image, kit_test::PictureMode mode, int x1, int y1, int x2, int y2, bool transparent,
+           double angle = 0.0, double scale = 1.0, bool flip = false) {
+    if (!DrawLogOn()) return result;
+    kit_test::DrawCall call;
+    call.kind = kit_test::DrawKind::Picture;
+    call.what = ImagePathOf(image);
+    call.mode = mode;
+    call.x1 = x1, call.y1 = y1, call.x2 = x2, call.y2 = y2;
+    call.transparent = transparent;
+    call.angle = angle, call.scale = scale, call.flip = flip;
+    call.drawn = result == 0 && !S().clipEmpty;
+    LogDraw(std::move(call));
+    return result;
+}
+
+void LogShape(kit_test::DrawKind kind, int x1, int y1, int x2, int y2, int colour = 0, int size = 0) {
+    if (!DrawLogOn()) return;
+    kit_test::DrawCall call;
+    call.kind = kind;
+    call.x1 = x1, call.y1 = y1, call.x2 = x2, call.y2 = y2;
+    call.colour = colour, call.size = size;
+    LogDraw(std::move(call));
+}
+}  // namespace
+
+namespace kit_internal {
+std::string ImagePathOf(int image) {
+    ImageTable& table = Images();
+    if (image <= 0 || image > static_cast<int>(table.paths.size())) return "";
+    return table.paths[image - 1];
+}
+}  // namespace kit_internal
+
 int DrawImage(int x, int y, int image, bool transparent) {
     const Picture* picture = Lookup(image);
-    if (!picture) return -1;
-    return Copy(image, transparent,
+    if (!picture) return Logged(-1, image, kit_test::PictureMode::Plain, x, y, x, y, transparent);
+    return Logged(Copy(image, transparent,
                 SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(picture->width),
-                          static_cast<float>(picture->height)});
+                          static_cast<float>(picture->height)}),
+                  image, kit_test::PictureMode::Plain, x, y, x + picture->width, y + picture->height, transparent);
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int image, bool transparent) {
-    if (!Lookup(image)) return -1;
-    return Copy(image, transparent,
-                SDL_FRect{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
-                          static_cast<float>(y2 - y1)});
+    const int result = Lookup(image) ? Copy(image, transparent,
+                                            SDL_FRect{static_cast<float>(x1), static_cast<float>(y1),
+                                                      static_cast<float>(x2 - x1), static_cast<float>(y2 - y1)})
+                                     : -1;
+    return Logged(result, image, kit_test::PictureMode::Stretched, x1, y1, x2, y2, transparent);
 }
 
 int DrawImageRotated(int cx, int cy, double scale, double angle, int image, bool transparent, bool flip) {
     const Picture* picture = Lookup(image);
-    if (!picture) return -1;
+    if (!picture) return Logged(-1, image, kit_test::PictureMode::Rotated, cx, cy, cx, cy, transparent, angle, scale, flip);
     const float width = static_cast<float>(picture->width * scale);
     const float height = static_cast<float>(picture->height * scale);
     // SDL turns clockwise on screen, as the game's angles do.
     const double degrees = angle * 180.0 / M_PI;
-    return Copy(image, transparent, SDL_FRect{cx - width / 2, cy - height / 2, width, height}, degrees, flip);
+    return Logged(Copy(image, transparent, SDL_FRect{cx - width / 2, cy - height / 2, width, height}, degrees, flip),
+                  image, kit_test::PictureMode::Rotated, cx, cy, cx, cy, transparent, angle, scale, flip);
 }
 
 int DrawSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
     Session& s = S();
     if (!s.up) return -1;
+    LogShape(kit_test::DrawKind::Segment, x1, y1, x2, y2, colour, thickness);
     if (s.clipEmpty) return 0;
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
@@ -221,6 +264,7 @@ int DrawSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
 
 int SetClipRect(int x1, int y1, int x2, int y2) {
     Session& s = S();
+    LogShape(kit_test::DrawKind::Clip, x1, y1, x2, y2);
     const int left = std::max(x1, 0);
     const int top = std::max(y1, 0);
     const int right = std::min(x2, kScreenWidth);
@@ -241,6 +285,7 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image, bool withAlp
     if (!s.up || !picture || !picture->capturable) return -1;
     if (x1 < 0 || y1 < 0 || x2 > kScreenWidth || y2 > kScreenHeight) return -1;
     if (x2 - x1 != picture->width || y2 - y1 != picture->height || picture->width <= 0) return -1;
+    LogShape(kit_test::DrawKind::Capture, x1, y1, x2, y2);
     const int scale = s.renderScale;
     const SDL_Rect source{x1 * scale, y1 * scale, (x2 - x1) * scale, (y2 - y1) * scale};
     SDL_SetRenderTarget(s.renderer, picture->texture);

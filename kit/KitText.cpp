@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "kit/DrawLog.h"
 #include "kit/Kit.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
@@ -193,6 +194,17 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
     va_start(values, utf8Format);
     std::vsnprintf(buffer, sizeof buffer, utf8Format, values);
     va_end(values);
+    if (DrawLogOn()) {
+        kit_test::DrawCall call;
+        call.kind = kit_test::DrawKind::Text;
+        call.what = buffer;
+        call.x1 = call.x2 = x;
+        call.y1 = call.y2 = y;
+        call.colour = colour & 0xFFFFFF;
+        call.size = text.pixelHeight;
+        call.drawn = text.ttfUp && !Font().path.empty() && !s.clipEmpty;
+        LogDraw(std::move(call));
+    }
     if (!text.ttfUp || Font().path.empty() || s.clipEmpty) return 0;
 
     // Rendered at the target's own resolution, so text stays sharp in a large window.
