@@ -34,6 +34,20 @@ struct BodySnapshot {
     float mass = 0;            // kg
 };
 
+// Read-only view of one body's shape and material as it was made, for tests.
+// Sizes are the outer size in pixels, whatever the engine does inside to reach it;
+// density is the one the layout asked for (0 for a fixed body).
+struct BodyShapeSnapshot {
+    int fixtureCount = 0;
+    bool isCircle = false;
+    bool isSensor = false;
+    float widthPx = 0, heightPx = 0;  // boxes, before turning
+    float radiusPx = 0;               // circles
+    float density = 0;
+    float friction = 0;
+    float restitution = 0;
+};
+
 constexpr int kGroundBodyId = 99999999;
 constexpr int kNotFound = -9999;
 
@@ -103,6 +117,8 @@ public:
     std::vector<BodySnapshot> Snapshot() const;
     // The newest body with this id; false if none.
     bool GetBodySnapshot(int id, BodySnapshot* out) const;
+    // The first shape of the newest body with this id; false if none.
+    bool GetBodyShape(int id, BodyShapeSnapshot* out) const;
     int BodyCount() const;   // the ground body included
     int JointCount() const;
 
