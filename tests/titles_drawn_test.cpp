@@ -1,0 +1,104 @@
+// What the player sees on the title screens, read from the draw log: the demo's
+// prompt, the menu's texts over its background, and the blind onto the menu.
+#include <gtest/gtest.h>
+
+#include "screens/MenuShowForm.h"
+#include "screens/OpeningDemoForm.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+const std::string kMenuBack = "picture\\menu\\menu_back.bmp";
+
+int IndexOf(const DrawnFrame& frame, kit_test::DrawKind kind) {
+    for (std::size_t i = 0; i < frame.Calls().size(); ++i)
+        if (frame.Calls()[i].kind == kind) return static_cast<int>(i);
+    return -1;
+}
+
+// The pictures that really showed, in drawing order.
+std::vector<kit_test::DrawCall> ShownPictures(const DrawnFrame& frame) {
+    std::vector<kit_test::DrawCall> shown;
+    for (const auto& call : frame.OfKind(kit_test::DrawKind::Picture))
+        if (call.drawn) shown.push_back(call);
+    return shown;
+}
+
+}  // namespace
+
+// The prompt comes after frame 400, white, at (200, 200), 30 pixels high.
+TEST(TitlesDrawn, DemoPromptAppearsAfterFrame400) {
+    GameHarness h;
+    h.Frames(1);
+    auto& demo = h.FormAs<OpeningDemoForm>(FORM_OPENING_DEMO);
+    demo.frameCount = 400;  // past the schedule: only the prompt's threshold is looked at here
+    EXPECT_TRUE(DrewExactlyTexts(DrawFrames(h), "demo at frame 400", {}));
+    EXPECT_TRUE(DrewExactlyTexts(DrawFrames(h), "demo at frame 401",
+                                 {{"エンターキーをおしてくれ！", 200, 200, 0xFFFFFF, 30}}));
+}
+
+// Enter: the bodies are gone before the capture, and the blind reveals the menu's
+// background; the menu then shows its two texts in the size the demo left, under
+// its pieces, over its background.
+TEST(TitlesDrawn, DemoBlindsOntoTheMenuBackgroundAndTheMenuShowsItsTexts) {
+    GameHarness h;
+    h.Frames(40);
+    h.Press(KEY_RETURN);
+    const DrawnFrame leaving = DrawFrames(h);
+    h.Release(KEY_RETURN);
+    const int capture = IndexOf(leaving, kit_test::DrawKind::Capture);
+    ASSERT_GE(capture, 0) << "no blind when the demo hands over:\n" << leaving.Dump();
+    for (int i = 0; i < capture; ++i) {
+        const auto& call = leaving.Calls()[i];
+        EXPECT_FALSE(call.kind == kit_test::DrawKind::Picture && call.drawn)
+            << "drawn before the capture: " << kit_test::Describe(call);
+    }
+    const auto revealed = leaving.PicturesOf(kMenuBack);
+    ASSERT_FALSE(revealed.empty()) << "the blind reveals another picture:\n" << leaving.Dump();
+    EXPECT_GT(leaving.IndexOfPicture(kMenuBack), capture);
+    EXPECT_EQ(h.Current(), FORM_MAIN_MENU);
+
+    const DrawnFrame menu = DrawFrames(h);
+    EXPECT_TRUE(DrewExactlyTexts(menu, "main menu",
+                                 {{"Eceキーで終了", 5, 550, 0x000000, 30},
+                                  {"どれかクリックしてください。", 5, 5, 0x828200, 30}}));
+    const auto shown = ShownPictures(menu);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].what, kMenuBack);
+    EXPECT_EQ(shown[0].x1, 0);
+    EXPECT_EQ(shown[0].y1, 0);
+    EXPECT_FALSE(shown[0].transparent);
+    EXPECT_EQ(menu.PicturesOf(kMenuBack).size(), 1u);
+    // The sixteen pieces, each with its picture at its body's centre, over the texts.
+    int lastText = -1;
+    for (std::size_t i = 0; i < menu.Calls().size(); ++i)
+        if (menu.Calls()[i].kind == kit_test::DrawKind::Text) lastText = static_cast<int>(i);
+    const char* sets[4] = {"BB", "BR", "BW", "BF"};
+    for (int k = 0; k < 4; ++k) {
+        for (int p = 0; p < 4; ++p) {
+            const std::string path =
+                std::string("picture\\menu\\") + sets[k] + std::to_string(p + 1) + ".bmp";
+            const auto pieces = menu.PicturesOf(path);
+            ASSERT_EQ(pieces.size(), 1u) << path;
+            const PixelPoint at = h.World().GetBodyPosition(2 + 5 * k + p);
+            EXPECT_EQ(pieces[0].x1, at.x) << path;
+            EXPECT_EQ(pieces[0].y1, at.y) << path;
+            EXPECT_GT(menu.IndexOfPicture(path), lastText) << path << " drawn under the texts";
+        }
+    }
+}
+
+// Choosing a game hands over with no blind.
+TEST(TitlesDrawn, MenuHandsOverWithoutATransition) {
+    GameHarness h;
+    h.MoveMouse(450, 330);
+    h.GoTo(FORM_MAIN_MENU);
+    h.Frames(1);
+    h.Click(700, 470);
+    for (int frame = 0; frame < 90 && h.Current() == FORM_MAIN_MENU; ++frame) {
+        const DrawnFrame drawn = DrawFrames(h);
+        EXPECT_EQ(IndexOf(drawn, kit_test::DrawKind::Capture), -1) << drawn.Dump();
+    }
+    EXPECT_EQ(h.Current(), FORM_FREE_SPACE);
+}
