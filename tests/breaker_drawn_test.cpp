@@ -1,0 +1,288 @@
+// What the player sees on the demolition screens, read from the draw log: key
+// help, tutorial pages, the aim line, the score board and its percentage, and
+// which picture each blind reveals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/breaker/BreakerGame_Tutorial.h"
+#include "tests/support/ExpectedTexts.h"
+#include "tests/support/GameHarness.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kAimColour = 0x969600;
+const std::string kBackground = "picture\\game1\\T\\TBac.bmp";
+const std::string kScoreBoard = "picture\\得点板.bmp";
+const std::string kMenuBack = "picture\\menu\\menu_back.bmp";
+
+const std::vector<ExpectedText> kLevelHelp = {{"BackSpaseキー:メニュー", 5, 5, kWhite, 25},
+                                              {"Enterキー:リトライ", 5, 40, kWhite, 25}};
+
+std::vector<ExpectedText> LevelHelpAndScore(const std::string& score) {
+    std::vector<ExpectedText> texts = kLevelHelp;
+    texts.push_back({score, 360, 210, kWhite, 80});
+    return texts;
+}
+
+int IndexOf(const DrawnFrame& frame, kit_test::DrawKind kind) {
+    for (std::size_t i = 0; i < frame.Calls().size(); ++i)
+        if (frame.Calls()[i].kind == kind) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<kit_test::DrawCall> ShownPictures(const DrawnFrame& frame) {
+    std::vector<kit_test::DrawCall> shown;
+    for (const auto& call : frame.OfKind(kit_test::DrawKind::Picture))
+        if (call.drawn) shown.push_back(call);
+    return shown;
+}
+
+// The frame starts with the family's background, whole and opaque.
+::testing::AssertionResult StartsWithBackground(const DrawnFrame& frame) {
+    const auto shown = ShownPictures(frame);
+    if (!shown.empty() && shown[0].what == kBackground && shown[0].x1 == 0 && shown[0].y1 == 0 &&
+        shown[0].mode == kit_test::PictureMode::Plain && !shown[0].transparent)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the frame does not start with the background:\n"
+                                         << frame.Dump();
+}
+
+// The score board, where it belongs, or none.
+::testing::AssertionResult ScoreBoardShown(const DrawnFrame& frame, bool shown) {
+    const auto boards = frame.PicturesOf(kScoreBoard);
+    if (!shown) {
+        if (boards.empty()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "a score board is drawn:\n" << frame.Dump();
+    }
+    if (boards.size() == 1 && boards[0].x1 == 300 && boards[0].y1 == 150 &&
+        boards[0].mode == kit_test::PictureMode::Plain && boards[0].transparent)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no see-through score board at (300, 150):\n"
+                                         << frame.Dump();
+}
+
+void HoldFor1Frame(GameHarness& h, int key) {
+    h.Press(key);
+    h.Frames(1);
+    h.Release(key);
+}
+
+// The world as the rules see it, worked out here from the bodies themselves.
+struct Census {
+    int fallen = 0;        // outside the counting area, ball's own test taken off
+    bool settled = true;   // every dynamic body on the screen asleep
+};
+Census TakeCensus(const PhysicsWorld& world, int ballId) {
+    Census c;
+    for (const BodySnapshot& b : world.Snapshot()) {
+        if (b.id == kGroundBodyId) continue;
+        const int x = static_cast<int>(b.xPx), y = static_cast<int>(b.yPx);
+        if (x < -50 || x > 850 || y < 0 || y > 700) ++c.fallen;
+        if (b.id == ballId && (x < -30 || x > 930 || y > 600 || y < -600)) --c.fallen;
+        if (!b.isStatic && x > 0 && x < 900 && y > 0 && y < 600 && b.isAwake) c.settled = false;
+    }
+    return c;
+}
+
+std::string Percent(int fallen, int blocks) {
+    return std::to_string(static_cast<int>(static_cast<double>(fallen) / blocks * 100)) + "％";
+}
+
+// Enters a level (cursor far away) and runs it until everything rests.
+void EnterAndSettle(GameHarness& h, int formId, int ballId) {
+    h.MoveMouse(0, 0);
+    h.GoTo(formId);
+    for (int frame = 0; frame < 3000; ++frame) {
+        h.Frames(1);
+        if (frame > 0 && TakeCensus(h.World(), ballId).settled) return;
+    }
+    FAIL() << "the level never came to rest";
+}
+
+// Throws the resting ball toward (dx, dy) from its centre: the cursor arrives a
+// frame before the button goes down.
+void ThrowBy(GameHarness& h, int ballId, int dx, int dy) {
+    const PixelPoint ball = h.World().GetBodyPosition(ballId);
+    h.MoveMouse(ball.x + dx, ball.y + dy);
+    h.Frames(1);
+    h.PressMouse(MOUSE_LEFT);
+    h.Frames(2);
+    h.ReleaseMouse(MOUSE_LEFT);
+}
+
+}  // namespace
+
+TEST(BreakerDrawn, LevelSelectListsTheKeysOverTheBackgroundAndTheBoard) {
+    GameHarness h;
+    h.GoTo(FORM_BREAKER_MENU);
+    h.Frames(5);
+    const DrawnFrame frame = DrawFrames(h);
+    EXPECT_TRUE(DrewExactlyTexts(frame, "level-select",
+                                 {{"Tキー:チュートリアル", 80, 40, kWhite, 25},
+                                  {"BackSpaceキー:メニュー", 450, 40, kWhite, 25},
+                                  {"F1キー:レベル1", 100, 80, kWhite, 25},
+                                  {"F2キー:レベル2", 400, 80, kWhite, 25},
+                                  {"F3キー:レベル3", 100, 120, kWhite, 25},
+                                  {"F4キー:レベル4", 400, 120, kWhite, 25}}));
+    EXPECT_TRUE(StartsWithBackground(frame));
+    // The walls have no picture; the board is drawn at its centre, turned with it.
+    const auto shown = ShownPictures(frame);
+    ASSERT_EQ(shown.size(), 2u) << frame.Dump();
+    BodySnapshot board;
+    ASSERT_TRUE(h.World().GetBodySnapshot(3, &board));
+    EXPECT_EQ(shown[1].what, "picture\\game1\\Title.bmp");
+    EXPECT_EQ(shown[1].x1, static_cast<int>(board.xPx));
+    EXPECT_EQ(shown[1].y1, static_cast<int>(board.yPx));
+    EXPECT_NEAR(shown[1].angle, board.angleRad, 1e-6);
+    EXPECT_EQ(IndexOf(frame, kit_test::DrawKind::Capture), -1);
+}
+
+// Leaving the level-select: only BackSpace plays the blind, onto the main menu's
+// background, over a capture that holds the key help; levels and the tutorial
+// follow at once.
+TEST(BreakerDrawn, OnlyTheWayBackToTheMainMenuPlaysTheBlind) {
+    struct Case {
+        int key;
+        int form;
+    };
+    const Case cases[] = {{KEY_F2, FORM_BREAKER_LEVEL2}, {KEY_T, FORM_BREAKER_TUTORIAL},
+                          {KEY_BACK, FORM_MAIN_MENU}};
+    GameHarness h;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        h.GoTo(FORM_BREAKER_MENU);
+        h.Frames(2);
+        h.Press(c.key);
+        const DrawnFrame frame = DrawFrames(h);
+        h.Release(c.key);
+        ASSERT_EQ(h.Current(), c.form);
+        const int capture = IndexOf(frame, kit_test::DrawKind::Capture);
+        if (c.form != FORM_MAIN_MENU) {
+            EXPECT_EQ(capture, -1) << frame.Dump();
+            // Leave the screen it went to the way a player would, through the level-select.
+            if (c.form == FORM_BREAKER_LEVEL2) HoldFor1Frame(h, KEY_BACK);
+            continue;
+        }
+        ASSERT_GE(capture, 0) << frame.Dump();
+        EXPECT_GT(capture, frame.IndexOfPicture(kBackground));
+        int lastText = -1;
+        for (std::size_t i = 0; i < frame.Calls().size(); ++i)
+            if (frame.Calls()[i].kind == kit_test::DrawKind::Text) lastText = static_cast<int>(i);
+        EXPECT_LT(lastText, capture) << "the capture holds the key help";
+        EXPECT_GT(frame.IndexOfPicture(kMenuBack), capture)
+            << "the blind reveals another picture:\n"
+            << frame.Dump();
+    }
+}
+
+// Each level shows the same two lines of key help over its background; leaving
+// for the level-select shows no blind.
+TEST(BreakerDrawn, LevelsShowTheirKeyHelpAndLeaveWithoutABlind) {
+    GameHarness h;
+    for (int form = FORM_BREAKER_LEVEL1; form <= FORM_BREAKER_LEVEL4; ++form) {
+        SCOPED_TRACE(form);
+        h.GoTo(form);
+        const DrawnFrame frame = DrawFrames(h);
+        EXPECT_TRUE(DrewExactlyTexts(frame, "level " + std::to_string(form - 4), kLevelHelp));
+        EXPECT_TRUE(StartsWithBackground(frame));
+        EXPECT_TRUE(ScoreBoardShown(frame, false));
+        h.Press(KEY_BACK);
+        const DrawnFrame leaving = DrawFrames(h);
+        h.Release(KEY_BACK);
+        EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
+        EXPECT_EQ(IndexOf(leaving, kit_test::DrawKind::Capture), -1) << leaving.Dump();
+    }
+}
+
+// The aim line joins cursor and ball, in olive, one pixel thick, only while the
+// cursor is strictly within 200 pixels; a build frame has the ball exactly where
+// the level puts it, (700, 300) in level 1.
+TEST(BreakerDrawn, AimLineRunsFromTheCursorToTheBallWithinTwoHundredPixels) {
+    struct Case {
+        int dx, dy;
+        bool shown;
+    };
+    const Case cases[] = {{-199, 0, true},   {-200, 0, false}, {0, 199, true},    {0, -200, false},
+                          {-120, -160, false}, {-141, -141, true}, {-142, -142, false},
+                          {150, 132, true},  {-300, 0, false}};
+    GameHarness h;
+    h.GoTo(FORM_BREAKER_LEVEL1);
+    h.Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "cursor at ball + (" << c.dx << ", " << c.dy << ")");
+        h.MoveMouse(700 + c.dx, 300 + c.dy);
+        HoldFor1Frame(h, KEY_RETURN);  // a retry: the next frame builds the level afresh
+        const DrawnFrame frame = DrawFrames(h);
+        const auto lines = frame.Segments();
+        if (!c.shown) {
+            EXPECT_TRUE(lines.empty()) << frame.Dump();
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << frame.Dump();
+        EXPECT_EQ(lines[0].x1, 700 + c.dx);
+        EXPECT_EQ(lines[0].y1, 300 + c.dy);
+        EXPECT_EQ(lines[0].x2, 700);
+        EXPECT_EQ(lines[0].y2, 300);
+        EXPECT_EQ(lines[0].colour & 0xFFFFFF, kAimColour);
+        EXPECT_EQ(lines[0].size, 1);
+    }
+}
+
+// One throw per attempt: once the ball is thrown (here with no strength at all,
+// the cursor on its centre), the line never shows again and clicks do nothing.
+TEST(BreakerDrawn, AfterTheThrowNoAimLineAndNoSecondThrow) {
+    GameHarness h;
+    h.GoTo(FORM_BREAKER_LEVEL1);
+    h.Frames(1);
+    h.MoveMouse(700, 300);
+    h.PressMouse(MOUSE_LEFT);
+    HoldFor1Frame(h, KEY_RETURN);
+    h.ReleaseMouse(MOUSE_LEFT);
+    const DrawnFrame thrown = DrawFrames(h);  // the build frame sees the click
+    EXPECT_EQ(thrown.Segments().size(), 1u) << "the throwing frame still shows the line";
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame == 20) h.PressMouse(MOUSE_LEFT);
+        if (frame == 22) h.ReleaseMouse(MOUSE_LEFT);
+        const DrawnFrame later = DrawFrames(h);
+        ASSERT_TRUE(later.Segments().empty()) << "frame " << frame << "\n" << later.Dump();
+    }
+    BodySnapshot ball;
+    ASSERT_TRUE(h.World().GetBodySnapshot(72, &ball));
+    EXPECT_NEAR(ball.xPx, 700, 0.5f) << "the second click pushed the ball";
+}
+
+// The ball rolled off its stand falls past the bottom edge. While it is between
+// y = 600 and 700 it is taken off the count but not yet counted, so the count is
+// -1; the board must wait, then show 0 %, and never -1 %. The board appears in
+// the first frame in which the count is not negative and every dynamic body on
+// the screen sleeps, with the percentage of that frame.
+TEST(BreakerDrawn, ScoreBoardWaitsForRestAndNeverShowsANegativeCount) {
+    GameHarness h;
+    EnterAndSettle(h, FORM_BREAKER_LEVEL1, 72);
+    ThrowBy(h, 72, -20, 0);
+
+    bool shown = false;
+    bool sawNegative = false;
+    std::string score;
+    for (int frame = 0; frame < 600; ++frame) {
+        const DrawnFrame drawn = DrawFrames(h);
+        const Census census = TakeCensus(h.World(), 72);
+        sawNegative = sawNegative || census.fallen < 0;
+        if (!shown && census.fallen >= 0 && census.settled) {
+            shown = true;
+            score = Percent(census.fallen, 70);
+        }
+        SCOPED_TRACE(::testing::Message() << "frame " << frame << " after the throw, count "
+                                          << census.fallen << ", settled " << census.settled);
+        ASSERT_TRUE(ScoreBoardShown(drawn, shown));
+        ASSERT_TRUE(DrewExactlyTexts(drawn, "level 1", shown ? LevelHelpAndScore(score) : kLevelHelp));
+        if (shown) break;
+    }
+    EXPECT_TRUE(shown) << "the level never showed its result";
+    EXPECT_EQ(score, "0％");
+    EXPECT_TRUE(sawNegative) << "the ball never passed between y 600 and 700 in the counting area";
+}
