@@ -286,3 +286,85 @@ TEST(BreakerDrawn, ScoreBoardWaitsForRestAndNeverShowsANegativeCount) {
     EXPECT_EQ(score, "0％");
     EXPECT_TRUE(sawNegative) << "the ball never passed between y 600 and 700 in the counting area";
 }
+
+// The tutorial's seven pages, each with its own lines at (5, 5), (5, 40) and
+// (5, 550); the aim line on page 4; the blind back onto the family's background
+// over a capture without text.
+TEST(BreakerDrawn, TutorialPagesAimLineAndBlind) {
+    const std::string next = "スペースキー:次へ";
+    auto page = [&](const char* top, const char* second, const std::string& bottom) {
+        std::vector<ExpectedText> texts = {{top, 5, 5, kWhite, 25}};
+        if (second) texts.push_back({second, 5, 40, kWhite, 25});
+        if (!bottom.empty()) texts.push_back({bottom, 5, 550, kWhite, 25});
+        return texts;
+    };
+    const std::vector<ExpectedText> pages[7] = {
+        page("　解体屋さんげえむにようこそ。", nullptr, next),
+        page("　このゲームは積み上げているブロックを壊すゲームです。", nullptr, next),
+        page("　右下にある鉄球で積み上げているブロックを壊します。", nullptr, next),
+        page("　鉄球にマウスカーソルを近づけてみてください。", nullptr, ""),
+        page("　カーソルと鉄球の間に黄色い線が出てきました。", "この状態でクリックしてみてください。", ""),
+        page("　鉄球が飛びました。これでブロックを壊していきます。",
+             "この時落ちたブロックの比率が得点となります。", next),
+        page("　以上でチュートリアルを終了します。楽しんでいってください。", nullptr,
+             "スペースキー:解体屋さんげえむメニューへ"),
+    };
+    GameHarness h;
+    h.MoveMouse(0, 0);
+    h.GoTo(FORM_BREAKER_TUTORIAL);
+    const int ball = BreakerGame_Tutorial::kBallId;
+    auto ballAt = [&] { return h.World().GetBodyPosition(ball); };
+
+    for (int p = 0; p < 7; ++p) {
+        SCOPED_TRACE(::testing::Message() << "page " << p);
+        if (p == 4) {  // the cursor came near the ball: the line joins them
+            h.MoveMouse(ballAt().x - 60, ballAt().y - 20);
+            h.Frames(1);
+        }
+        const DrawnFrame frame = DrawFrames(h);
+        ASSERT_TRUE(DrewExactlyTexts(frame, "tutorial page " + std::to_string(p), pages[p]));
+        EXPECT_TRUE(StartsWithBackground(frame));
+        if (p != 4) {
+            EXPECT_TRUE(frame.Segments().empty()) << frame.Dump();
+        } else {
+            const PixelPoint b = ballAt();
+            const auto lines = frame.Segments();
+            ASSERT_EQ(lines.size(), 1u) << frame.Dump();
+            EXPECT_EQ(lines[0].x1, b.x - 60);
+            EXPECT_EQ(lines[0].y1, b.y - 20);
+            EXPECT_EQ(lines[0].x2, b.x);
+            EXPECT_EQ(lines[0].y2, b.y);
+            EXPECT_EQ(lines[0].colour & 0xFFFFFF, kAimColour);
+            EXPECT_EQ(lines[0].size, 1);
+            // Beyond 200 pixels the page stays and the line goes.
+            h.MoveMouse(b.x - 200, b.y);
+            h.Frames(1);
+            const DrawnFrame far = DrawFrames(h);
+            EXPECT_TRUE(far.Segments().empty()) << far.Dump();
+            EXPECT_TRUE(DrewExactlyTexts(far, "tutorial page 4, cursor far", pages[4]));
+            ThrowBy(h, ball, -150, 0);
+            continue;
+        }
+        if (p != 3 && p != 6) HoldFor1Frame(h, KEY_SPACE);
+    }
+
+    h.Press(KEY_SPACE);
+    const DrawnFrame leaving = DrawFrames(h);
+    h.Release(KEY_SPACE);
+    const int capture = IndexOf(leaving, kit_test::DrawKind::Capture);
+    ASSERT_GE(capture, 0) << leaving.Dump();
+    EXPECT_TRUE(leaving.Texts().empty()) << "the last frame shows no page:\n" << leaving.Dump();
+    EXPECT_GT(capture, leaving.IndexOfPicture(kBackground));
+    // After the capture: the captured screen (made, not loaded: no path) and the
+    // picture the blind reveals, band by band.
+    int revealed = 0;
+    for (std::size_t i = capture; i < leaving.Calls().size(); ++i) {
+        const auto& call = leaving.Calls()[i];
+        if (call.kind != kit_test::DrawKind::Picture || call.what.empty()) continue;
+        EXPECT_EQ(call.what, kBackground) << "the blind reveals another picture";
+        ++revealed;
+    }
+    EXPECT_GT(revealed, 0) << leaving.Dump();
+    h.Frames(1);
+    EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
+}
