@@ -368,3 +368,27 @@ TEST(BreakerDrawn, TutorialPagesAimLineAndBlind) {
     h.Frames(1);
     EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
 }
+
+// The ball rolled gently along its stand comes to rest with its centre past
+// x = 850: counted as outside by the blocks' test but not taken off by its own,
+// so one "block" has fallen though none has, and the board says so.
+TEST(BreakerDrawn, BallRestingPastTheCountingEdgeCountsAsOneFallen) {
+    GameHarness h;
+    h.MoveMouse(0, 0);
+    h.GoTo(FORM_BREAKER_LEVEL3);
+    h.Frames(40);  // the ball has landed on its stand
+    ThrowBy(h, 67, 5, 0);
+    const BreakerGame& level = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL3);
+    for (int frame = 0; frame < 600 && !level.resultShown; ++frame) h.Frames(1);
+    ASSERT_TRUE(level.resultShown) << "the level never showed its result";
+    const DrawnFrame drawn = DrawFrames(h);
+    const PixelPoint ball = h.World().GetBodyPosition(67);
+    ASSERT_GT(ball.x, 850) << "the ball stopped short of the edge of the counting area";
+    ASSERT_LE(ball.x, 930);
+    ASSERT_LT(ball.y, 600);
+    const Census census = TakeCensus(h.World(), 67);
+    ASSERT_EQ(census.fallen, 1);
+    EXPECT_TRUE(ScoreBoardShown(drawn, true));
+    EXPECT_TRUE(DrewExactlyTexts(drawn, "level 3 with the ball at x " + std::to_string(ball.x),
+                                 LevelHelpAndScore(Percent(1, 62))));
+}

@@ -14,6 +14,7 @@
 #include "games/breaker/BreakerGame_Level2.h"
 #include "games/breaker/BreakerGame_Level3.h"
 #include "games/breaker/BreakerGame_Level4.h"
+#include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -184,6 +185,9 @@ TEST(BreakerThrow, RealThrowKnocksBlocksOutAndScoresTheFallenShare) {
     EXPECT_EQ(form.blockCount, 70);
     EXPECT_EQ(form.scorePercent, fallen * 100 / 70) << fallen << " of 70 fell";
     EXPECT_EQ(audio_test::State(kResult).starts, 1);
+    // The player sees that share, truncated, on the board.
+    const DrawnFrame board = DrawFrames(h);
+    EXPECT_TRUE(DrewTextAt(board, std::to_string(fallen * 100 / 70) + "％", 360, 210));
 }
 
 // Flings blocks straight up, the highest first, until one has left through the
