@@ -4,6 +4,7 @@
 // the screen, the body and the field of every difference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -178,7 +179,8 @@ inline ::testing::AssertionResult BodiesDrawnNewestFirst(const std::string& scre
 
 // After the first step: each body's starting torque and force show as its spin and speed
 // (a box turns about its centre with inertia m (w^2 + h^2) / 12, a ball with m r^2 / 2 and
-// its angular damping of 3 per second). Bodies with no starting push are not looked at:
+// its angular damping of 3 per second, and no body faster than a quarter turn a
+// step). Bodies with no starting push are not looked at:
 // their first step may be a contact or a pull.
 inline ::testing::AssertionResult StartingPushesMatchTable(const std::string& screen, const PhysicsWorld& world,
                                                            const std::vector<TableBody>& table, int firstId = 0) {
@@ -200,6 +202,8 @@ inline ::testing::AssertionResult StartingPushesMatchTable(const std::string& sc
             const float inertia = ball ? mass * w * w / 2 : mass * (w * w + h * h) / 12;
             float spin = t.torque / inertia * kStep;
             if (ball) spin /= 1.0f + kStep * 3.0f / (1.0f - 3.0f / 60.0f);
+            // The engine turns nothing faster than a quarter turn a step.
+            spin = std::copysign(std::min(std::fabs(spin), 1.5707963f / kStep), spin);
             d.Near(Where(id, t.name), "spin after the first step (rad/s)", s.angularVelocity, spin,
                    std::fabs(spin) * 0.01f);
         }
