@@ -8,6 +8,7 @@
 
 #include "app/Sound.h"
 #include "tests/freespace_fixture.h"
+#include "tests/support/DrawnFrame.h"
 
 namespace {
 constexpr const char* kBlastSound = "sound\\game4\\bom13.wav";
@@ -198,10 +199,20 @@ TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
 TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     SandboxFixture f;
     f.h.World().ChangeGravity(0, 0);
-    for (int i = 0; i < 137; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
+    const std::vector<SeenText> limitMessage = {{"もう出せません!", 100, 200, 0x646400, 40},
+                                                {"エンターキーでリセットできます。", 100, 255, 0x646400, 40}};
+    auto limitShown = [&](const DrawnFrame& frame) {
+        const auto texts = frame.Texts();
+        return texts.size() >= 2 && DrewExactlyTexts(DrawnFrame({texts.end() - 2, texts.end()}), limitMessage);
+    };
+    for (int i = 0; i < 136; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
+    EXPECT_FALSE(limitShown(DrawFrames(f.h)));
+    f.LeftClick(30 + 50 * (136 % 17), 30 + 50 * (136 / 17));
     EXPECT_EQ(FreeSpase::nextBodyId, 138);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 138);
     EXPECT_FALSE(f.sandbox.canPlace);
+    const DrawnFrame atLimit = DrawFrames(f.h);
+    EXPECT_TRUE(limitShown(atLimit)) << "the limit message is the last thing written\n" << atLimit.Dump();
 
     f.LeftClick(450, 500);
     EXPECT_EQ(FreeSpase::nextBodyId, 138);
@@ -214,6 +225,7 @@ TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     f.h.Tap(KEY_RETURN);
     EXPECT_TRUE(f.sandbox.canPlace);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 1);
+    EXPECT_FALSE(limitShown(DrawFrames(f.h)));
     f.LeftClick(450, 300);
     EXPECT_EQ(FreeSpase::nextBodyId, 2);
 }
