@@ -104,11 +104,16 @@ TEST_F(WeightlessLevels, Level2DrivesAnEscapedBlockOnToTheLeft) {
 TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
     auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
     BlockPilot pilot(h, level.playerBlockId);
-    // Wait in the lower right corner of the left part while the bar sweeps past...
-    for (int f = 0; f < 120 && Body(level.barId).angleRad < 1.1f; ++f) {
+    // Wait in the lower right corner of the left part while the bar sweeps past: the
+    // block stays left of the wall and untouched, and the trap stays where it was built.
+    for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
+        ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
         pilot.FlyTo(535, 515, 200, 0, 1);
+        const BodySnapshot block = Body(level.playerBlockId);
+        ASSERT_LT(block.xPx, 600.0f) << "frame " << waited;
+        ASSERT_FALSE(level.decided) << "the waiting block was hit in frame " << waited;
         const BodySnapshot trap = Body(level.trapId);
-        ASSERT_EQ(trap.vyPx, 0.0f) << "the trap moved while the block was left of the wall";
+        ASSERT_EQ(trap.vyPx, 0.0f) << "the trap moved while the block was left of the wall, frame " << waited;
         ASSERT_NEAR(trap.yPx, 40.0f, 0.01f);
     }
     // ...then climb to the gap in the inner wall and go through it.
@@ -126,6 +131,40 @@ TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
     }
     EXPECT_EQ(framesRight, 15);
     EXPECT_FALSE(level.decided);
+}
+
+// Out through the gap at full thrust, before the falling trap closes the way: past the
+// right edge the escaped block is driven on to the right, 10 N a frame; before it has
+// escaped, only the thrust and the pulls act on it.
+TEST_F(WeightlessLevels, Level3DrivesAnEscapedBlockOnToTheRight) {
+    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
+    BlockPilot pilot(h, level.playerBlockId);
+    for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
+        ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
+        pilot.FlyTo(535, 515, 200, 0, 1);
+    }
+    ASSERT_TRUE(pilot.FlyTo(535, 300, 250, 12, 200));
+    int pushedFrames = 0, unpushedFramesPast900 = 0;
+    for (int f = 0; f < 150 && pushedFrames < 3; ++f) {
+        const BodySnapshot before = Body(level.playerBlockId);
+        const bool escaped = level.cleared;
+        // Full thrust to the right, holding the height against the corner ball's pull.
+        pilot.FlyTo(2000, 320, 2000, 0, 1);
+        ASSERT_FALSE(level.playerOut) << "the block hit something at " << before.xPx << ", " << before.yPx;
+        if (before.xPx <= 900) continue;
+        const float gain = Body(level.playerBlockId).vxPx - before.vxPx;
+        if (escaped) {
+            // 10 N on 0.2 kg: 250 px/s more each frame; the attracting balls pull a little back.
+            EXPECT_NEAR(gain, 250.0f, 10.0f) << "x " << before.xPx;
+            ++pushedFrames;
+        } else {
+            EXPECT_NEAR(gain, 12.5f, 10.0f) << "pushed before escaping, x " << before.xPx;
+            ++unpushedFramesPast900;
+        }
+    }
+    EXPECT_TRUE(level.cleared);
+    EXPECT_EQ(pushedFrames, 3);
+    EXPECT_GE(unpushedFramesPast900, 1);
 }
 
 TEST_F(WeightlessLevels, Level4DrawsTheSmallBodiesAnglesAnewAtEachBuild) {
