@@ -107,13 +107,15 @@ TEST(FreespaceActions, PullDrawsBodiesInWhileHeld) {
     f.MoveTo(750, 500);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(2);  // sampled, then the first pulling Update
-    float lastVx = 0;
+    // 0.5 N toward the cursor on the 40 x 40 box of density 0.8: 175.8 px/s more each frame.
+    const float gain = 0.5f / (0.8f * (40 / 300.0f) * (40 / 300.0f)) / 60 * 300;
     for (int frame = 0; frame < 20; ++frame) {
+        const BodySnapshot before = f.Body(1);
         f.h.Frames(1);
         const BodySnapshot s = f.Body(1);
-        EXPECT_GT(s.vxPx, lastVx) << "frame " << frame;
-        EXPECT_GT(s.vyPx, 0);
-        lastVx = s.vxPx;
+        const float dx = 750 - before.xPx, dy = 500 - before.yPx, d = std::hypot(dx, dy);
+        EXPECT_NEAR(s.vxPx - before.vxPx, gain * dx / d, gain * 0.02f) << "frame " << frame;
+        EXPECT_NEAR(s.vyPx - before.vyPx, gain * dy / d, gain * 0.02f) << "frame " << frame;
     }
     const BodySnapshot far = f.Body(2);
     EXPECT_EQ(std::hypot(far.vxPx, far.vyPx), 0) << "beyond 700 px nothing is pulled";
@@ -248,12 +250,16 @@ TEST(FreespaceActions, CarAtTheLastIdTakesTheCountTo140) {
 TEST(FreespaceActions, GravityToggleAndClearing) {
     SandboxFixture f;
     f.Select(FreeSpase::GRAVITY);
+    const std::string toggleSound = "sound\\game4\\アイテム2.wav";
+    const int togglesBefore = audio_test::State(toggleSound).starts;
     f.LeftClick(450, 300);
     ExpectGravity(f.h.World(), 0);
+    EXPECT_EQ(audio_test::State(toggleSound).starts, togglesBefore + 1);
     EXPECT_TRUE(f.sandbox.gravityOff);
     EXPECT_STREQ(f.sandbox.ActionName(), "重力を元に戻す");
     f.LeftClick(450, 300);
     ExpectGravity(f.h.World(), 9);
+    EXPECT_EQ(audio_test::State(toggleSound).starts, togglesBefore + 2);
     EXPECT_STREQ(f.sandbox.ActionName(), "無重力だ!");
     f.LeftClick(450, 300);
     ExpectGravity(f.h.World(), 0);

@@ -112,6 +112,8 @@ TEST(FreespaceDrawn, LaunchArrowAndSpinMark) {
         {{KEY_DOWN}, {{"↓", 850, 60, kGreen, 30}}},
         {{KEY_LEFT}, {{"←", 850, 60, kGreen, 30}}},
         {{KEY_LEFT, KEY_UP}, {{"↑", 850, 60, kGreen, 30}}},
+        {{KEY_DOWN, KEY_RIGHT}, {{"→", 850, 60, kGreen, 30}}},
+        {{KEY_LEFT, KEY_DOWN}, {{"↓", 850, 60, kGreen, 30}}},
         {{KEY_SPACE}, {{"回転!", 760, 60, kGreen, 30}}},
         {{KEY_DOWN, KEY_SPACE}, {{"↓", 850, 60, kGreen, 30}, {"回転!", 760, 60, kGreen, 30}}},
     };

@@ -18,11 +18,12 @@ struct PullCase {
     int key, form;
     int bodyId;  // ids in build order, the block first
     std::vector<Attractor> attractors;
+    int settleFrames = 0;  // a body built against a wall is measured once it has bounced off
 };
 
 // A pull of strength s is s / 300 N toward the attractor's centre whatever the distance:
 // on a body of mass m that changes its speed by s / m / 60 pixels per second each frame.
-void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c) {
+void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c, bool mayHaveTouched) {
     BodySnapshot before;
     ASSERT_TRUE(h.World().GetBodySnapshot(c.bodyId, &before));
     float ax = 0, ay = 0;
@@ -35,7 +36,7 @@ void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c) {
     h.Frames(1);
     BodySnapshot after;
     ASSERT_TRUE(h.World().GetBodySnapshot(c.bodyId, &after));
-    ASSERT_FALSE(after.hit) << "a contact spoils the measure";
+    if (!mayHaveTouched) ASSERT_FALSE(after.hit) << "a contact spoils the measure";
     EXPECT_NEAR(after.vxPx - before.vxPx, ax, 0.02f) << "at " << before.xPx << ", " << before.yPx;
     EXPECT_NEAR(after.vyPx - before.vyPx, ay, 0.02f) << "at " << before.xPx << ", " << before.yPx;
 }
@@ -45,13 +46,14 @@ TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
         {450, 300, 30}, {500, 80, 10}, {150, 230, 20}, {200, 500, 20}, {720, 300, 20}};
     const std::vector<Attractor> level3 = {{300, 300, 30}, {30, 24, 30}, {30, 570, 30}};
     const std::vector<Attractor> sun = {{200, 560, 80}};
-    // (Small body 2 starts against the top wall, so its first frames are not a free fall.)
     const PullCase cases[] = {
         {"level 2 block", KEY_F2, FORM_WEIGHTLESS_LEVEL2, 0, level2},
         {"level 3 block", KEY_F3, FORM_WEIGHTLESS_LEVEL3, 0, level3},
         {"level 4 block", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 0, sun},
         {"level 4 small body 1", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 1, sun},
         {"level 4 small body 3", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 3, sun},
+        // Small body 2 starts overlapping the top wall and is thrown off it first.
+        {"level 4 small body 2", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 2, sun, 30},
     };
     OpenLevelSelect();
     for (const PullCase& c : cases) {
@@ -63,9 +65,10 @@ TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
             h.Tap(KEY_RETURN);
         }
         // Near the start, then again after drifting closer: the same law at both places.
-        ExpectPullsOverOneFrame(h, c);
+        h.Frames(c.settleFrames);
+        ExpectPullsOverOneFrame(h, c, c.settleFrames > 0);
         h.Frames(20);
-        ExpectPullsOverOneFrame(h, c);
+        ExpectPullsOverOneFrame(h, c, c.settleFrames > 0);
     }
 }
 
