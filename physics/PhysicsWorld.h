@@ -123,6 +123,8 @@ public:
     int JointCount() const;
 
 private:
+    // Reads shapes, materials and joints for layout tests (physics/LayoutReadout.h).
+    friend struct LayoutReadout;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

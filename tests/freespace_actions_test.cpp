@@ -8,6 +8,7 @@
 
 #include "app/Sound.h"
 #include "tests/freespace_fixture.h"
+#include "tests/support/DrawnFrame.h"
 
 namespace {
 constexpr const char* kBlastSound = "sound\\game4\\bom13.wav";
@@ -106,13 +107,15 @@ TEST(FreespaceActions, PullDrawsBodiesInWhileHeld) {
     f.MoveTo(750, 500);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(2);  // sampled, then the first pulling Update
-    float lastVx = 0;
+    // 0.5 N toward the cursor on the 40 x 40 box of density 0.8: 175.8 px/s more each frame.
+    const float gain = 0.5f / (0.8f * (40 / 300.0f) * (40 / 300.0f)) / 60 * 300;
     for (int frame = 0; frame < 20; ++frame) {
+        const BodySnapshot before = f.Body(1);
         f.h.Frames(1);
         const BodySnapshot s = f.Body(1);
-        EXPECT_GT(s.vxPx, lastVx) << "frame " << frame;
-        EXPECT_GT(s.vyPx, 0);
-        lastVx = s.vxPx;
+        const float dx = 750 - before.xPx, dy = 500 - before.yPx, d = std::hypot(dx, dy);
+        EXPECT_NEAR(s.vxPx - before.vxPx, gain * dx / d, gain * 0.02f) << "frame " << frame;
+        EXPECT_NEAR(s.vyPx - before.vyPx, gain * dy / d, gain * 0.02f) << "frame " << frame;
     }
     const BodySnapshot far = f.Body(2);
     EXPECT_EQ(std::hypot(far.vxPx, far.vyPx), 0) << "beyond 700 px nothing is pulled";
@@ -198,10 +201,20 @@ TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
 TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     SandboxFixture f;
     f.h.World().ChangeGravity(0, 0);
-    for (int i = 0; i < 137; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
+    const std::vector<SeenText> limitMessage = {{"もう出せません!", 100, 200, 0x646400, 40},
+                                                {"エンターキーでリセットできます。", 100, 255, 0x646400, 40}};
+    auto limitShown = [&](const DrawnFrame& frame) {
+        const auto texts = frame.Texts();
+        return texts.size() >= 2 && DrewExactlyTexts(DrawnFrame({texts.end() - 2, texts.end()}), limitMessage);
+    };
+    for (int i = 0; i < 136; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
+    EXPECT_FALSE(limitShown(DrawFrames(f.h)));
+    f.LeftClick(30 + 50 * (136 % 17), 30 + 50 * (136 / 17));
     EXPECT_EQ(FreeSpase::nextBodyId, 138);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 138);
     EXPECT_FALSE(f.sandbox.canPlace);
+    const DrawnFrame atLimit = DrawFrames(f.h);
+    EXPECT_TRUE(limitShown(atLimit)) << "the limit message is the last thing written\n" << atLimit.Dump();
 
     f.LeftClick(450, 500);
     EXPECT_EQ(FreeSpase::nextBodyId, 138);
@@ -214,6 +227,7 @@ TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     f.h.Tap(KEY_RETURN);
     EXPECT_TRUE(f.sandbox.canPlace);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 1);
+    EXPECT_FALSE(limitShown(DrawFrames(f.h)));
     f.LeftClick(450, 300);
     EXPECT_EQ(FreeSpase::nextBodyId, 2);
 }
@@ -236,12 +250,16 @@ TEST(FreespaceActions, CarAtTheLastIdTakesTheCountTo140) {
 TEST(FreespaceActions, GravityToggleAndClearing) {
     SandboxFixture f;
     f.Select(FreeSpase::GRAVITY);
+    const std::string toggleSound = "sound\\game4\\アイテム2.wav";
+    const int togglesBefore = audio_test::State(toggleSound).starts;
     f.LeftClick(450, 300);
     ExpectGravity(f.h.World(), 0);
+    EXPECT_EQ(audio_test::State(toggleSound).starts, togglesBefore + 1);
     EXPECT_TRUE(f.sandbox.gravityOff);
     EXPECT_STREQ(f.sandbox.ActionName(), "重力を元に戻す");
     f.LeftClick(450, 300);
     ExpectGravity(f.h.World(), 9);
+    EXPECT_EQ(audio_test::State(toggleSound).starts, togglesBefore + 2);
     EXPECT_STREQ(f.sandbox.ActionName(), "無重力だ!");
     f.LeftClick(450, 300);
     ExpectGravity(f.h.World(), 0);

@@ -71,18 +71,27 @@ TEST_F(PhysicsOnKit, DragFollowsTheCursor) {
     world.AddStaticBox(450, 580, 1000, 40, 0, 0.5f, 0.5f, 0, 0);
     world.AddDynamicCircle(450, 300, 40, 0, 2.0f, 0.4f, 0.5f, 0, 1, 0, 0, 0);  // a yo-yo
     kit_test::MoveMouse(600, 200);
-    DragFrames(1, 5.0f, 90);
+    // The string is a 5 Hz spring damped at 0.7 with the time step folded in, pulling with
+    // at most 5 N. A quarter second in, the yo-yo has almost arrived and comes in without
+    // overshooting: (597.2, 203.1). A spring with the engine's own units instead (no step
+    // folded in) would be at (601.8, 201.9) by then, past the cursor, and at rest would
+    // hang 2.7 px below it under the yo-yo's weight.
+    DragFrames(1, 5.0f, 15);
     EXPECT_TRUE(world.IsDragActive());
     EXPECT_EQ(world.JointCount(), 1);
     BodySnapshot s = Body(1);
-    EXPECT_NEAR(s.xPx, 600.0f, 3.0f);
-    EXPECT_NEAR(s.yPx, 200.0f, 3.0f);
+    EXPECT_NEAR(s.xPx, 597.2f, 1.0f);
+    EXPECT_NEAR(s.yPx, 203.1f, 0.5f);
+    DragFrames(1, 5.0f, 75);
+    s = Body(1);
+    EXPECT_NEAR(s.xPx, 600.0f, 0.5f);
+    EXPECT_NEAR(s.yPx, 200.0f, 0.5f) << "at rest the spring holds the yo-yo at the cursor";
 
     kit_test::MoveMouse(200, 400);
     DragFrames(1, 5.0f, 90);
     s = Body(1);
-    EXPECT_NEAR(s.xPx, 200.0f, 3.0f);
-    EXPECT_NEAR(s.yPx, 400.0f, 3.0f);
+    EXPECT_NEAR(s.xPx, 200.0f, 0.5f);
+    EXPECT_NEAR(s.yPx, 400.0f, 0.5f);
 
     // Asking for another body while a drag is held keeps the first one on the string.
     world.AddDynamicCircle(700, 100, 40, 0, 2.0f, 0.4f, 0.5f, 0, 2, 0, 0, 0);

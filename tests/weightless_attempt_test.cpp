@@ -1,5 +1,6 @@
 // One attempt at a weightlessness level, through the real frame loop: the block is
 // flown with held arrow keys, and the outcome, the sounds and the spin are checked.
+#include "tests/support/DrawnFrame.h"
 #include "tests/weightless_support.h"
 
 namespace {
@@ -177,6 +178,9 @@ TEST_F(WeightlessAttempt, AnEscapedBlockPulledBackIntoTheSunStaysAWin) {
         << "the runaway torque starts with the touch";
     EXPECT_EQ(Starts(kClearSound), clearsBefore + 1);
     EXPECT_EQ(Starts(kOutSound), outsBefore) << "no second result sound";
+    const DrawnFrame frame = DrawFrames(h);
+    EXPECT_TRUE(frame.HasText("くりあ")) << frame.Dump();
+    EXPECT_FALSE(frame.HasText("あうと"));
 }
 
 TEST_F(WeightlessAttempt, BackSpaceLeavesForTheLevelSelectWithNothingLeftBehind) {

@@ -18,11 +18,12 @@ struct PullCase {
     int key, form;
     int bodyId;  // ids in build order, the block first
     std::vector<Attractor> attractors;
+    int settleFrames = 0;  // a body built against a wall is measured once it has bounced off
 };
 
 // A pull of strength s is s / 300 N toward the attractor's centre whatever the distance:
 // on a body of mass m that changes its speed by s / m / 60 pixels per second each frame.
-void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c) {
+void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c, bool mayHaveTouched) {
     BodySnapshot before;
     ASSERT_TRUE(h.World().GetBodySnapshot(c.bodyId, &before));
     float ax = 0, ay = 0;
@@ -35,7 +36,7 @@ void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c) {
     h.Frames(1);
     BodySnapshot after;
     ASSERT_TRUE(h.World().GetBodySnapshot(c.bodyId, &after));
-    ASSERT_FALSE(after.hit) << "a contact spoils the measure";
+    if (!mayHaveTouched) ASSERT_FALSE(after.hit) << "a contact spoils the measure";
     EXPECT_NEAR(after.vxPx - before.vxPx, ax, 0.02f) << "at " << before.xPx << ", " << before.yPx;
     EXPECT_NEAR(after.vyPx - before.vyPx, ay, 0.02f) << "at " << before.xPx << ", " << before.yPx;
 }
@@ -45,13 +46,14 @@ TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
         {450, 300, 30}, {500, 80, 10}, {150, 230, 20}, {200, 500, 20}, {720, 300, 20}};
     const std::vector<Attractor> level3 = {{300, 300, 30}, {30, 24, 30}, {30, 570, 30}};
     const std::vector<Attractor> sun = {{200, 560, 80}};
-    // (Small body 2 starts against the top wall, so its first frames are not a free fall.)
     const PullCase cases[] = {
         {"level 2 block", KEY_F2, FORM_WEIGHTLESS_LEVEL2, 0, level2},
         {"level 3 block", KEY_F3, FORM_WEIGHTLESS_LEVEL3, 0, level3},
         {"level 4 block", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 0, sun},
         {"level 4 small body 1", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 1, sun},
         {"level 4 small body 3", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 3, sun},
+        // Small body 2 starts overlapping the top wall and is thrown off it first.
+        {"level 4 small body 2", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 2, sun, 30},
     };
     OpenLevelSelect();
     for (const PullCase& c : cases) {
@@ -63,9 +65,10 @@ TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
             h.Tap(KEY_RETURN);
         }
         // Near the start, then again after drifting closer: the same law at both places.
-        ExpectPullsOverOneFrame(h, c);
+        h.Frames(c.settleFrames);
+        ExpectPullsOverOneFrame(h, c, c.settleFrames > 0);
         h.Frames(20);
-        ExpectPullsOverOneFrame(h, c);
+        ExpectPullsOverOneFrame(h, c, c.settleFrames > 0);
     }
 }
 
@@ -104,11 +107,16 @@ TEST_F(WeightlessLevels, Level2DrivesAnEscapedBlockOnToTheLeft) {
 TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
     auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
     BlockPilot pilot(h, level.playerBlockId);
-    // Wait in the lower right corner of the left part while the bar sweeps past...
-    for (int f = 0; f < 120 && Body(level.barId).angleRad < 1.1f; ++f) {
+    // Wait in the lower right corner of the left part while the bar sweeps past: the
+    // block stays left of the wall and untouched, and the trap stays where it was built.
+    for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
+        ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
         pilot.FlyTo(535, 515, 200, 0, 1);
+        const BodySnapshot block = Body(level.playerBlockId);
+        ASSERT_LT(block.xPx, 600.0f) << "frame " << waited;
+        ASSERT_FALSE(level.decided) << "the waiting block was hit in frame " << waited;
         const BodySnapshot trap = Body(level.trapId);
-        ASSERT_EQ(trap.vyPx, 0.0f) << "the trap moved while the block was left of the wall";
+        ASSERT_EQ(trap.vyPx, 0.0f) << "the trap moved while the block was left of the wall, frame " << waited;
         ASSERT_NEAR(trap.yPx, 40.0f, 0.01f);
     }
     // ...then climb to the gap in the inner wall and go through it.
@@ -126,6 +134,40 @@ TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
     }
     EXPECT_EQ(framesRight, 15);
     EXPECT_FALSE(level.decided);
+}
+
+// Out through the gap at full thrust, before the falling trap closes the way: past the
+// right edge the escaped block is driven on to the right, 10 N a frame; before it has
+// escaped, only the thrust and the pulls act on it.
+TEST_F(WeightlessLevels, Level3DrivesAnEscapedBlockOnToTheRight) {
+    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
+    BlockPilot pilot(h, level.playerBlockId);
+    for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
+        ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
+        pilot.FlyTo(535, 515, 200, 0, 1);
+    }
+    ASSERT_TRUE(pilot.FlyTo(535, 300, 250, 12, 200));
+    int pushedFrames = 0, unpushedFramesPast900 = 0;
+    for (int f = 0; f < 150 && pushedFrames < 3; ++f) {
+        const BodySnapshot before = Body(level.playerBlockId);
+        const bool escaped = level.cleared;
+        // Full thrust to the right, holding the height against the corner ball's pull.
+        pilot.FlyTo(2000, 320, 2000, 0, 1);
+        ASSERT_FALSE(level.playerOut) << "the block hit something at " << before.xPx << ", " << before.yPx;
+        if (before.xPx <= 900) continue;
+        const float gain = Body(level.playerBlockId).vxPx - before.vxPx;
+        if (escaped) {
+            // 10 N on 0.2 kg: 250 px/s more each frame; the attracting balls pull a little back.
+            EXPECT_NEAR(gain, 250.0f, 10.0f) << "x " << before.xPx;
+            ++pushedFrames;
+        } else {
+            EXPECT_NEAR(gain, 12.5f, 10.0f) << "pushed before escaping, x " << before.xPx;
+            ++unpushedFramesPast900;
+        }
+    }
+    EXPECT_TRUE(level.cleared);
+    EXPECT_EQ(pushedFrames, 3);
+    EXPECT_GE(unpushedFramesPast900, 1);
 }
 
 TEST_F(WeightlessLevels, Level4DrawsTheSmallBodiesAnglesAnewAtEachBuild) {

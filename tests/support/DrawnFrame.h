@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -76,4 +77,47 @@ inline ::testing::AssertionResult DrewTextAt(const DrawnFrame& frame, const std:
     return ::testing::AssertionFailure() << "\"" << text << "\" not drawn at (" << x << ", " << y
                                          << "); texts drawn:\n"
                                          << texts;
+}
+
+// One text as the player sees it: string, top-left, colour 0xRRGGBB, pixel size.
+struct SeenText {
+    std::string text;
+    int x, y;
+    int colour;
+    int size;
+};
+
+// Every text of the frame, in drawing order, is exactly this list; the failure lists both.
+inline ::testing::AssertionResult DrewExactlyTexts(const DrawnFrame& frame, const std::vector<SeenText>& expected) {
+    const auto texts = frame.Texts();
+    bool same = texts.size() == expected.size();
+    for (std::size_t i = 0; same && i < texts.size(); ++i) {
+        const SeenText& e = expected[i];
+        same = texts[i].what == e.text && texts[i].x1 == e.x && texts[i].y1 == e.y &&
+               (texts[i].colour & 0xFFFFFF) == e.colour && texts[i].size == e.size;
+    }
+    if (same) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "texts drawn:\n";
+    for (const auto& call : texts) failure << "  " << kit_test::Describe(call) << "\n";
+    failure << "texts expected:\n";
+    char line[512];
+    for (const SeenText& e : expected) {
+        std::snprintf(line, sizeof line, "  text \"%s\" at (%d, %d), colour #%06X, size %d\n", e.text.c_str(), e.x,
+                      e.y, e.colour, e.size);
+        failure << line;
+    }
+    return failure;
+}
+
+// The picture the frame's blind revealed: the first picture drawn over the whole screen
+// after the screen was captured, other than the capture itself; "" when no blind ran.
+inline std::string BlindTarget(const DrawnFrame& frame) {
+    bool captured = false;
+    for (const auto& call : frame.Calls()) {
+        if (call.kind == kit_test::DrawKind::Capture) captured = true;
+        if (captured && call.kind == kit_test::DrawKind::Picture && !call.what.empty() && call.x1 == 0 &&
+            call.y1 == 0)
+            return call.what;
+    }
+    return "";
 }
