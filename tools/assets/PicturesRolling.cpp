@@ -6,14 +6,69 @@
 
 namespace {
 
-void FacedBall(Canvas& c, Rgb base, const char* face) {
+enum class Face { Glum, Sleepy };  // (´･ω･`) and (-ω-)
+
+// The face is how the player tells the balls apart (the tutorial names them by it), so
+// it is drawn by hand, big and dark on a pale patch across the ball: as text it would
+// be a few pixels tall. Laid out on a ball of radius 30 and scaled to r.
+void BallFace(cairo_t* cr, double cx, double cy, double r, Rgb base, Face face) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, r / 30.0, r / 30.0);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 1);
+    cairo_scale(cr, 1.0, 0.64);
+    cairo_arc(cr, 0, 0, 27, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColor(cr, Mix(base, {1, 1, 1}, 0.82));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Shade(base, 0.55), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+
+    SetColor(cr, Rgb255(15, 15, 35));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2);
+    // The cheeks' brackets.
+    cairo_arc(cr, -8, 1, 14, M_PI - 0.75, M_PI + 0.75);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 8, 1, 14, -0.75, 0.75);
+    cairo_stroke(cr);
+    // The mouth, a wide w.
+    cairo_set_line_width(cr, 2.2);
+    cairo_move_to(cr, -6.5, -1);
+    cairo_curve_to(cr, -6.5, 6, 0, 6, 0, 1);
+    cairo_curve_to(cr, 0, 6, 6.5, 6, 6.5, -1);
+    cairo_stroke(cr);
+    if (face == Face::Glum) {
+        // Dot eyes under brows that droop outward.
+        for (double side : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, side * 11, 0, 2.3, 0, 2 * M_PI);
+        }
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 1.8);
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, side * 17.5, -3.5);
+            cairo_line_to(cr, side * 13.5, -8.5);
+        }
+        cairo_stroke(cr);
+    } else {
+        // Closed eyes: two dashes.
+        cairo_set_line_width(cr, 2.4);
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, side * 9.5, -1);
+            cairo_line_to(cr, side * 16, -1);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}
+
+void FacedBall(Canvas& c, Rgb base, Face face) {
     const double r = c.width / 2.0;
     ShadedBall(c.cr, r, r, r, base, 2);
-    TextStyle style;
-    style.pixelSize = r * 0.6;
-    style.color = Rgb255(20, 20, 40);
-    style.bold = false;
-    DrawTextFitted(c.cr, face, r, r + 2, c.width * 0.86, style);
+    BallFace(c.cr, r, r, r, base, face);
 }
 
 void Tree(cairo_t* cr, double x, double groundY, double scale) {
@@ -141,16 +196,13 @@ void RollingTitle(Canvas& c) {
     DrawTextFitted(cr, "げえむ", r, r + 58, 380, style);
     // The two balls peeking from the top and bottom.
     ShadedBall(cr, r - 60, 75, 30, Rgb255(60, 120, 230), 2);
-    TextStyle face;
-    face.pixelSize = 14;
-    face.color = Rgb255(20, 20, 40);
-    DrawTextFitted(cr, "(´･ω･`)", r - 60, 77, 52, face);
+    BallFace(cr, r - 60, 75, 30, Rgb255(60, 120, 230), Face::Glum);
     ShadedBall(cr, r + 60, c.height - 75, 30, Rgb255(250, 150, 40), 2);
-    DrawTextFitted(cr, "(-ω-)", r + 60, c.height - 73, 52, face);
+    BallFace(cr, r + 60, c.height - 75, 30, Rgb255(250, 150, 40), Face::Sleepy);
 }
 
-void PlayerBall(Canvas& c) { FacedBall(c, Rgb255(60, 120, 230), "(´･ω･`)"); }
-void RivalBall(Canvas& c) { FacedBall(c, Rgb255(250, 150, 40), "(-ω-)"); }
+void PlayerBall(Canvas& c) { FacedBall(c, Rgb255(60, 120, 230), Face::Glum); }
+void RivalBall(Canvas& c) { FacedBall(c, Rgb255(250, 150, 40), Face::Sleepy); }
 
 void DummyBall(Canvas& c) {
     cairo_t* cr = c.cr;
@@ -170,11 +222,12 @@ void DummyBall(Canvas& c) {
 }
 
 void GrassLedge(Canvas& c) { PaintGrassLedge(c); }
+void SandyLedge(Canvas& c) { PaintGrassLedge(c, palette::kSand); }
 
 void StoneWall(Canvas& c) {
     cairo_t* cr = c.cr;
     const Rgb stone = Rgb255(170, 160, 150);
-    ShadedBox(cr, 0, 0, c.width, c.height, stone, 3, 0);
+    ShadedBox(cr, 0, 0, c.width, c.height, stone, 0, 0);
     // Irregular stones set in courses.
     Dice dice(c.width * 31 + c.height);
     const bool wide = c.width >= c.height;
@@ -194,13 +247,18 @@ void StoneWall(Canvas& c) {
             a += len;
         }
     }
-    RoundedRectPath(cr, 1, 1, c.width - 2, c.height - 2, 3);
+    cairo_rectangle(cr, 1, 1, c.width - 2, c.height - 2);
     SetColor(cr, Shade(stone, 0.4));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
 
 void WarmBricks(Canvas& c) { PaintBricks(c, Rgb255(200, 120, 80)); }
+
+void PaleStoneCeiling(Canvas& c) {
+    // Light sandstone blocks over the brick wall: the key help is written across it.
+    PaintBricks(c, Rgb255(246, 236, 214), 2);
+}
 
 void MovableBlock(Canvas& c) {
     PaintWood(c, palette::kOak);
@@ -242,12 +300,33 @@ void SeeSaw(Canvas& c) {
 void Bumper(Canvas& c) { PaintRubber(c, Rgb255(200, 60, 60)); }
 
 void ArenaFloor(Canvas& c) {
-    PaintGrassLedge(c);
+    // Pale stone slabs, the same from above and below: the arena's floor and its ceiling
+    // both wear this picture, and the key help is written over the ceiling.
     cairo_t* cr = c.cr;
-    // Boundary flags painted along the side of the arena.
-    for (int i = 0; 40 + i * 80 < c.width - 20; ++i) {
-        ShadedBox(cr, 40 + i * 80, 24, 24, 14, i % 2 ? Rgb255(240, 90, 80) : Rgb255(250, 250, 250), 2, 1);
+    const Rgb stone = Rgb255(236, 232, 222);
+    SetColor(cr, stone);
+    cairo_paint(cr);
+    Speckle(cr, 0, 0, c.width, c.height, c.width * c.height / 80, 41, Shade(stone, 0.75), 0.35, 1.0);
+    SetColor(cr, Shade(stone, 0.8));
+    cairo_set_line_width(cr, 1.5);
+    for (double x = 70; x < c.width - 1; x += 70) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, c.height);
     }
+    cairo_stroke(cr);
+    // Coloured bands near both long edges mark the arena's bounds, away from the text rows
+    // at the left end.
+    for (double y : {7.0, c.height - 11.0}) {
+        for (int i = 0; 210 + i * 70 < c.width - 20; ++i) {
+            SetColor(cr, i % 2 ? Rgb255(240, 110, 90) : Rgb255(90, 150, 230), 0.9);
+            cairo_rectangle(cr, 214 + i * 70, y, 62, 4);
+            cairo_fill(cr);
+        }
+    }
+    cairo_rectangle(cr, 1, 1, c.width - 2, c.height - 2);
+    SetColor(cr, Shade(stone, 0.45));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 }  // namespace paint
