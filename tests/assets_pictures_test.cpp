@@ -324,3 +324,62 @@ TEST(AssetsPictures, ResultWordSitsInTheMiddleOfTheBoard) {
         EXPECT_NEAR((top + bottom) / 2.0, boardY, 8) << "ink from y " << top << " to " << bottom;
     }
 }
+
+// The tutorial tells the player apart from the rival by their faces, (´･ω･`) and (-ω-):
+// on a 60-px ball each face must be dark on a light patch and tall enough to read.
+TEST(AssetsPictures, RollingBallFacesReadAtPlaySize) {
+    for (const char* path : {"picture\\game2\\プレイヤ.bmp", "picture\\game2\\赤丸.bmp"}) {
+        SCOPED_TRACE(path);
+        LoadedPicture image(path);
+        ASSERT_TRUE(image.Ok()) << IMG_GetError();
+        // Inside a circle of radius 22 about the centre: clear of the ball's dark rim.
+        const int cx = image.Width() / 2, cy = image.Height() / 2;
+        int left = 99, right = -1, top = 99, bottom = -1;
+        std::vector<double> around;
+        for (int y = cy - 22; y <= cy + 22; ++y)
+            for (int x = cx - 22; x <= cx + 22; ++x) {
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > 22 * 22) continue;
+                const double l = image.Luminance(x, y);
+                if (l < 0.2) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                } else if (std::abs(y - cy) <= 6) {
+                    around.push_back(l);
+                }
+            }
+        ASSERT_GE(right, left) << "no dark face on the ball";
+        EXPECT_GE(bottom - top + 1, 12) << "the face is too short to read";
+        EXPECT_GE(right - left + 1, 30) << "the face is too narrow to read";
+        std::sort(around.begin(), around.end());
+        EXPECT_GT(around[around.size() / 2], 0.7) << "the face's ground is not light";
+    }
+}
+
+// Bodies in the sandbox are placed anywhere on its backdrop, so the backdrop must show
+// nothing that could pass for one: between its grid lines it is an even gradient.
+TEST(AssetsPictures, SandboxBackdropShowsNoShapesBesidesItsGrid) {
+    LoadedPicture image("picture\\game4\\背景.JPG");
+    ASSERT_TRUE(image.Ok()) << IMG_GetError();
+    int worstX = 0, worstY = 0;
+    double worst = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        if (y % 10 < 3 || y % 10 > 7) continue;  // the grid's rows are every 10 px
+        std::vector<double> row;
+        for (int x = 0; x < image.Width(); ++x)
+            if (x % 10 >= 3 && x % 10 <= 7) row.push_back(image.Luminance(x, y));
+        std::vector<double> sorted = row;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        for (size_t i = 0; i < row.size(); ++i) {
+            const double off = std::abs(row[i] - median);
+            if (off > worst) {
+                worst = off;
+                worstX = static_cast<int>(i / 5 * 10 + 3 + i % 5);
+                worstY = y;
+            }
+        }
+    }
+    EXPECT_LT(worst, 0.04) << "a shape stands out of the backdrop at (" << worstX << ", " << worstY << ")";
+}

@@ -314,12 +314,15 @@ void ArenaFloor(Canvas& c) {
         cairo_line_to(cr, x, c.height);
     }
     cairo_stroke(cr);
-    // Coloured bands near both long edges mark the arena's bounds, away from the text rows
-    // at the left end.
+    // Coloured bands near both long edges mark the middle of the arena; both ends stay
+    // plain, the left one under the text rows.
+    constexpr double kBand = 62, kStep = 68, kPlainEnd = 180;
+    const int bands = static_cast<int>((c.width - 2 * kPlainEnd + (kStep - kBand)) / kStep);
+    const double first = (c.width - (bands * kStep - (kStep - kBand))) / 2;
     for (double y : {7.0, c.height - 11.0}) {
-        for (int i = 0; 210 + i * 70 < c.width - 20; ++i) {
+        for (int i = 0; i < bands; ++i) {
             SetColor(cr, i % 2 ? Rgb255(240, 110, 90) : Rgb255(90, 150, 230), 0.9);
-            cairo_rectangle(cr, 214 + i * 70, y, 62, 4);
+            cairo_rectangle(cr, first + i * kStep, y, kBand, 4);
             cairo_fill(cr);
         }
     }
