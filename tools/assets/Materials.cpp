@@ -267,3 +267,60 @@ void PaintBall(Canvas& c, Rgb base) {
     const double r = std::min(c.width, c.height) / 2.0;
     ShadedBall(c.cr, c.width / 2.0, c.height / 2.0, r, base, r > 20 ? 2.0 : 1.5);
 }
+
+// The face is how the player tells the balls apart (the tutorial names them by it), so
+// it is drawn by hand, big and dark on a pale patch across the ball: as text it would
+// be a few pixels tall. Laid out on a ball of radius 30 and scaled to r.
+void PaintBallFace(cairo_t* cr, double cx, double cy, double r, Rgb base, BallFace face) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, r / 30.0, r / 30.0);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 1);
+    cairo_scale(cr, 1.0, 0.64);
+    cairo_arc(cr, 0, 0, 27, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColor(cr, Mix(base, {1, 1, 1}, 0.82));
+    cairo_fill_preserve(cr);
+    SetColor(cr, Shade(base, 0.55), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+
+    SetColor(cr, Rgb255(15, 15, 35));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2);
+    // The cheeks' brackets.
+    cairo_arc(cr, -8, 1, 14, M_PI - 0.75, M_PI + 0.75);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 8, 1, 14, -0.75, 0.75);
+    cairo_stroke(cr);
+    // The mouth, a wide w.
+    cairo_set_line_width(cr, 2.2);
+    cairo_move_to(cr, -6.5, -1);
+    cairo_curve_to(cr, -6.5, 6, 0, 6, 0, 1);
+    cairo_curve_to(cr, 0, 6, 6.5, 6, 6.5, -1);
+    cairo_stroke(cr);
+    if (face == BallFace::Glum) {
+        // Dot eyes under brows that droop outward.
+        for (double side : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, side * 11, 0, 2.3, 0, 2 * M_PI);
+        }
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 1.8);
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, side * 17.5, -3.5);
+            cairo_line_to(cr, side * 13.5, -8.5);
+        }
+        cairo_stroke(cr);
+    } else {
+        // Closed eyes: two dashes.
+        cairo_set_line_width(cr, 2.4);
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, side * 9.5, -1);
+            cairo_line_to(cr, side * 16, -1);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+}

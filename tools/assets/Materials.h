@@ -29,3 +29,7 @@ void PaintHazard(Canvas& c, Rgb a = palette::kHazardYellow, Rgb b = palette::kHa
 void PaintGrassLedge(Canvas& c, Rgb soil = palette::kEarth);
 // A ball filling the canvas, see-through outside the circle.
 void PaintBall(Canvas& c, Rgb base);
+// The rolling game's two faces, (´･ω･`) and (-ω-), on a pale patch across a ball of
+// radius r centred on (cx, cy).
+enum class BallFace { Glum, Sleepy };
+void PaintBallFace(cairo_t* cr, double cx, double cy, double r, Rgb base, BallFace face);

@@ -72,10 +72,7 @@ void Emblem(cairo_t* cr, int game) {
             cairo_rectangle(cr, 14, 54, 72, 6);
             cairo_fill(cr);
             ShadedBall(cr, 50, 34, 19, Rgb255(60, 120, 230), 1.5);
-            TextStyle face;
-            face.pixelSize = 9;
-            face.color = {0.05, 0.05, 0.2};
-            DrawTextFitted(cr, "(´･ω･`)", 50, 36, 32, face);
+            PaintBallFace(cr, 50, 34, 19, Rgb255(60, 120, 230), BallFace::Glum);
             break;
         }
         case 2: {  // the face block among stars
