@@ -153,9 +153,13 @@ void CarBody(Canvas& c) {
     // fills the whole box, since the whole box collides.
     const Rgb paint = Rgb255(220, 60, 50);
     ShadedBox(cr, 0, 0, c.width, c.height, paint, 0, 0);
-    // Roof and pillars a shade darker than the doors.
-    SetColor(cr, Shade(paint, 0.75));
-    cairo_rectangle(cr, 0, 0, c.width, 17);
+    // The cabin: roof and pillars a shade darker than the doors, round the glass.
+    SetColor(cr, Shade(paint, 0.7));
+    cairo_move_to(cr, 52, 17);
+    cairo_line_to(cr, 71, 1);
+    cairo_line_to(cr, 127, 1);
+    cairo_line_to(cr, 152, 17);
+    cairo_close_path(cr);
     cairo_fill(cr);
     // Glass: rear window, then the windscreen leaning forward (the car faces right).
     SetColor(cr, Rgb255(190, 230, 255));
