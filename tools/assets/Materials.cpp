@@ -271,7 +271,8 @@ void PaintBall(Canvas& c, Rgb base) {
 // The face is how the player tells the balls apart (the tutorial names them by it), so
 // it is drawn by hand, big and dark on a pale patch across the ball: as text it would
 // be a few pixels tall. Laid out on a ball of radius 30 and scaled to r.
-void PaintBallFace(cairo_t* cr, double cx, double cy, double r, Rgb base, BallFace face) {
+void PaintBallFace(cairo_t* cr, double cx, double cy, double r, BallFace face) {
+    const Rgb patch = face == BallFace::Glum ? Rgb255(140, 196, 255) : Mix(kRivalOrange, {1, 1, 1}, 0.82);
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, r / 30.0, r / 30.0);
@@ -280,9 +281,9 @@ void PaintBallFace(cairo_t* cr, double cx, double cy, double r, Rgb base, BallFa
     cairo_scale(cr, 1.0, 0.64);
     cairo_arc(cr, 0, 0, 27, 0, 2 * M_PI);
     cairo_restore(cr);
-    SetColor(cr, Mix(base, {1, 1, 1}, 0.82));
+    SetColor(cr, patch);
     cairo_fill_preserve(cr);
-    SetColor(cr, Shade(base, 0.55), 0.8);
+    SetColor(cr, Shade(patch, 0.5), 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
 

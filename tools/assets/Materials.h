@@ -29,7 +29,10 @@ void PaintHazard(Canvas& c, Rgb a = palette::kHazardYellow, Rgb b = palette::kHa
 void PaintGrassLedge(Canvas& c, Rgb soil = palette::kEarth);
 // A ball filling the canvas, see-through outside the circle.
 void PaintBall(Canvas& c, Rgb base);
-// The rolling game's two faces, (´･ω･`) and (-ω-), on a pale patch across a ball of
-// radius r centred on (cx, cy).
+// The rolling game's two balls and their faces, (´･ω･`) and (-ω-), drawn on a light
+// patch across a ball of radius r centred on (cx, cy). The player's patch stays a clear
+// blue, so that the ball still reads as the blue one from afar.
 enum class BallFace { Glum, Sleepy };
-void PaintBallFace(cairo_t* cr, double cx, double cy, double r, Rgb base, BallFace face);
+constexpr Rgb kPlayerBlue = Rgb255(60, 120, 230);
+constexpr Rgb kRivalOrange = Rgb255(250, 150, 40);
+void PaintBallFace(cairo_t* cr, double cx, double cy, double r, BallFace face);

@@ -9,7 +9,7 @@ namespace {
 void FacedBall(Canvas& c, Rgb base, BallFace face) {
     const double r = c.width / 2.0;
     ShadedBall(c.cr, r, r, r, base, 2);
-    PaintBallFace(c.cr, r, r, r, base, face);
+    PaintBallFace(c.cr, r, r, r, face);
 }
 
 void Tree(cairo_t* cr, double x, double groundY, double scale) {
@@ -136,14 +136,14 @@ void RollingTitle(Canvas& c) {
     style.color = Rgb255(30, 80, 170);
     DrawTextFitted(cr, "げえむ", r, r + 58, 380, style);
     // The two balls peeking from the top and bottom.
-    ShadedBall(cr, r - 60, 75, 30, Rgb255(60, 120, 230), 2);
-    PaintBallFace(cr, r - 60, 75, 30, Rgb255(60, 120, 230), BallFace::Glum);
-    ShadedBall(cr, r + 60, c.height - 75, 30, Rgb255(250, 150, 40), 2);
-    PaintBallFace(cr, r + 60, c.height - 75, 30, Rgb255(250, 150, 40), BallFace::Sleepy);
+    ShadedBall(cr, r - 60, 75, 30, kPlayerBlue, 2);
+    PaintBallFace(cr, r - 60, 75, 30, BallFace::Glum);
+    ShadedBall(cr, r + 60, c.height - 75, 30, kRivalOrange, 2);
+    PaintBallFace(cr, r + 60, c.height - 75, 30, BallFace::Sleepy);
 }
 
-void PlayerBall(Canvas& c) { FacedBall(c, Rgb255(60, 120, 230), BallFace::Glum); }
-void RivalBall(Canvas& c) { FacedBall(c, Rgb255(250, 150, 40), BallFace::Sleepy); }
+void PlayerBall(Canvas& c) { FacedBall(c, kPlayerBlue, BallFace::Glum); }
+void RivalBall(Canvas& c) { FacedBall(c, kRivalOrange, BallFace::Sleepy); }
 
 void DummyBall(Canvas& c) {
     cairo_t* cr = c.cr;

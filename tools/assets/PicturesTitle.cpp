@@ -71,8 +71,8 @@ void Emblem(cairo_t* cr, int game) {
             SetColor(cr, palette::kGrass);
             cairo_rectangle(cr, 14, 54, 72, 6);
             cairo_fill(cr);
-            ShadedBall(cr, 50, 34, 19, Rgb255(60, 120, 230), 1.5);
-            PaintBallFace(cr, 50, 34, 19, Rgb255(60, 120, 230), BallFace::Glum);
+            ShadedBall(cr, 50, 34, 19, kPlayerBlue, 1.5);
+            PaintBallFace(cr, 50, 34, 19, BallFace::Glum);
             break;
         }
         case 2: {  // the face block among stars
