@@ -142,6 +142,12 @@ void PhysicsWorld::StepWorld(int stepsPerSecond) {
 void PhysicsWorld::ChangeGravity(int gx, int gy) {
     impl_->gravity.Set(static_cast<float>(gx), static_cast<float>(gy));
     impl_->world.SetGravity(impl_->gravity);
+    // A body that fell asleep under the old gravity would ignore the new one (a box
+    // placed in weightlessness would hang in mid-air once gravity is back): wake them
+    // all and let each settle again under the new pull.
+    for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() == b2_dynamicBody && b->IsEnabled()) b->SetAwake(true);
+    }
 }
 
 void PhysicsWorld::GetGravity(float* gx, float* gy) const {

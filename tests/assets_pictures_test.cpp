@@ -211,15 +211,34 @@ TEST(AssetsPictures, BallPicturesAreSeeThroughOutsideTheirCircle) {
     EXPECT_EQ(balls, 24);
 }
 
-// A box's picture covers its body: solid in the middle and along the middle of each edge.
-TEST(AssetsPictures, BoxPicturesCoverTheirBody) {
+// A box's picture fills its body to the last pixel: a ball bounces off the box's
+// corners and edges, so a rounded corner, a pill shape or a panel shorter than the
+// body would show the ball bouncing off nothing. Every pixel of the border is solid.
+TEST(AssetsPictures, BoxPicturesFillTheirBodyToTheEdges) {
     for (const Picture& picture : kPictures) {
         if (picture.shape != Box) continue;
         LoadedPicture image(picture.path);
         ASSERT_TRUE(image.Ok()) << picture.path << ": " << IMG_GetError();
         const int w = image.Width(), h = image.Height();
-        for (auto [x, y] : {std::pair{w / 2, h / 2}, {w / 2, 1}, {w / 2, h - 2}, {1, h / 2}, {w - 2, h / 2}})
-            EXPECT_EQ(image.Alpha(x, y), 255) << picture.path << " at (" << x << ", " << y << ")";
+        EXPECT_EQ(image.Alpha(w / 2, h / 2), 255) << picture.path << " centre";
+        int seeThrough = 0;
+        std::string first;
+        auto check = [&](int x, int y) {
+            if (image.Alpha(x, y) == 255) return;
+            if (seeThrough++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") alpha " +
+                        std::to_string(image.Alpha(x, y));
+        };
+        for (int x = 0; x < w; ++x) {
+            check(x, 0);
+            check(x, h - 1);
+        }
+        for (int y = 1; y < h - 1; ++y) {
+            check(0, y);
+            check(w - 1, y);
+        }
+        EXPECT_EQ(seeThrough, 0) << picture.path << ": " << seeThrough
+                                 << " border pixels not solid, first at " << first;
     }
 }
 
@@ -241,7 +260,14 @@ TEST(AssetsPictures, TextStaysReadableWhereTheGameWritesIt) {
         {"picture\\game3\\宇宙.jpg", 5, 5, 600, 160, true},
         {"picture\\game3\\宇宙.jpg", 5, 550, 600, 580, true},
         {"picture\\game4\\背景.JPG", 5, 5, 400, 125, true},
-        {"picture\\得点板.bmp", 40, 60, 260, 140, true},          // the result, 80 px
+        {"picture\\得点板.bmp", 40, 60, 280, 140, true},          // the result, 80 px
+        // Ceilings under the rolling game's key help at (5, 5) and (5, 40), 25 px: the
+        // level 2 ceiling spans (50..850, 10..50), the arena's (100..800, 20..80); the
+        // tutorial's ceiling is its floor picture centred on y = 0, and that floor's
+        // lower part carries the bottom row at y 550.
+        {"picture\\game2\\2\\天井.bmp", 2, 2, 220, 38, false},
+        {"picture\\game2\\VS\\台.bmp", 2, 2, 170, 46, false},
+        {"picture\\game2\\T\\台.bmp", 2, 35, 798, 58, false},
         {"picture\\game4\\行動板.bmp", 40, 25, 330, 95, true},    // action name and hint
         {"picture\\game4\\メニュー板.bmp", 30, 50, 700, 380, false},  // the help texts
     };
@@ -258,4 +284,102 @@ TEST(AssetsPictures, TextStaysReadableWhereTheGameWritesIt) {
                                  << ")";
         }
     }
+}
+
+// Three games put their result on the shared board: the board at (300, 150), the 80-px
+// white word at (340, 210) ("くりあ", "あうと") or at (360, 210) (the demolition's
+// percentage, "100％" at its widest). The board is sized so that the word's ink sits
+// in its middle.
+TEST(AssetsPictures, ResultWordSitsInTheMiddleOfTheBoard) {
+    PlayDriver game;
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(kit_test::HasFont()) << "no Japanese font: the word cannot be measured";
+    const int board = LoadImageFile("picture\\得点板.bmp");
+    ASSERT_GE(board, 0);
+    const int w = kit_test::ImageWidth(board), h = kit_test::ImageHeight(board);
+    const double boardX = 300 + w / 2.0, boardY = 150 + h / 2.0;
+    struct Case {
+        const char* word;
+        int x;
+    };
+    for (const Case& c : {Case{"くりあ", 340}, Case{"あうと", 340}, Case{"100％", 360}}) {
+        SCOPED_TRACE(c.word);
+        SetClearColor(0, 0, 0);  // the board's rounded corners show the screen: no white there
+        ClearScreen();
+        DrawImage(300, 150, board, true);
+        SetTextSize(80);
+        DrawTextFormatted(c.x, 210, MakeColor(255, 255, 255), "%s", c.word);
+        int left = 900, right = -1, top = 600, bottom = -1;
+        for (int y = 150; y < 150 + h; ++y)
+            for (int x = 300; x < 300 + w; ++x) {
+                const std::uint32_t p = kit_test::ReadScreenPixel(x, y);
+                if ((p >> 16 & 0xFF) < 240 || (p >> 8 & 0xFF) < 240 || (p & 0xFF) < 240) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        ASSERT_GE(right, left) << "no white ink on the board";
+        EXPECT_NEAR((left + right) / 2.0, boardX, 8) << "ink from x " << left << " to " << right;
+        EXPECT_NEAR((top + bottom) / 2.0, boardY, 8) << "ink from y " << top << " to " << bottom;
+    }
+}
+
+// The tutorial tells the player apart from the rival by their faces, (´･ω･`) and (-ω-):
+// on a 60-px ball each face must be dark on a light patch and tall enough to read.
+TEST(AssetsPictures, RollingBallFacesReadAtPlaySize) {
+    for (const char* path : {"picture\\game2\\プレイヤ.bmp", "picture\\game2\\赤丸.bmp"}) {
+        SCOPED_TRACE(path);
+        LoadedPicture image(path);
+        ASSERT_TRUE(image.Ok()) << IMG_GetError();
+        // Inside a circle of radius 22 about the centre: clear of the ball's dark rim.
+        const int cx = image.Width() / 2, cy = image.Height() / 2;
+        int left = 99, right = -1, top = 99, bottom = -1;
+        std::vector<double> around;
+        for (int y = cy - 22; y <= cy + 22; ++y)
+            for (int x = cx - 22; x <= cx + 22; ++x) {
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) > 22 * 22) continue;
+                const double l = image.Luminance(x, y);
+                if (l < 0.2) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                } else if (std::abs(y - cy) <= 6) {
+                    around.push_back(l);
+                }
+            }
+        ASSERT_GE(right, left) << "no dark face on the ball";
+        EXPECT_GE(bottom - top + 1, 12) << "the face is too short to read";
+        EXPECT_GE(right - left + 1, 30) << "the face is too narrow to read";
+        std::sort(around.begin(), around.end());
+        EXPECT_GT(around[around.size() / 2], 0.7) << "the face's ground is not light";
+    }
+}
+
+// Bodies in the sandbox are placed anywhere on its backdrop, so the backdrop must show
+// nothing that could pass for one: between its grid lines it is an even gradient.
+TEST(AssetsPictures, SandboxBackdropShowsNoShapesBesidesItsGrid) {
+    LoadedPicture image("picture\\game4\\背景.JPG");
+    ASSERT_TRUE(image.Ok()) << IMG_GetError();
+    int worstX = 0, worstY = 0;
+    double worst = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+        if (y % 10 < 3 || y % 10 > 7) continue;  // the grid's rows are every 10 px
+        std::vector<double> row;
+        for (int x = 0; x < image.Width(); ++x)
+            if (x % 10 >= 3 && x % 10 <= 7) row.push_back(image.Luminance(x, y));
+        std::vector<double> sorted = row;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        for (size_t i = 0; i < row.size(); ++i) {
+            const double off = std::abs(row[i] - median);
+            if (off > worst) {
+                worst = off;
+                worstX = static_cast<int>(i / 5 * 10 + 3 + i % 5);
+                worstY = y;
+            }
+        }
+    }
+    EXPECT_LT(worst, 0.04) << "a shape stands out of the backdrop at (" << worstX << ", " << worstY << ")";
 }

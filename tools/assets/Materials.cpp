@@ -5,9 +5,10 @@
 
 namespace {
 
-// The outline every body shares: drawn last, on the picture's own edge.
-void Frame(Canvas& c, Rgb base, double radius = 3, double width = 2) {
-    RoundedRectPath(c.cr, width / 2, width / 2, c.width - width, c.height - width, radius);
+// The outline every body shares: drawn last, on the picture's own edge. Square, like
+// the body: a rounded corner would leave a see-through notch that still collides.
+void Frame(Canvas& c, Rgb base, double width = 2) {
+    cairo_rectangle(c.cr, width / 2, width / 2, c.width - width, c.height - width);
     SetColor(c.cr, Shade(base, 0.4));
     cairo_set_line_width(c.cr, width);
     cairo_stroke(c.cr);
@@ -21,7 +22,7 @@ std::uint32_t SeedOf(const Canvas& c, Rgb base) {
 
 void PaintConcrete(Canvas& c, Rgb tint) {
     cairo_t* cr = c.cr;
-    ShadedBox(cr, 0, 0, c.width, c.height, tint, 3, 0);
+    ShadedBox(cr, 0, 0, c.width, c.height, tint, 0, 0);
     Speckle(cr, 2, 2, c.width - 4, c.height - 4, c.width * c.height / 60, SeedOf(c, tint), Shade(tint, 0.6),
             0.45, 1.0);
     Speckle(cr, 2, 2, c.width - 4, c.height - 4, c.width * c.height / 120, SeedOf(c, tint) + 1,
@@ -81,12 +82,12 @@ void PaintBricks(Canvas& c, Rgb brick, int rowsHint) {
     }
     Speckle(cr, 0, 0, c.width, c.height, c.width * c.height / 40, SeedOf(c, brick) + 3, Shade(brick, 0.5), 0.3,
             0.8);
-    Frame(c, brick, 2);
+    Frame(c, brick);
 }
 
 void PaintWood(Canvas& c, Rgb wood) {
     cairo_t* cr = c.cr;
-    ShadedBox(cr, 0, 0, c.width, c.height, wood, 3, 0);
+    ShadedBox(cr, 0, 0, c.width, c.height, wood, 0, 0);
     const bool wide = c.width >= c.height;
     const int along = wide ? c.width : c.height;
     const int across = wide ? c.height : c.width;
@@ -144,12 +145,14 @@ void PaintWood(Canvas& c, Rgb wood) {
 
 void PaintRubber(Canvas& c, Rgb rubber) {
     cairo_t* cr = c.cr;
-    const double radius = std::min(c.width, c.height) * 0.45;
-    ShadedBox(cr, 0, 0, c.width, c.height, rubber, radius, 0);
-    // Ribs across the plate and a bright rim telling the player it bounces.
+    // A slab of rubber as big as its body, square-cornered like it; the rounded rim
+    // painted inside tells the player it bounces.
+    ShadedBox(cr, 0, 0, c.width, c.height, rubber, 0, 0);
     const bool wide = c.width >= c.height;
     const int along = wide ? c.width : c.height;
     const int across = wide ? c.height : c.width;
+    const double radius = across * 0.4;
+    // Ribs across the plate.
     SetColor(cr, Shade(rubber, 0.55));
     cairo_set_line_width(cr, 3);
     for (double s = across * 0.6; s < along - across * 0.5; s += 14) {
@@ -162,14 +165,11 @@ void PaintRubber(Canvas& c, Rgb rubber) {
         }
     }
     cairo_stroke(cr);
-    RoundedRectPath(cr, 3, 3, c.width - 6, c.height - 6, radius - 3);
+    RoundedRectPath(cr, 4, 4, c.width - 8, c.height - 8, radius - 4);
     SetColor(cr, Rgb255(120, 220, 120), 0.9);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    RoundedRectPath(cr, 1, 1, c.width - 2, c.height - 2, radius);
-    SetColor(cr, palette::kOutline);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    Frame(c, Shade(rubber, 0.7));
 }
 
 void PaintMetal(Canvas& c, Rgb metal) {
@@ -179,7 +179,7 @@ void PaintMetal(Canvas& c, Rgb metal) {
     cairo_pattern_add_color_stop_rgb(sheen, 0, lo.r, lo.g, lo.b);
     cairo_pattern_add_color_stop_rgb(sheen, 0.45, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(sheen, 1, lo.r, lo.g, lo.b);
-    RoundedRectPath(cr, 0, 0, c.width, c.height, 3);
+    cairo_rectangle(cr, 0, 0, c.width, c.height);
     cairo_set_source(cr, sheen);
     cairo_fill(cr);
     cairo_pattern_destroy(sheen);
@@ -225,17 +225,19 @@ void PaintHazard(Canvas& c, Rgb a, Rgb b) {
     cairo_set_source(cr, gloss);
     cairo_paint(cr);
     cairo_pattern_destroy(gloss);
-    Frame(c, Rgb255(60, 60, 60), 2);
+    Frame(c, Rgb255(60, 60, 60));
 }
 
-void PaintGrassLedge(Canvas& c) {
+void PaintGrassLedge(Canvas& c, Rgb soil) {
     cairo_t* cr = c.cr;
     const bool wide = c.width >= c.height;
-    ShadedBox(cr, 0, 0, c.width, c.height, palette::kEarth, 4, 0);
+    // Light soil keeps its grit faint, so that text drawn over it stays easy to read.
+    const bool light = soil.r + soil.g + soil.b > 2.0;
+    ShadedBox(cr, 0, 0, c.width, c.height, soil, 0, 0);
     Speckle(cr, 0, 0, c.width, c.height, c.width * c.height / 50, SeedOf(c, palette::kEarth),
-            Shade(palette::kEarth, 0.6), 0.5, 1.3);
+            Shade(soil, 0.6), light ? 0.25 : 0.5, 1.3);
     Speckle(cr, 0, 0, c.width, c.height, c.width * c.height / 200, SeedOf(c, palette::kEarth) + 9,
-            Rgb255(210, 190, 160), 0.6, 1.5);
+            light ? Rgb{1, 1, 1} : Rgb255(210, 190, 160), 0.6, 1.5);
     // Grass along the top edge of a lying ledge, along the left edge of an upright one.
     const double band = std::min(12.0, (wide ? c.height : c.width) * 0.35);
     cairo_save(cr);
@@ -258,10 +260,68 @@ void PaintGrassLedge(Canvas& c) {
     cairo_rectangle(cr, 0, 0, along, 3);
     cairo_fill(cr);
     cairo_restore(cr);
-    Frame(c, palette::kEarth, 4);
+    Frame(c, soil);
 }
 
 void PaintBall(Canvas& c, Rgb base) {
     const double r = std::min(c.width, c.height) / 2.0;
     ShadedBall(c.cr, c.width / 2.0, c.height / 2.0, r, base, r > 20 ? 2.0 : 1.5);
+}
+
+// The face is how the player tells the balls apart (the tutorial names them by it), so
+// it is drawn by hand, big and dark on a pale patch across the ball: as text it would
+// be a few pixels tall. Laid out on a ball of radius 30 and scaled to r.
+void PaintBallFace(cairo_t* cr, double cx, double cy, double r, BallFace face) {
+    const Rgb patch = face == BallFace::Glum ? Rgb255(140, 196, 255) : Mix(kRivalOrange, {1, 1, 1}, 0.82);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, r / 30.0, r / 30.0);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 1);
+    cairo_scale(cr, 1.0, 0.64);
+    cairo_arc(cr, 0, 0, 27, 0, 2 * M_PI);
+    cairo_restore(cr);
+    SetColor(cr, patch);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Shade(patch, 0.5), 0.8);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+
+    SetColor(cr, Rgb255(15, 15, 35));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2);
+    // The cheeks' brackets.
+    cairo_arc(cr, -8, 1, 14, M_PI - 0.75, M_PI + 0.75);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 8, 1, 14, -0.75, 0.75);
+    cairo_stroke(cr);
+    // The mouth, a wide w.
+    cairo_set_line_width(cr, 2.2);
+    cairo_move_to(cr, -6.5, -1);
+    cairo_curve_to(cr, -6.5, 6, 0, 6, 0, 1);
+    cairo_curve_to(cr, 0, 6, 6.5, 6, 6.5, -1);
+    cairo_stroke(cr);
+    if (face == BallFace::Glum) {
+        // Dot eyes under brows that droop outward.
+        for (double side : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, side * 11, 0, 2.3, 0, 2 * M_PI);
+        }
+        cairo_fill(cr);
+        cairo_set_line_width(cr, 1.8);
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, side * 17.5, -3.5);
+            cairo_line_to(cr, side * 13.5, -8.5);
+        }
+        cairo_stroke(cr);
+    } else {
+        // Closed eyes: two dashes.
+        cairo_set_line_width(cr, 2.4);
+        for (double side : {-1.0, 1.0}) {
+            cairo_move_to(cr, side * 9.5, -1);
+            cairo_line_to(cr, side * 16, -1);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
 }

@@ -41,8 +41,10 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/menu/BF3.bmp", 50, 50, A, MenuButtonPiece<3, 3>},
     {"picture/menu/BF4.bmp", 50, 50, A, MenuButtonPiece<3, 4>},
 
-    // The board behind a result (drawn at (300, 150), 80-px white text at (340, 210)).
-    {"picture/得点板.bmp", 300, 150, A, ScoreBoard},
+    // The board behind a result, drawn at (300, 150): the 80-px white word starts at
+    // (340, 210) ("くりあ", "あうと") or (360, 210) ("100％"); the ink is centred
+    // between x 456 and 465 and near y 250: the middle of a board of 320 x 200.
+    {"picture/得点板.bmp", 320, 200, A, ScoreBoard},
 
     // Demolition.
     {"picture/game1/T/TBac.bmp", 900, 600, O, DemolitionBackground},
@@ -77,15 +79,15 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/game2/Title.bmp", 450, 450, A, RollingTitle},           // title ball r225
     {"picture/game2/赤丸.bmp", 60, 60, A, RivalBall},                 // r30
     {"picture/game2/プレイヤ.bmp", 60, 60, A, PlayerBall},            // r30
-    {"picture/game2/T/台.bmp", 800, 60, A, GrassLedge},
+    {"picture/game2/T/台.bmp", 800, 60, A, SandyLedge},               // floor and ceiling
     {"picture/game2/T/壁.bmp", 60, 400, A, StoneWall},
-    {"picture/game2/T/小台.bmp", 100, 40, A, GrassLedge},
+    {"picture/game2/T/小台.bmp", 100, 40, A, SandyLedge},
     {"picture/game2/1/台.bmp", 500, 60, A, GrassLedge},
     {"picture/game2/1/小台.bmp", 160, 40, A, GrassLedge},             // 160 x 40 (the upper ledge is 200 x 40)
     {"picture/game2/2/台.bmp", 400, 40, A, GrassLedge},
     {"picture/game2/2/小台.bmp", 140, 30, A, GrassLedge},
     {"picture/game2/2/中台.bmp", 200, 30, A, GrassLedge},
-    {"picture/game2/2/天井.bmp", 800, 40, A, WarmBricks},
+    {"picture/game2/2/天井.bmp", 800, 40, A, PaleStoneCeiling},
     {"picture/game2/2/壁.bmp", 40, 500, A, WarmBricks},
     {"picture/game2/2/ブロック1.bmp", 250, 50, A, MovableBlock},
     {"picture/game2/ダミー丸.bmp", 60, 60, A, DummyBall},             // r30
@@ -93,7 +95,7 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/game2/3/ストッパー.bmp", 60, 60, A, Stopper},
     {"picture/game2/3/軸.bmp", 80, 80, A, Pivot},                     // r40
     {"picture/game2/3/シーソー.bmp", 700, 40, A, SeeSaw},
-    {"picture/game2/VS/台.bmp", 700, 60, A, ArenaFloor},
+    {"picture/game2/VS/台.bmp", 700, 60, A, ArenaFloor},              // floor and ceiling
     {"picture/game2/VS/小台.bmp", 160, 40, A, Bumper},
 
     // Weightlessness.
@@ -125,7 +127,7 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/game4/台.jpg", 1000, 40, J, SandboxFloor},
     {"picture/game4/行動板.bmp", 400, 110, A, ActionBoard},           // drawn at (500, 0)
     {"picture/game4/メニュー板.bmp", 800, 450, A, HelpBoard},         // drawn at (50, 50)
-    {"picture/game4/ブロック小.bmp", 40, 40, A, CrateSmall},
+    {"picture/game4/ブロック小.bmp", 40, 40, A, WoodenCrate},
     {"picture/game4/ブロック中.bmp", 70, 70, A, WoodenCrate},
     {"picture/game4/ブロック大.bmp", 100, 100, A, WoodenCrate},
     {"picture/game4/玉小.bmp", 40, 40, A, BallSmall},                 // r20

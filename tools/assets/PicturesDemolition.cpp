@@ -74,22 +74,22 @@ void DemolitionTitle(Canvas& c) {
     // A building-site sign: hazard-striped frame round a yellow board.
     PaintHazard(c);
     ShadedBox(cr, 18, 18, c.width - 36, c.height - 36, Rgb255(255, 226, 110), 10, 3);
+    // The name on the left, the wrecking ball hanging clear of it on the right.
     TextStyle big;
-    big.pixelSize = 84;
+    big.pixelSize = 72;
     big.color = Rgb255(200, 50, 30);
     big.outlineWidth = 4;
     big.outlineColor = {1, 1, 1};
-    DrawTextCentered(cr, "解体屋さん", 250, 105, big);
-    big.pixelSize = 72;
+    DrawTextCentered(cr, "解体屋さん", 232, 100, big);
+    big.pixelSize = 64;
     big.color = Rgb255(50, 50, 60);
-    DrawTextCentered(cr, "げえむ", 215, 210, big);
-    // The wrecking ball on its chain at the side.
+    DrawTextCentered(cr, "げえむ", 200, 205, big);
     SetColor(cr, Rgb255(60, 60, 60));
     cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, 440, 24);
-    cairo_line_to(cr, 400, 190);
+    cairo_move_to(cr, 448, 20);
+    cairo_line_to(cr, 436, 172);
     cairo_stroke(cr);
-    ShadedBall(cr, 395, 215, 38, Rgb255(70, 74, 82), 3);
+    ShadedBall(cr, 434, 205, 34, Rgb255(70, 74, 82), 3);
 }
 
 void WreckingBall(Canvas& c) {
@@ -120,8 +120,8 @@ void WreckingBall(Canvas& c) {
 void WreckingBallStand(Canvas& c) {
     cairo_t* cr = c.cr;
     // A solid steel plinth (it fills its whole body): top plate, a hazard band, a base plate.
-    ShadedBox(cr, 0, 0, c.width, c.height, Shade(palette::kSteel, 0.75), 3, 2);
-    ShadedBox(cr, 0, 0, c.width, 16, palette::kSteel, 3, 2);
+    ShadedBox(cr, 0, 0, c.width, c.height, Shade(palette::kSteel, 0.75), 0, 2);
+    ShadedBox(cr, 0, 0, c.width, 16, palette::kSteel, 0, 2);
     cairo_save(cr);
     cairo_rectangle(cr, 6, 22, c.width - 12, 16);
     cairo_clip(cr);
@@ -141,7 +141,7 @@ void WreckingBallStand(Canvas& c) {
     SetColor(cr, palette::kOutline);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    ShadedBox(cr, 0, c.height - 12, c.width, 12, Shade(palette::kSteel, 0.9), 2, 1.5);
+    ShadedBox(cr, 0, c.height - 12, c.width, 12, Shade(palette::kSteel, 0.9), 0, 1.5);
     for (double x : {10.0, c.width - 10.0}) {
         cairo_arc(cr, x, c.height - 6, 2.5, 0, 2 * M_PI);
         SetColor(cr, Shade(palette::kSteel, 0.45));
@@ -155,7 +155,7 @@ void RedBricks(Canvas& c) { PaintBricks(c); }
 
 void SandstoneBlock(Canvas& c) {
     const Rgb sand = Rgb255(226, 190, 120);
-    ShadedBox(c.cr, 0, 0, c.width, c.height, sand, 3, 2);
+    ShadedBox(c.cr, 0, 0, c.width, c.height, sand, 0, 2);
     Speckle(c.cr, 3, 3, c.width - 6, c.height - 6, 40, 31, Shade(sand, 0.7), 0.6, 1.0);
     RoundedRectPath(c.cr, 5, 5, c.width - 10, c.height - 10, 2);
     SetColor(c.cr, Shade(sand, 1.3), 0.7);
@@ -166,7 +166,7 @@ void SandstoneBlock(Canvas& c) {
 void MarblePillar(Canvas& c) {
     cairo_t* cr = c.cr;
     const Rgb marble = Rgb255(232, 228, 220);
-    ShadedBox(cr, 0, 0, c.width, c.height, marble, 2, 2);
+    ShadedBox(cr, 0, 0, c.width, c.height, marble, 0, 2);
     // Fluting along the shaft, capital and base wider.
     SetColor(cr, Shade(marble, 0.7));
     cairo_set_line_width(cr, 1.2);
@@ -175,8 +175,8 @@ void MarblePillar(Canvas& c) {
         cairo_line_to(cr, x, c.height - 14);
     }
     cairo_stroke(cr);
-    ShadedBox(cr, 0, 0, c.width, 12, Shade(marble, 0.95), 2, 1.5);
-    ShadedBox(cr, 0, c.height - 12, c.width, 12, Shade(marble, 0.95), 2, 1.5);
+    ShadedBox(cr, 0, 0, c.width, 12, Shade(marble, 0.95), 0, 1.5);
+    ShadedBox(cr, 0, c.height - 12, c.width, 12, Shade(marble, 0.95), 0, 1.5);
 }
 
 void PineBeam(Canvas& c) { PaintWood(c, palette::kPine); }
@@ -234,7 +234,7 @@ void SteelCrate(Canvas& c) {
 }
 
 void TealBlock(Canvas& c) {
-    ShadedBox(c.cr, 0, 0, c.width, c.height, Rgb255(60, 170, 170), 4, 2);
+    ShadedBox(c.cr, 0, 0, c.width, c.height, Rgb255(60, 170, 170), 0, 2);
     RoundedRectPath(c.cr, 6, 6, c.width - 12, c.height - 12, 3);
     SetColor(c.cr, {1, 1, 1}, 0.3);
     cairo_fill(c.cr);

@@ -6,14 +6,10 @@
 
 namespace {
 
-void FacedBall(Canvas& c, Rgb base, const char* face) {
+void FacedBall(Canvas& c, Rgb base, BallFace face) {
     const double r = c.width / 2.0;
     ShadedBall(c.cr, r, r, r, base, 2);
-    TextStyle style;
-    style.pixelSize = r * 0.6;
-    style.color = Rgb255(20, 20, 40);
-    style.bold = false;
-    DrawTextFitted(c.cr, face, r, r + 2, c.width * 0.86, style);
+    PaintBallFace(c.cr, r, r, r, face);
 }
 
 void Tree(cairo_t* cr, double x, double groundY, double scale) {
@@ -140,17 +136,14 @@ void RollingTitle(Canvas& c) {
     style.color = Rgb255(30, 80, 170);
     DrawTextFitted(cr, "げえむ", r, r + 58, 380, style);
     // The two balls peeking from the top and bottom.
-    ShadedBall(cr, r - 60, 75, 30, Rgb255(60, 120, 230), 2);
-    TextStyle face;
-    face.pixelSize = 14;
-    face.color = Rgb255(20, 20, 40);
-    DrawTextFitted(cr, "(´･ω･`)", r - 60, 77, 52, face);
-    ShadedBall(cr, r + 60, c.height - 75, 30, Rgb255(250, 150, 40), 2);
-    DrawTextFitted(cr, "(-ω-)", r + 60, c.height - 73, 52, face);
+    ShadedBall(cr, r - 60, 75, 30, kPlayerBlue, 2);
+    PaintBallFace(cr, r - 60, 75, 30, BallFace::Glum);
+    ShadedBall(cr, r + 60, c.height - 75, 30, kRivalOrange, 2);
+    PaintBallFace(cr, r + 60, c.height - 75, 30, BallFace::Sleepy);
 }
 
-void PlayerBall(Canvas& c) { FacedBall(c, Rgb255(60, 120, 230), "(´･ω･`)"); }
-void RivalBall(Canvas& c) { FacedBall(c, Rgb255(250, 150, 40), "(-ω-)"); }
+void PlayerBall(Canvas& c) { FacedBall(c, kPlayerBlue, BallFace::Glum); }
+void RivalBall(Canvas& c) { FacedBall(c, kRivalOrange, BallFace::Sleepy); }
 
 void DummyBall(Canvas& c) {
     cairo_t* cr = c.cr;
@@ -170,11 +163,12 @@ void DummyBall(Canvas& c) {
 }
 
 void GrassLedge(Canvas& c) { PaintGrassLedge(c); }
+void SandyLedge(Canvas& c) { PaintGrassLedge(c, palette::kSand); }
 
 void StoneWall(Canvas& c) {
     cairo_t* cr = c.cr;
     const Rgb stone = Rgb255(170, 160, 150);
-    ShadedBox(cr, 0, 0, c.width, c.height, stone, 3, 0);
+    ShadedBox(cr, 0, 0, c.width, c.height, stone, 0, 0);
     // Irregular stones set in courses.
     Dice dice(c.width * 31 + c.height);
     const bool wide = c.width >= c.height;
@@ -194,13 +188,18 @@ void StoneWall(Canvas& c) {
             a += len;
         }
     }
-    RoundedRectPath(cr, 1, 1, c.width - 2, c.height - 2, 3);
+    cairo_rectangle(cr, 1, 1, c.width - 2, c.height - 2);
     SetColor(cr, Shade(stone, 0.4));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
 }
 
 void WarmBricks(Canvas& c) { PaintBricks(c, Rgb255(200, 120, 80)); }
+
+void PaleStoneCeiling(Canvas& c) {
+    // Light sandstone blocks over the brick wall: the key help is written across it.
+    PaintBricks(c, Rgb255(246, 236, 214), 2);
+}
 
 void MovableBlock(Canvas& c) {
     PaintWood(c, palette::kOak);
@@ -242,12 +241,36 @@ void SeeSaw(Canvas& c) {
 void Bumper(Canvas& c) { PaintRubber(c, Rgb255(200, 60, 60)); }
 
 void ArenaFloor(Canvas& c) {
-    PaintGrassLedge(c);
+    // Pale stone slabs, the same from above and below: the arena's floor and its ceiling
+    // both wear this picture, and the key help is written over the ceiling.
     cairo_t* cr = c.cr;
-    // Boundary flags painted along the side of the arena.
-    for (int i = 0; 40 + i * 80 < c.width - 20; ++i) {
-        ShadedBox(cr, 40 + i * 80, 24, 24, 14, i % 2 ? Rgb255(240, 90, 80) : Rgb255(250, 250, 250), 2, 1);
+    const Rgb stone = Rgb255(236, 232, 222);
+    SetColor(cr, stone);
+    cairo_paint(cr);
+    Speckle(cr, 0, 0, c.width, c.height, c.width * c.height / 80, 41, Shade(stone, 0.75), 0.35, 1.0);
+    SetColor(cr, Shade(stone, 0.8));
+    cairo_set_line_width(cr, 1.5);
+    for (double x = 70; x < c.width - 1; x += 70) {
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, c.height);
     }
+    cairo_stroke(cr);
+    // Coloured bands near both long edges mark the middle of the arena; both ends stay
+    // plain, the left one under the text rows.
+    constexpr double kBand = 62, kStep = 68, kPlainEnd = 180;
+    const int bands = static_cast<int>((c.width - 2 * kPlainEnd + (kStep - kBand)) / kStep);
+    const double first = (c.width - (bands * kStep - (kStep - kBand))) / 2;
+    for (double y : {7.0, c.height - 11.0}) {
+        for (int i = 0; i < bands; ++i) {
+            SetColor(cr, i % 2 ? Rgb255(240, 110, 90) : Rgb255(90, 150, 230), 0.9);
+            cairo_rectangle(cr, first + i * kStep, y, kBand, 4);
+            cairo_fill(cr);
+        }
+    }
+    cairo_rectangle(cr, 1, 1, c.width - 2, c.height - 2);
+    SetColor(cr, Shade(stone, 0.45));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 }  // namespace paint

@@ -28,24 +28,7 @@ void SandboxBackground(Canvas& c) {
         cairo_line_to(cr, 900, i * 10 + 0.5);
         cairo_stroke(cr);
     }
-    // Faint sketches of what can be built.
-    SetColor(cr, {1, 1, 1}, 0.18);
-    cairo_set_line_width(cr, 2);
-    cairo_rectangle(cr, 620, 330, 120, 120);
-    cairo_move_to(cr, 700, 250);
-    cairo_arc(cr, 660, 250, 40, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 230, 420, 200, 40);
-    cairo_move_to(cr, 190, 480);
-    cairo_arc(cr, 160, 480, 30, 0, 2 * M_PI);
-    cairo_move_to(cr, 330, 480);
-    cairo_arc(cr, 300, 480, 30, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    const double dash[] = {6, 6};
-    cairo_set_dash(cr, dash, 2, 0);
-    cairo_arc(cr, 450, 250, 120, 0, 2 * M_PI);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    // Nothing else: any outline on the paper would pass for a body among the real ones.
 }
 
 void SandboxFloor(Canvas& c) {
@@ -126,16 +109,6 @@ void HelpBoard(Canvas& c) {
     ShadedBall(cr, 725, 355, 25, Rgb255(250, 200, 50), 2);
 }
 
-void CrateSmall(Canvas& c) {
-    PaintWood(c, palette::kPine);
-    cairo_t* cr = c.cr;
-    SetColor(cr, Shade(palette::kPine, 0.5));
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, 5, c.height - 5);
-    cairo_line_to(cr, c.width - 5, 5);
-    cairo_stroke(cr);
-}
-
 void BallSmall(Canvas& c) { PaintBall(c, Rgb255(230, 70, 70)); }
 
 void BallMedium(Canvas& c) {
@@ -175,17 +148,62 @@ void BallLarge(Canvas& c) {
 
 void CarBody(Canvas& c) {
     cairo_t* cr = c.cr;
-    ShadedBox(cr, 0, 0, c.width, c.height, Rgb255(220, 60, 50), 12, 2);
-    // Windows, a headlight and a tail light.
+    // The wheels are hinged at (30, 20) and (170, 20) and cover both ends, so the car
+    // shows itself between them: a cabin of glass under a roof, doors below it. The paint
+    // fills the whole box, since the whole box collides.
+    const Rgb paint = Rgb255(220, 60, 50);
+    ShadedBox(cr, 0, 0, c.width, c.height, paint, 0, 0);
+    // The cabin: roof and pillars a shade darker than the doors, round the glass.
+    SetColor(cr, Shade(paint, 0.7));
+    cairo_move_to(cr, 52, 17);
+    cairo_line_to(cr, 71, 1);
+    cairo_line_to(cr, 127, 1);
+    cairo_line_to(cr, 152, 17);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // Glass: rear window, then the windscreen leaning forward (the car faces right).
     SetColor(cr, Rgb255(190, 230, 255));
-    RoundedRectPath(cr, 55, 6, 40, 14, 4);
-    RoundedRectPath(cr, 105, 6, 40, 14, 4);
+    cairo_move_to(cr, 58, 17);
+    cairo_line_to(cr, 74, 4);
+    cairo_line_to(cr, 98, 4);
+    cairo_line_to(cr, 98, 17);
+    cairo_close_path(cr);
+    cairo_move_to(cr, 104, 17);
+    cairo_line_to(cr, 104, 4);
+    cairo_line_to(cr, 124, 4);
+    cairo_line_to(cr, 146, 17);
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Rgb255(40, 30, 34));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    SetColor(cr, {1, 1, 1}, 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 112, 14);
+    cairo_line_to(cr, 118, 7);
+    cairo_stroke(cr);
+    // Shoulder line, door seams and handles, and a dark sill along the bottom.
+    SetColor(cr, Shade(paint, 1.5));
+    cairo_rectangle(cr, 0, 17, c.width, 2);
     cairo_fill(cr);
-    ShadedBox(cr, c.width - 14, 14, 10, 10, Rgb255(255, 240, 120), 3, 1);
-    ShadedBox(cr, 4, 14, 8, 10, Rgb255(255, 90, 60), 2, 1);
-    SetColor(cr, {1, 1, 1}, 0.8);
-    cairo_rectangle(cr, 30, 28, 140, 3);
+    SetColor(cr, Shade(paint, 0.45));
+    cairo_set_line_width(cr, 1.2);
+    for (double x : {60.5, 101.5, 142.5}) {
+        cairo_move_to(cr, x, 19);
+        cairo_line_to(cr, x, 33);
+    }
+    cairo_stroke(cr);
+    for (double x : {86.0, 127.0}) ShadedBox(cr, x, 22, 9, 3, Rgb255(200, 200, 205), 1, 0.8);
+    SetColor(cr, Rgb255(50, 50, 56));
+    cairo_rectangle(cr, 0, 34, c.width, 6);
     cairo_fill(cr);
+    // Lamps at the corners, seen where the wheels leave them uncovered.
+    ShadedBox(cr, c.width - 7, 19, 7, 8, Rgb255(255, 240, 120), 0, 1);
+    ShadedBox(cr, 0, 19, 6, 8, Rgb255(255, 90, 60), 0, 1);
+    cairo_rectangle(cr, 1, 1, c.width - 2, c.height - 2);
+    SetColor(cr, Shade(paint, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
 }
 
 void Wheel(Canvas& c) {

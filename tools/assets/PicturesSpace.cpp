@@ -114,7 +114,7 @@ void SpaceBackground(Canvas& c) {
 
 void SpaceTitle(Canvas& c) {
     cairo_t* cr = c.cr;
-    ShadedBox(cr, 0, 0, c.width, c.height, Rgb255(30, 34, 80), 16, 3);
+    ShadedBox(cr, 0, 0, c.width, c.height, Rgb255(30, 34, 80), 0, 3);
     cairo_save(cr);
     RoundedRectPath(cr, 8, 8, c.width - 16, c.height - 16, 12);
     cairo_clip_preserve(cr);
@@ -153,7 +153,7 @@ void SpaceTitle(Canvas& c) {
 
 void FaceBlock(Canvas& c) {
     cairo_t* cr = c.cr;
-    ShadedBox(cr, 0, 0, c.width, c.height, Rgb255(250, 210, 90), 7, 2.5);
+    ShadedBox(cr, 0, 0, c.width, c.height, Rgb255(250, 210, 90), 0, 2.5);
     RoundedRectPath(cr, 5, 5, c.width - 10, c.height - 10, 5);
     SetColor(cr, {1, 1, 1}, 0.35);
     cairo_set_line_width(cr, 1.5);
@@ -264,20 +264,21 @@ void Sun(Canvas& c) {
 
 void SpaceJunk(Canvas& c) {
     cairo_t* cr = c.cr;
-    // A little satellite: body in the middle, solar wings either side.
+    // A little satellite: body in the middle, solar wings either side, each wing as tall
+    // as the body so that the picture fills the whole box that collides.
     for (double x : {0.0, c.width - 32.0}) {
-        ShadedBox(cr, x, 6, 32, c.height - 12, Rgb255(50, 80, 160), 2, 1.5);
+        ShadedBox(cr, x, 0, 32, c.height, Rgb255(50, 80, 160), 0, 2);
         SetColor(cr, Rgb255(150, 190, 255), 0.6);
         cairo_set_line_width(cr, 1);
-        for (double y = 14; y < c.height - 10; y += 10) {
+        for (double y = 10; y < c.height - 4; y += 10) {
             cairo_move_to(cr, x + 2, y);
             cairo_line_to(cr, x + 30, y);
         }
-        cairo_move_to(cr, x + 16, 8);
-        cairo_line_to(cr, x + 16, c.height - 8);
+        cairo_move_to(cr, x + 16, 2);
+        cairo_line_to(cr, x + 16, c.height - 2);
         cairo_stroke(cr);
     }
-    ShadedBox(cr, 30, 0, c.width - 60, c.height, Rgb255(220, 200, 120), 5, 2);
+    ShadedBox(cr, 30, 0, c.width - 60, c.height, Rgb255(220, 200, 120), 0, 2);
     cairo_arc(cr, c.width / 2.0, c.height / 2.0, 10, 0, 2 * M_PI);
     SetColor(cr, Rgb255(80, 80, 90));
     cairo_fill(cr);

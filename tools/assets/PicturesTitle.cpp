@@ -8,7 +8,7 @@ namespace {
 
 // A toy block: bright colour, rounded bevel and a symbol stamped on it.
 void ToyBlock(Canvas& c, Rgb base, const char* symbol) {
-    ShadedBox(c.cr, 0, 0, c.width, c.height, base, 6, 2.5);
+    ShadedBox(c.cr, 0, 0, c.width, c.height, base, 0, 2.5);
     RoundedRectPath(c.cr, 5, 5, c.width - 10, c.height - 10, 4);
     SetColor(c.cr, {1, 1, 1}, 0.35);
     cairo_set_line_width(c.cr, 2);
@@ -71,11 +71,8 @@ void Emblem(cairo_t* cr, int game) {
             SetColor(cr, palette::kGrass);
             cairo_rectangle(cr, 14, 54, 72, 6);
             cairo_fill(cr);
-            ShadedBall(cr, 50, 34, 19, Rgb255(60, 120, 230), 1.5);
-            TextStyle face;
-            face.pixelSize = 9;
-            face.color = {0.05, 0.05, 0.2};
-            DrawTextFitted(cr, "(´･ω･`)", 50, 36, 32, face);
+            ShadedBall(cr, 50, 34, 19, kPlayerBlue, 1.5);
+            PaintBallFace(cr, 50, 34, 19, BallFace::Glum);
             break;
         }
         case 2: {  // the face block among stars
@@ -113,7 +110,7 @@ void DemoBlock6(Canvas& c) { ToyBlock(c, Rgb255(245, 150, 40), "●●●"); }
 
 void DemoTitle(Canvas& c) {
     cairo_t* cr = c.cr;
-    ShadedBox(cr, 0, 0, c.width, c.height, Rgb255(255, 248, 225), 12, 3);
+    ShadedBox(cr, 0, 0, c.width, c.height, Rgb255(255, 248, 225), 0, 3);
     RoundedRectPath(cr, 7, 7, c.width - 14, c.height - 14, 8);
     SetColor(cr, Rgb255(240, 120, 60));
     cairo_set_line_width(cr, 2);
@@ -125,13 +122,14 @@ void DemoTitle(Canvas& c) {
     const char* letters[] = {"ズ", "モ", "ル", "ゲ", "ー", "ム"};
     const Rgb colors[] = {Rgb255(230, 70, 70), Rgb255(245, 150, 40), Rgb255(230, 190, 30),
                           Rgb255(70, 170, 90), Rgb255(60, 130, 230), Rgb255(150, 80, 200)};
+    // Sized to keep clear of the dashed border all round.
     TextStyle style;
-    style.pixelSize = 62;
+    style.pixelSize = 54;
     style.outlineWidth = 3;
     style.outlineColor = Rgb255(60, 40, 30);
     for (int i = 0; i < 6; ++i) {
         style.color = colors[i];
-        const double x = 50 + i * 60, y = 50 + ((i % 2) ? 4 : -4);
+        const double x = 60 + i * 56, y = 50 + ((i % 2) ? 3 : -3);
         DrawTextCentered(cr, letters[i], x, y, style);
     }
 }
@@ -203,7 +201,7 @@ void MenuButtonQuarter(Canvas& c, int game, int quarter) {
     const ButtonLook& look = kButtons[game];
     // Draw the whole 100 x 100 button and keep this quarter of it.
     cairo_translate(cr, -50.0 * ((quarter - 1) % 2), -50.0 * ((quarter - 1) / 2));
-    ShadedBox(cr, 0, 0, 100, 100, look.color, 12, 2.5);
+    ShadedBox(cr, 0, 0, 100, 100, look.color, 0, 2.5);
     RoundedRectPath(cr, 5, 5, 90, 90, 9);
     SetColor(cr, {1, 1, 1}, 0.5);
     cairo_set_line_width(cr, 1.5);
@@ -235,7 +233,8 @@ void ScoreBoard(Canvas& c) {
     ShadedBox(cr, 0, 0, c.width, c.height, palette::kOak, 18, 2.5);
     ShadedBox(cr, 10, 10, c.width - 20, c.height - 20, Rgb255(40, 60, 52), 10, 2);
     Speckle(cr, 14, 14, c.width - 28, c.height - 28, 90, 5, {1, 1, 1}, 0.08, 1.5);
-    const double bolts[][2] = {{16, 16}, {284, 16}, {16, 134}, {284, 134}};
+    const double w = c.width, h = c.height;
+    const double bolts[][2] = {{16, 16}, {w - 16, 16}, {16, h - 16}, {w - 16, h - 16}};
     for (const auto& b : bolts) ShadedBall(cr, b[0], b[1], 4, Rgb255(200, 180, 90), 1);
 }
 
