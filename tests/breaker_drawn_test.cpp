@@ -41,11 +41,13 @@ std::vector<kit_test::DrawCall> ShownPictures(const DrawnFrame& frame) {
     return shown;
 }
 
-// The frame starts with the family's background, whole and opaque.
+// The frame starts with the family's background, whole and opaque, under every text.
 ::testing::AssertionResult StartsWithBackground(const DrawnFrame& frame) {
     const auto shown = ShownPictures(frame);
+    const int firstText = IndexOf(frame, kit_test::DrawKind::Text);
     if (!shown.empty() && shown[0].what == kBackground && shown[0].x1 == 0 && shown[0].y1 == 0 &&
-        shown[0].mode == kit_test::PictureMode::Plain && !shown[0].transparent)
+        shown[0].mode == kit_test::PictureMode::Plain && !shown[0].transparent &&
+        (firstText < 0 || firstText > frame.IndexOfPicture(kBackground)))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the frame does not start with the background:\n"
                                          << frame.Dump();
@@ -58,11 +60,20 @@ std::vector<kit_test::DrawCall> ShownPictures(const DrawnFrame& frame) {
         if (boards.empty()) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "a score board is drawn:\n" << frame.Dump();
     }
+    // Over every body, under the percentage.
+    const auto pictures = frame.OfKind(kit_test::DrawKind::Picture);
+    int lastText = -1;
+    for (std::size_t i = 0; i < frame.Calls().size(); ++i)
+        if (frame.Calls()[i].kind == kit_test::DrawKind::Text) lastText = static_cast<int>(i);
+    const bool onTop = !pictures.empty() && pictures.back().what == kScoreBoard &&
+                       lastText > frame.IndexOfPicture(kScoreBoard) &&
+                       frame.Calls()[lastText].size == 80;
     if (boards.size() == 1 && boards[0].x1 == 300 && boards[0].y1 == 150 &&
-        boards[0].mode == kit_test::PictureMode::Plain && boards[0].transparent)
+        boards[0].mode == kit_test::PictureMode::Plain && boards[0].transparent && onTop)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no see-through score board at (300, 150):\n"
-                                         << frame.Dump();
+    return ::testing::AssertionFailure()
+           << "no see-through score board at (300, 150) over the bodies and under the percentage:\n"
+           << frame.Dump();
 }
 
 void HoldFor1Frame(GameHarness& h, int key) {
