@@ -10,7 +10,10 @@ std::vector<fs::path> DataFolderCandidates(const fs::path& working, const fs::pa
     std::vector<fs::path> candidates;
     auto add = [&](const fs::path& place) {
         if (place.empty()) return;
-        const fs::path normal = place.lexically_normal();
+        fs::path normal = place.lexically_normal();
+        if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path()) {
+            normal = normal.parent_path();  // "/a/b/" is "/a/b"
+        }
         if (std::find(candidates.begin(), candidates.end(), normal) == candidates.end()) candidates.push_back(normal);
     };
     add(working);
