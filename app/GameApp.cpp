@@ -23,6 +23,12 @@ GameApp::~GameApp() {
 }
 
 int GameApp::Start() {
+    if (OpenWindow() == -1) return -1;
+    LoadScreens();
+    return 0;
+}
+
+int GameApp::OpenWindow() {
     ChangeWindowMode(true);
     SetScreenMode(kScreenWidth, kScreenHeight, 32, 60);
     SetLogOutput(false);
@@ -32,7 +38,13 @@ int GameApp::Start() {
     DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", kLoadingText);
     SetWindowTitle(kWindowTitle);
     SetClearColor(255, 255, 255);
+    // Shown now, not with the first frame: the window would stay black while the
+    // pictures load. A delay of nothing shows the screen without counting a frame.
+    DelayMs(0);
+    return 0;
+}
 
+void GameApp::LoadScreens() {
     // One capture target serves every form: only one transition runs at a time.
     sharedCaptureImage = MakeScreenImage();
     for (auto& form : forms) {
@@ -40,7 +52,6 @@ int GameApp::Start() {
         form->LoadResources();
     }
     currentForm = forms[0].get();
-    return 0;
 }
 
 bool GameApp::RunFrame() {

@@ -18,7 +18,9 @@ public:
     int Run();
 
     // The pieces of Run, so that a test can drive the loop frame by frame.
-    int Start();       // -1 if the kit failed to start
+    int Start();       // OpenWindow, then LoadScreens; -1 if the kit failed to start
+    int OpenWindow();  // the kit up and the loading line shown in the window; -1 on failure
+    void LoadScreens();  // every form loads its pictures and sounds; the opening demo is current
     bool RunFrame();   // one pass of the loop; false when it should end (nothing was run)
     void Finish();     // shuts the kit down
 

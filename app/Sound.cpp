@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <set>
 
 #include "kit/Kit.h"
 
@@ -92,6 +95,17 @@ void ReleaseDeviceIfUnused() {
     d.channelsInUse = 0;
 }
 
+// A sound that fails to load stays silent; the player is told once per file
+// which one and why.
+void ReportMissingSound(const std::string& file) {
+    static std::set<std::string> reported;
+    if (!reported.insert(file).second) return;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(file, error);
+    std::fprintf(stderr, "game: cannot load the sound %s (%s); it stays silent\n",
+                 (error ? file : full.string()).c_str(), Mix_GetError());
+}
+
 Playback* Find(const std::string& path) {
     auto& playbacks = Device().playbacks;
     auto it = playbacks.find(path);
@@ -117,6 +131,7 @@ void OpenPlayback(const std::string& path, bool isMusic) {
             }
         }
     }
+    if (!p.Loaded() && !file.empty()) ReportMissingSound(file);
     d.playbacks.emplace(path, p);
 }
 

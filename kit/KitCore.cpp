@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "kit/DrawLog.h"
@@ -113,8 +114,8 @@ using namespace kit_internal;
 namespace {
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
 
-int FailStart(const char* what) {
-    P().lastError = std::string(what) + ": " + SDL_GetError();
+int FailStartBecause(const std::string& reason) {
+    P().lastError = reason;
     Session& s = S();
     if (s.screen) SDL_DestroyTexture(s.screen);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
@@ -122,6 +123,35 @@ int FailStart(const char* what) {
     s = Session{};
     SDL_QuitSubSystem(kSubsystems);
     return -1;
+}
+
+int FailStart(const char* what) { return FailStartBecause(std::string(what) + ": " + SDL_GetError()); }
+
+// True when SDL_VIDEODRIVER (a comma-separated list) names this driver.
+bool AskedFor(const char* driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!asked) return false;
+    const std::string list(asked);
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        if (SDL_strcasecmp(list.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// SDL falls back to a driver that draws nowhere when it finds no display; a
+// player would get a game running invisibly until killed. Tests and tools ask
+// for those drivers by name.
+bool OnlyAnInvisibleDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    for (const char* invisible : {"offscreen", "dummy", "evdev"}) {
+        if (SDL_strcasecmp(driver, invisible) == 0) return !AskedFor(driver);
+    }
+    return false;
 }
 
 // True when the renderer draws through OpenGL that Mesa emulates on the CPU (as
@@ -232,6 +262,10 @@ int InitializeKit() {
     // A click that focuses the window also counts as a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(kSubsystems) != 0) return FailStart("cannot start SDL video");
+    if (OnlyAnInvisibleDriver()) {
+        return FailStartBecause("no display was found (DISPLAY and WAYLAND_DISPLAY are not set, or name no "
+                                "running display)");
+    }
     s.window = MakeWindow();
     if (!s.window) return FailStart("cannot open the window");
     if (!MakeRenderer(s)) return FailStart(s.window ? "cannot make a renderer" : "cannot open the window");

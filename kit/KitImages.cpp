@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -101,6 +103,17 @@ std::shared_ptr<Picture> Decode(const std::string& path) {
     return picture;
 }
 
+// A picture that fails to load draws nothing; the player (or whoever packaged
+// the game) is told once per file which one and why.
+void ReportMissingPicture(const std::string& path) {
+    static std::set<std::string> reported;
+    if (!reported.insert(path).second) return;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    std::fprintf(stderr, "game: cannot load the picture %s (%s); it is left out\n",
+                 (error ? path : full.string()).c_str(), IMG_GetError());
+}
+
 // Draws the picture into a destination rectangle in screen pixels. Opaque drawing
 // copies the picture's pixels as they are; transparent drawing blends its alpha.
 int Copy(int image, bool transparent, const SDL_FRect& destination, double angleDegrees = 0.0, bool flip = false) {
@@ -140,6 +153,7 @@ int LoadImageFile(const char* path) {
     std::shared_ptr<Picture> picture = Decode(local);
     if (!picture) {
         ++s.failedImageLoads;
+        ReportMissingPicture(local);
         return -1;
     }
     table.decoded.emplace(local, picture);

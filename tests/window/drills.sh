@@ -1,51 +1,89 @@
 #!/usr/bin/env bash
-# Whole-program drills: no Japanese font, no display, a quit request from the system.
+# Whole-program drills, each a way the game can meet a broken machine or install:
+# no Japanese font, no display, no data folder anywhere, one picture missing and
+# one sound broken, a quit request from the system; --help and --version.
 # Args: game binary, artifacts folder. Runs from the build folder.
 set -uo pipefail
-game=$1
-out=$2
-mkdir -p "$out"
-fail=0
+game=$(realpath "$1")
+out=$(realpath -m "$2")
+source "$(dirname "$0")/lib/common.sh"
+scratch=$(mktemp -d)
+trap 'cleanup; rm -rf "$scratch"' EXIT
 
-# No usable font: the game runs without text and says so once.
-empty=$(mktemp -d)
-cat > "$empty/fonts.conf" <<'CONF'
+# --- --help and --version print and exit 0; any other argument is ignored.
+for flag in --help --version; do
+  "$game" "$flag" >"$out/drills$flag.txt" 2>&1
+  code=$?
+  check "$flag prints and exits 0 (exit $code: $(head -1 "$out/drills$flag.txt"))" \
+    eval '[ $code -eq 0 ] && [ -s "$out/drills$flag.txt" ]'
+done
+
+# --- No display and no driver asked for: SDL would fall back to drawing nowhere.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
+  timeout 60 "$game" 2>"$out/nodisplay.err"
+code=$?
+check "no display: exit 1 and says so (exit $code: $(grep -i display "$out/nodisplay.err"))" \
+  eval '[ $code -eq 1 ] && grep -q "no display was found" "$out/nodisplay.err"'
+# A display named but not there: the same.
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242 SDL_AUDIODRIVER=dummy \
+  timeout 60 "$game" 2>"$out/baddisplay.err"
+code=$?
+check "a display that is not there: exit 1 with a reason (exit $code: $(tail -1 "$out/baddisplay.err"))" \
+  eval '[ $code -eq 1 ] && grep -q "cannot open the game window" "$out/baddisplay.err"'
+
+# --- The program copied alone into an empty folder: its files are nowhere.
+mkdir -p "$scratch/alone"
+cp "$game" "$scratch/alone/game"
+(cd "$scratch/alone" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 ./game) 2>"$out/alone.err"
+code=$?
+installed=$("$game" --help | sed -n 's/.*and in \(.*\)\.$/\1/p')
+if [ -n "$installed" ] && [ -d "$installed/picture" ]; then
+  echo "skip the program alone: an installed copy at $installed would be found"
+else
+  check "the program alone: exit 1, one line naming where it looked (exit $code: $(cat "$out/alone.err"))" \
+    eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/alone.err")" -eq 1 ] &&
+      grep -q "no picture folder in $scratch/alone" "$out/alone.err"'
+fi
+
+start_xvfb
+
+# --- No usable font: the game runs without text and says so once.
+cat >"$scratch/fonts.conf" <<'CONF'
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig><dir>/nonexistent</dir><cachedir>/tmp/no-font-cache</cachedir></fontconfig>
 CONF
-FONTCONFIG_FILE="$empty/fonts.conf" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$game" 2> "$out/nofont.err" &
-pid=$!
-sleep 3
-kill -TERM $pid
-wait $pid
-code=$?
-lines=$(grep -ci font "$out/nofont.err")
-if [ $code -ne 0 ] || [ "$lines" -ne 1 ]; then
-  echo "FAIL no font: exit $code, $lines font lines on stderr:"; cat "$out/nofont.err"; fail=1
-else
-  echo "ok no font: runs, says so once: $(cat "$out/nofont.err")"
-fi
-rm -rf "$empty"
+game_err="$out/nofont.err"
+start_game env FONTCONFIG_FILE="$scratch/fonts.conf" "$game"
+finish_game
+check "no font: runs, says so once: $(cat "$out/nofont.err")" test "$(grep -ci font "$out/nofont.err")" -eq 1
 
-# No display: a clear reason on stderr and a non-zero exit.
-env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
-  timeout 20 "$game" 2> "$out/nodisplay.err"
-code=$?
-if [ $code -eq 0 ] || [ $code -eq 124 ] || ! [ -s "$out/nodisplay.err" ]; then
-  echo "FAIL no display: exit $code, stderr:"; cat "$out/nodisplay.err"; fail=1
-else
-  echo "ok no display: exit $code: $(cat "$out/nodisplay.err")"
-fi
+# --- One picture missing and one sound broken, in a data folder of their own
+# (the working folder comes first): each named once, the game plays on. The
+# board picture is loaded by many screens, the clear sound by four levels.
+mkdir -p "$scratch/data"
+cp -r picture sound "$scratch/data/"
+rm "$scratch/data/picture/得点板.bmp"
+head -c 300 /dev/urandom >"$scratch/data/sound/b_029.mp3"
+cd "$scratch/data"
+game_err="$out/missing.err"
+start_game
+finish_game
+cd - >/dev/null
+board=$(grep -c "得点板.bmp" "$out/missing.err")
+clear=$(grep -c "b_029.mp3" "$out/missing.err")
+check "a missing picture is named once, with its folder ($board lines)" \
+  eval '[ "$board" -eq 1 ] && grep -q "$scratch/data/picture/得点板.bmp" "$out/missing.err"'
+check "a broken sound is named once ($clear lines)" test "$clear" -eq 1
+check "nothing else is reported: $(cat "$out/missing.err")" test "$(wc -l <"$out/missing.err")" -eq 2
 
-# A quit request from the system (SIGTERM) ends the game normally.
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" 2> "$out/term.err" &
-pid=$!
-sleep 2
-kill -TERM $pid
-wait $pid
+# --- A quit request from the system (SIGTERM) ends the game normally.
+game_err="$out/term.err"
+start_game
+kill -TERM "$game_pid"
+wait "$game_pid"
 code=$?
-if [ $code -ne 0 ]; then echo "FAIL quit request: exit $code"; cat "$out/term.err"; fail=1; else echo "ok quit request: exit 0"; fi
+game_pid=""
+check "quit request: exit 0 (got $code)" test "$code" -eq 0
 
 exit $fail

@@ -6,7 +6,6 @@
 set -uo pipefail
 game=$1
 out=$2
-mkdir -p "$out"
 source "$(dirname "$0")/lib/common.sh"
 
 # Mean x of the player's blue ball along the rows 420..460 of a screenshot (the
@@ -20,92 +19,52 @@ ball_x() {
       END { if (n > 200) printf "%d\n", 50 + sum / n }'
 }
 
-if ! start_xvfb; then
-  echo "FAIL cannot start Xvfb"
-  exit 1
-fi
-SDL_AUDIODRIVER=dummy "$game" 2>"$out/rolling-game.err" &
-game_pid=$!
-if ! window=$(find_window); then
-  echo "FAIL the game's window never appeared"
-  exit 1
-fi
-xdotool windowfocus --sync "$window"
-sleep 1
+menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
+rolling_back=$(picture_colour "picture/game2/木と一本道.JPG" 450 590) || exit 1
+platform=$(picture_colour "picture/game2/1/台.bmp" 250 30) || exit 1
+level2_floor=$(picture_colour "picture/game2/2/台.bmp" 200 20) || exit 1
 
-menu_grass=$(pixel "picture/menu/menu_back.bmp" 450 590)
-rolling_back=$(pixel "picture/game2/木と一本道.JPG" 450 590)
-platform=$(pixel "picture/game2/1/台.bmp" 250 30)
-level2_floor=$(pixel "picture/game2/2/台.bmp" 200 20)
+start_xvfb
+start_game
 
 # Opening demo -> main menu -> the rolling button -> the level-select.
-tap_key Return
-check "main menu after the opening demo" wait_for_colour 450 590 "$menu_grass" rolling-menu 20 30 || exit 1
-sleep 1
-click_at 700 200
-check "the rolling button leads to the level-select" \
-  wait_for_colour 450 590 "$rolling_back" rolling-select 20 30 || exit 1
+key_until_colour Return 450 590 "$menu_grass" rolling-menu
+check "main menu after the opening demo" test $? -eq 0 || exit 1
+click_until_colour 700 200 450 590 "$rolling_back" rolling-select
+check "the rolling button leads to the level-select" test $? -eq 0 || exit 1
+key_until_colour F1 450 500 "$platform" rolling-level1
+check "F1 opens level 1" test $? -eq 0 || exit 1
 
-tap_key F1
-check "F1 opens level 1" wait_for_colour 450 500 "$platform" rolling-level1 20 30 || exit 1
-sleep 2   # the player's ball drops onto the platform and comes to rest
+# The player's ball drops onto the platform and comes to rest: two shots agree.
+ball_resting() {
+  local before=${start_x:-}
+  start_x=$(ball_x "$out/rolling-start.png")
+  [ -n "$start_x" ] && [ -n "$before" ] && [ "$start_x" = "$before" ]
+}
+start_x=""
+check "the ball rests on the platform" wait_for_shot rolling-start 60 ball_resting
+echo "info the ball rests at x = ${start_x:-none}"
 
-import -window "$window" "$out/rolling-start.png"
-start_x=$(ball_x "$out/rolling-start.png")
-if [ -z "$start_x" ]; then
-  echo "FAIL no blue ball on the platform at the start"
-  fail=1
-else
-  echo "ok the ball rests on the platform at x = $start_x"
-fi
-
-# Three taps of Right roll it right; then five taps of Left roll it back past its start.
-for _ in 1 2 3; do tap_key Right; sleep 0.2; done
-sleep 0.6
-import -window "$window" "$out/rolling-right.png"
-right_x=$(ball_x "$out/rolling-right.png")
-for _ in 1 2 3 4 5; do tap_key Left; sleep 0.2; done
-sleep 0.6
-import -window "$window" "$out/rolling-left.png"
-left_x=$(ball_x "$out/rolling-left.png")
-echo "ball x: start ${start_x:-none}, after Right ${right_x:-none}, after Left ${left_x:-none}"
-if [ -n "$start_x" ] && [ -n "$right_x" ] && [ "$right_x" -gt $((start_x + 20)) ]; then
-  echo "ok Right rolls the ball right"
-else
-  echo "FAIL Right did not roll the ball right"
-  fail=1
-fi
-if [ -n "$right_x" ] && [ -n "$left_x" ] && [ "$left_x" -lt $((right_x - 20)) ]; then
-  echo "ok Left rolls the ball left"
-else
-  echo "FAIL Left did not roll the ball left"
-  fail=1
-fi
+# Taps of Right roll it right; then taps of Left roll it back past where it was.
+rolled_right() {
+  right_x=$(ball_x "$out/rolling-right.png")
+  [ -n "$right_x" ] && [ -n "$start_x" ] && [ "$right_x" -gt $((start_x + 20)) ]
+}
+for _ in 1 2 3; do key Right; done
+check "Right rolls the ball right" wait_for_shot rolling-right 30 rolled_right
+rolled_left() {
+  left_x=$(ball_x "$out/rolling-left.png")
+  [ -n "$left_x" ] && [ -n "${right_x:-}" ] && [ "$left_x" -lt $((right_x - 20)) ]
+}
+for _ in 1 2 3 4 5; do key Left; done
+check "Left rolls the ball left" wait_for_shot rolling-left 30 rolled_left
+echo "info ball x: start ${start_x:-none}, after Right ${right_x:-none}, after Left ${left_x:-none}"
 
 # BackSpace goes back to the level-select, from where F2 opens level 2.
-tap_key BackSpace
-sleep 0.5
-tap_key F2
-check "BackSpace returned to the level-select (F2 then opens level 2)" \
-  wait_for_colour 680 540 "$level2_floor" rolling-level2 20 10
+key_until_colour BackSpace 450 590 "$rolling_back" rolling-back
+check "BackSpace returns to the level-select" test $? -eq 0
+key_until_colour F2 680 540 "$level2_floor" rolling-level2
+check "F2 then opens level 2" test $? -eq 0
 
-tap_key Escape
-for _ in $(seq 1 100); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-  echo "FAIL still running after Esc"
-  fail=1
-else
-  wait "$game_pid"
-  code=$?
-  game_pid=""
-  if [ $code -ne 0 ]; then
-    echo "FAIL exit code $code"
-    fail=1
-  else
-    echo "ok Esc ends the game with exit code 0"
-  fi
-fi
+finish_game
 exit $fail

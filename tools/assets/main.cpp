@@ -1,5 +1,5 @@
 // Writes every picture and sound the game loads into the folder given as argument.
-//   make_assets OUTPUT_DIR                        all pictures and sounds
+//   make_assets OUTPUT_DIR                        all pictures and sounds, and the desktop icon
 //   make_assets OUTPUT_DIR --contact-sheet FILE   also a PNG of all pictures, for looking at
 #include <cstdio>
 #include <cstring>
@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tools/assets/ContactSheet.h"
+#include "tools/assets/Icon.h"
 #include "tools/assets/Pictures.h"
 #include "tools/assets/Sounds.h"
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     int failures = WriteAllPictures(outputDir);
     sounds.join();
     failures += soundFailures;
+    if (!WriteIcons(outputDir)) {
+        std::fprintf(stderr, "make_assets: could not write the icons\n");
+        ++failures;
+    }
     if (argc == 4 && !WriteContactSheet(argv[3])) {
         std::fprintf(stderr, "make_assets: could not write %s\n", argv[3]);
         ++failures;

@@ -1,60 +1,168 @@
-# Shared by the real-window tests: a private Xvfb server, the game's window
-# found by its title, colours read from screenshots, and clean-up on exit.
-# The sourcing script sets $game and $out first.
+# Shared by the real-window tests: a private Xvfb server, the game started and
+# its window found by its title, one style of key presses and clicks, waits on
+# what the screen shows, colours read from screenshots, and clean-up on exit.
+# The sourcing script sets $game and $out first. Every wait polls for a condition
+# with a generous limit: a loaded machine runs the game slower, never differently.
 title="その名の通りズモルゲームですよ。"
+name=$(basename "$0" .sh)
 fail=0
 xvfb_pid=""
 game_pid=""
 wm_pid=""
+window=""
+game_err=""
+mkdir -p "$out"
 
 cleanup() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
+  rm -f "$out/.$name-display" "$out/.$name-a.png" "$out/.$name-b.png"
 }
 trap cleanup EXIT
 
-# A display number nobody uses: try a few at random until one server stays up.
+# check NAME COMMAND...: prints ok or FAIL; a failure fails the script at its end
+# (and returns 1, for a step the rest depends on: check ... || exit 1).
+check() {
+  if "${@:2}"; then
+    echo "ok $1"
+  else
+    echo "FAIL $1"
+    fail=1
+    return 1
+  fi
+}
+
+# Ends the script at once: what follows depends on this step.
+give_up() {
+  echo "FAIL $1"
+  [ -n "${game_err:-}" ] && [ -s "$game_err" ] && sed 's/^/  stderr: /' "$game_err"
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls the command every 0.2 s until it succeeds.
+wait_until() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  while :; do
+    "$@" && return 0
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.2
+  done
+}
+
+# A private server on a display number Xvfb picks itself (-displayfd), so tests
+# running side by side never race for one.
 start_xvfb() {
-  local log
-  log="$out/$(basename "$0" .sh)-xvfb.log"
-  for _ in 1 2 3 4 5 6 7 8; do
-    local n=$((100 + RANDOM % 400))
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 50); do
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
+  local fifo="$out/.$name-display"
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fifo" >"$out/$name-xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local number=""
+  read -r -t 120 number <"$fifo"
+  rm -f "$fifo"
+  [ -n "$number" ] || give_up "Xvfb did not start: $(cat "$out/$name-xvfb.log")"
+  export DISPLAY=":$number"
+  wait_until 60 xdotool getdisplaygeometry >/dev/null 2>&1 || give_up "Xvfb on $DISPLAY does not answer"
+}
+
+# Openbox where it is installed (fullscreen is a window manager's to grant), up
+# before the game starts: a window made while it takes over the screen may lose
+# its title. Once it runs it tells how many desktops the screen has.
+start_window_manager() {
+  command -v openbox >/dev/null || return 1
+  openbox >"$out/$name-wm.log" 2>&1 &
+  wm_pid=$!
+  wait_until 60 eval 'xdotool get_num_desktops >/dev/null 2>&1' || give_up "openbox did not start"
+}
+
+# A name search cannot match the Japanese title, so compare every window's name.
+window_by_title() {
+  local id
+  for id in $(xdotool search --name . 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
+      echo "$id"
+      return 0
+    fi
   done
   return 1
 }
 
-# A name search cannot match the Japanese title, so compare every window's name.
-find_window() {
-  for _ in $(seq 1 150); do
-    for id in $(xdotool search --name . 2>/dev/null); do
-      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ]; then
-        echo "$id"
-        return 0
-      fi
-    done
-    sleep 0.1
+game_alive() { kill -0 "$game_pid" 2>/dev/null; }
+
+# start_game [COMMAND...]: the game (default $game) with dummy audio, its stderr
+# in $game_err ($out/$name-game.err unless set), its window found and focused.
+# The title is set once the window shows the loading line, before the pictures load.
+start_game() {
+  [ $# -gt 0 ] || set -- "$game"
+  game_err=${game_err:-$out/$name-game.err}
+  SDL_AUDIODRIVER=dummy "$@" 2>"$game_err" &
+  game_pid=$!
+  local end=$((SECONDS + 120))
+  until window=$(window_by_title); do
+    game_alive || give_up "the game ended before its window appeared"
+    [ $SECONDS -ge $end ] && give_up "no window titled $title within 120 s"
+    sleep 0.2
   done
-  return 1
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  # Input given while the pictures load is never seen: wait for the first frame,
+  # the opening demo's white screen.
+  first_frame() { is_white "$(pixel "$out/$name-first.png" 5 5)"; }
+  wait_for_shot "$name-first" 120 first_frame || give_up "no first frame within 120 s of the window"
+}
+
+# Esc ends the game with exit code 0.
+finish_game() {
+  key Escape
+  if ! wait_until 60 eval '! game_alive'; then
+    echo "FAIL still running 60 s after Esc"
+    fail=1
+    return
+  fi
+  wait "$game_pid"
+  local code=$?
+  game_pid=""
+  check "Esc ends the game with exit code 0 (got $code)" test "$code" -eq 0
+}
+
+# Held for a few frames: the game samples input once a frame.
+key() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+}
+
+# click X Y [button]: window coordinates.
+click() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.1
+  xdotool mousedown "${3:-1}"
+  sleep 0.2
+  xdotool mouseup "${3:-1}"
+}
+
+shot() {
+  import -window "$window" "$out/$1.png"
 }
 
 # The colour of an image file at (x, y).
 pixel() {
   convert "$1" -format "%[pixel:p{$2,$3}]" info:
+}
+
+# The colour of one of the game's own pictures at (x, y): the reference a wait
+# compares the screen with. No picture, no test.
+picture_colour() {
+  local colour
+  colour=$(pixel "$1" "$2" "$3" 2>/dev/null)
+  if [ -z "$colour" ]; then
+    echo "FAIL cannot read the picture $1 (run from the folder that holds picture/)" >&2
+    return 1
+  fi
+  echo "$colour"
 }
 
 # Colour distance of two ImageMagick colours, 0 to about 441.
@@ -71,74 +179,80 @@ not_close_to() {
   ! close_to "$@"
 }
 
-# Held for a few frames: the game samples input once a frame, and a busy machine
-# stretches frames, so hold a little longer than one.
-tap_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-}
-
-click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-}
-
-# Waits until the screen at (x, y) is within tolerance of the colour; the last
-# screenshot stays in $out/$4.png. Fails after the timeout in seconds.
+# wait_for_colour X Y COLOUR SHOT TOLERANCE SECONDS: until the screen at (x, y) is
+# within tolerance of the colour; the last screenshot stays in $out/SHOT.png.
 wait_for_colour() {
-  local x=$1 y=$2 colour=$3 name=$4 tolerance=$5 timeout=$6
-  local tries=$((timeout * 2))
-  for _ in $(seq 1 $tries); do
-    import -window "$window" "$out/$name.png"
-    if close_to "$(pixel "$out/$name.png" "$x" "$y")" "$colour" "$tolerance"; then return 0; fi
-    sleep 0.5
+  local x=$1 y=$2 colour=$3 shotname=$4 tolerance=$5
+  colour_now() {
+    shot "$shotname" && close_to "$(pixel "$out/$shotname.png" "$x" "$y")" "$colour" "$tolerance"
+  }
+  wait_until "$6" colour_now
+}
+
+# key_until_colour KEY X Y COLOUR SHOT, click_until_colour CX CY X Y COLOUR SHOT:
+# the input, then a wait for the screen at (x, y) to show the colour (tolerance
+# 20). An input that lands while a transition plays is not seen by the game: if
+# nothing shows within 10 s the input is given again, up to six times.
+key_until_colour() {
+  local k=$1
+  shift
+  input_until "key $k" "$@"
+}
+
+click_until_colour() {
+  local cx=$1 cy=$2
+  shift 2
+  input_until "click $cx $cy" "$@"
+}
+
+input_until() {
+  local input=$1 x=$2 y=$3 colour=$4 shotname=$5 try
+  for try in 1 2 3 4 5 6; do
+    [ "$try" -gt 1 ] && echo "info $input again: nothing changed in 10 s"
+    $input
+    wait_for_colour "$x" "$y" "$colour" "$shotname" 20 10 && return 0
   done
   return 1
 }
 
-check() {
-  if "${@:2}"; then echo "ok $1"; else echo "FAIL $1"; fail=1; fi
-}
-
-# Short names used by the title and sandbox scripts.
-key() {
-  xdotool keydown "$1"
-  sleep 0.12
-  xdotool keyup "$1"
-}
-
-# click X Y [button]
-click() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.1
-  xdotool mousedown "${3:-1}"
-  sleep 0.12
-  xdotool mouseup "${3:-1}"
-  sleep 0.1
-}
-
-shot() {
-  import -window "$window" "$out/$1.png"
+# wait_for_shot SHOT SECONDS COMMAND...: takes screenshots into $out/SHOT.png until
+# the command (which reads that file) succeeds.
+wait_for_shot() {
+  local shotname=$1 limit=$2
+  shift 2
+  shot_and() { shot "$shotname" && "$@"; }
+  wait_until "$limit" shot_and "$@"
 }
 
 white_share() {
   convert "$1" -fill black +opaque white -format "%[fx:mean]" info:
 }
 
+is_white() {
+  case "$1" in "srgb(255,255,255)"|"white") return 0 ;; *) return 1 ;; esac
+}
+
 # Pixels that differ (beyond a small fuzz) between the same crop of two shots.
 differing() {
   local crop=$3
-  convert "$1" -crop "$crop" +repage "$out/.a.png"
-  convert "$2" -crop "$crop" +repage "$out/.b.png"
-  compare -metric AE -fuzz 8% "$out/.a.png" "$out/.b.png" null: 2>&1 | sed 's/ .*//'
+  convert "$1" -crop "$crop" +repage "$out/.$name-a.png"
+  convert "$2" -crop "$crop" +repage "$out/.$name-b.png"
+  compare -metric AE -fuzz 8% "$out/.$name-a.png" "$out/.$name-b.png" null: 2>&1 | sed 's/ .*//'
 }
 
-is_white() {
-  case "$1" in "srgb(255,255,255)"|"white") return 0 ;; *) return 1 ;; esac
+# steady SHOT [CROP]: takes a shot into $out/SHOT.png; true when it agrees with
+# the one before (on the crop, default the whole screen): the screen has come to
+# rest. For wait_until.
+steady() {
+  local shotname=$1 crop=${2:-}
+  if [ -f "$out/$shotname.png" ]; then mv "$out/$shotname.png" "$out/$shotname-before.png"; fi
+  shot "$shotname" || return 1
+  [ -f "$out/$shotname-before.png" ] || return 1
+  if [ -z "$crop" ]; then crop=$(identify -format "%wx%h+0+0" "$out/$shotname.png"); fi
+  local moved
+  moved=$(differing "$out/$shotname-before.png" "$out/$shotname.png" "$crop")
+  rm -f "$out/$shotname-before.png"
+  [ "${moved:-1}" -lt 50 ] 2>/dev/null
 }
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
