@@ -345,3 +345,35 @@ TEST(BreakerLevel4, RubberPlatesAreDrawnInOrderAndAnewAtEveryBuild) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter and BackSpace act on the frame they go down, not for as long as they are
+// held: a held Enter rebuilds once, and a held BackSpace stops at the level-select
+// instead of running on through it to the main menu.
+TEST(BreakerKeys, HeldEnterRebuildsOnceAndHeldBackSpaceStopsAtTheLevelSelect) {
+    GameHarness h;
+    h.MoveMouse(0, 0);
+    h.GoTo(FORM_BREAKER_LEVEL2);
+    h.Frames(2);
+    ASSERT_EQ(h.BodiesBesidesGround(), 50);
+
+    h.Press(KEY_RETURN);
+    h.Frames(1);
+    EXPECT_EQ(h.BodiesBesidesGround(), 0) << "Enter tears the level down";
+    for (int frame = 1; frame <= 4; ++frame) {
+        h.Frames(1);
+        EXPECT_EQ(h.BodiesBesidesGround(), 50) << "frame " << frame << " with Enter still held";
+    }
+    h.Release(KEY_RETURN);
+
+    h.Press(KEY_BACK);
+    h.Frames(1);
+    EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
+    h.Frames(4);
+    EXPECT_EQ(h.Current(), FORM_BREAKER_MENU) << "a held BackSpace went on past the level-select";
+    EXPECT_EQ(h.BodiesBesidesGround(), 4);
+    h.Release(KEY_BACK);
+}
+
+}  // namespace

@@ -102,3 +102,18 @@ TEST(TitlesDrawn, MenuHandsOverWithoutATransition) {
     }
     EXPECT_EQ(h.Current(), FORM_FREE_SPACE);
 }
+
+// The menu sets no text size of its own: back from a game's level-select, its texts
+// keep the size that screen left.
+TEST(TitlesDrawn, MenuTextsKeepTheSizeTheScreenBeforeLeft) {
+    GameHarness h;
+    h.GoTo(FORM_BREAKER_MENU);
+    h.Frames(2);
+    h.Press(KEY_BACK);
+    h.Frames(1);
+    h.Release(KEY_BACK);
+    ASSERT_EQ(h.Current(), FORM_MAIN_MENU);
+    EXPECT_TRUE(DrewExactlyTexts(DrawFrames(h), "main menu after the demolition level-select",
+                                 {{"Eceキーで終了", 5, 550, 0x000000, 25},
+                                  {"どれかクリックしてください。", 5, 5, 0x828200, 25}}));
+}
