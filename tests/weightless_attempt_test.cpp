@@ -140,6 +140,34 @@ TEST_F(WeightlessAttempt, ATouchInTheFrameOfEscapeLoses) {
     h.World().RemoveBody(kSensorId);
 }
 
+// A block that touches something and then drifts off the screen stays lost: the plate
+// keeps "あうと", and the win sound never plays.
+TEST_F(WeightlessAttempt, ACrashedBlockThatDriftsOffStaysLost) {
+    auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
+    const int clearsBefore = Starts(kClearSound);
+    const int outsBefore = Starts(kOutSound);
+    BlockPilot pilot(h, level.playerBlockId);
+    FlyLevel1IntoCorridor(pilot);
+    ASSERT_FALSE(level.decided);
+    // A sensor ball touches the block in the corridor without turning it aside.
+    const BodySnapshot s = Body(level.playerBlockId);
+    constexpr int kSensorId = 7777;
+    h.World().AddStaticCircle(static_cast<int>(s.xPx), static_cast<int>(s.yPx), 40, 0, 0, 0, 0, kSensorId, true);
+    h.Frames(2);
+    h.World().RemoveBody(kSensorId);
+    ASSERT_TRUE(level.playerOut);
+    for (int f = 0; f < 200 && !h.World().IsBodyOffScreen(level.playerBlockId); ++f) h.Frames(1);
+    ASSERT_TRUE(h.World().IsBodyOffScreen(level.playerBlockId)) << "the block should coast out of the corridor";
+    h.Frames(1);
+    EXPECT_FALSE(level.cleared);
+    EXPECT_TRUE(level.playerOut);
+    EXPECT_EQ(Starts(kClearSound), clearsBefore);
+    EXPECT_EQ(Starts(kOutSound), outsBefore + 1);
+    const DrawnFrame frame = DrawFrames(h);
+    EXPECT_TRUE(frame.HasText("あうと")) << frame.Dump();
+    EXPECT_FALSE(frame.HasText("くりあ"));
+}
+
 TEST_F(WeightlessAttempt, AnEscapedBlockPulledBackIntoTheSunStaysAWin) {
     auto& level = EnterLevel<WeightlessnessGame_Level4>(KEY_F4, FORM_WEIGHTLESS_LEVEL4);
     // The small bodies start at random angles; with some of them the upper lane stays

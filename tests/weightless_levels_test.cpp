@@ -86,7 +86,9 @@ TEST_F(WeightlessLevels, Level2DrivesAnEscapedBlockOnToTheLeft) {
     }
     // Undecided, the block crosses x < 40 without the push: only thrust and pulls act.
     float vx = Body(level.playerBlockId).vxPx;
-    while (!level.cleared && h.Frames(1)) {
+    for (int f = 0; !level.cleared; ++f) {
+        ASSERT_LT(f, 600) << "the block has not left through the gap";
+        h.Frames(1);
         const BodySnapshot s = Body(level.playerBlockId);
         ASSERT_FALSE(s.hit);
         if (!level.cleared) EXPECT_GT(s.vxPx - vx, -20.0f) << "pushed before escaping, x " << s.xPx;

@@ -4,6 +4,7 @@
 // to say "くりあ is on the plate" rather than how the code drew it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -97,15 +98,26 @@ inline ::testing::AssertionResult DrewExactlyTexts(const DrawnFrame& frame, cons
                (texts[i].colour & 0xFFFFFF) == e.colour && texts[i].size == e.size;
     }
     if (same) return ::testing::AssertionSuccess();
-    auto failure = ::testing::AssertionFailure() << "texts drawn:\n";
+    auto describe = [](const SeenText& e) {
+        char line[512];
+        std::snprintf(line, sizeof line, "text \"%s\" at (%d, %d), colour #%06X, size %d", e.text.c_str(), e.x, e.y,
+                      e.colour, e.size);
+        return std::string(line);
+    };
+    // The first difference first, then both lists.
+    auto failure = ::testing::AssertionFailure();
+    for (std::size_t i = 0; i < std::max(texts.size(), expected.size()); ++i) {
+        const std::string drawn = i < texts.size() ? kit_test::Describe(texts[i]) : "nothing";
+        const std::string wanted = i < expected.size() ? describe(expected[i]) : "nothing";
+        if (drawn != wanted) {
+            failure << "text " << i << " drawn: " << drawn << "\n  expected: " << wanted << "\n";
+            break;
+        }
+    }
+    failure << "texts drawn:\n";
     for (const auto& call : texts) failure << "  " << kit_test::Describe(call) << "\n";
     failure << "texts expected:\n";
-    char line[512];
-    for (const SeenText& e : expected) {
-        std::snprintf(line, sizeof line, "  text \"%s\" at (%d, %d), colour #%06X, size %d\n", e.text.c_str(), e.x,
-                      e.y, e.colour, e.size);
-        failure << line;
-    }
+    for (const SeenText& e : expected) failure << "  " << describe(e) << "\n";
     return failure;
 }
 
