@@ -19,6 +19,7 @@ start_game
 # Opening demo -> main menu -> the demolition button -> the level-select.
 key_until_colour Return 450 590 "$menu_grass" breaker-menu
 check "main menu after the opening demo" test $? -eq 0 || exit 1
+wait_until 60 steady breaker-menu  # the blind has gone: a click now is seen
 click_until_colour 200 200 450 590 "$city_ground" breaker-select
 check "the demolition button leads to the level-select" test $? -eq 0 || exit 1
 

@@ -36,19 +36,41 @@ on_floor() { above "$(differing "$out/freespace-open.png" "$out/freespace-placed
 check "the boxes lie on the floor" wait_for_shot freespace-placed 30 on_floor
 wait_until 30 steady freespace-placed 400x100+260+460
 
-# --- A right click names the next action on the board.
+# --- A right click names the next action on the board. A click the game never
+# saw (a loaded machine can stall it longer than the hold) is given again after
+# 5 s with the board unchanged; one it saw always changes the board at once.
 board_before=$(differing "$out/freespace-open.png" "$out/freespace-placed.png" 360x40+540+60)
-click 450 150 3
-xdotool mousemove --window "$window" 450 150
-board_changed() { above "$(differing "$out/freespace-placed.png" "$out/freespace-action1.png" 360x40+540+60)" 100; }
-check "the right click changes the action's name ($board_before pixels before)" \
-  eval 'above 20 "$board_before" && wait_for_shot freespace-action1 30 board_changed'
+board_changed() {
+  shot freespace-board-now
+  above "$(differing "$out/freespace-board.png" "$out/freespace-board-now.png" 360x40+540+60)" 100
+}
+next_action() {
+  local try
+  shot freespace-board
+  for try in 1 2 3 4 5 6; do
+    click 450 150 3
+    xdotool mousemove --window "$window" 450 150
+    wait_until 5 board_changed && return 0
+  done
+  return 1
+}
+check "the board's action name is steady ($board_before pixels changed while boxes fell)" above 20 "$board_before"
+check "a right click changes the action's name" next_action
 
 # --- Six more right clicks reach the explosion; it scatters the boxes.
-for _ in 1 2 3 4 5 6; do click 450 150 3; done
-click 460 555
+for n in 2 3 4 5 6 7; do
+  next_action || { echo "FAIL right click $n changed nothing"; fail=1; }
+done
 scattered() { above "$(differing "$out/freespace-placed.png" "$out/freespace-exploded.png" 400x60+260+500)" 4000; }
-check "the explosion scatters the boxes" wait_for_shot freespace-exploded 30 scattered
+explode() {
+  local try
+  for try in 1 2 3 4 5 6; do
+    click 460 555
+    wait_for_shot freespace-exploded 5 scattered && return 0
+  done
+  return 1
+}
+check "the explosion scatters the boxes" explode
 
 finish_game
 exit $fail

@@ -30,6 +30,7 @@ start_game
 # Opening demo -> main menu -> the rolling button -> the level-select.
 key_until_colour Return 450 590 "$menu_grass" rolling-menu
 check "main menu after the opening demo" test $? -eq 0 || exit 1
+wait_until 60 steady rolling-menu  # the blind has gone: a click now is seen
 click_until_colour 700 200 450 590 "$rolling_back" rolling-select
 check "the rolling button leads to the level-select" test $? -eq 0 || exit 1
 key_until_colour F1 450 500 "$platform" rolling-level1
@@ -39,26 +40,40 @@ check "F1 opens level 1" test $? -eq 0 || exit 1
 ball_resting() {
   local before=${start_x:-}
   start_x=$(ball_x "$out/rolling-start.png")
-  [ -n "$start_x" ] && [ -n "$before" ] && [ "$start_x" = "$before" ]
+  # At rest the mean of its blue pixels still wavers by a pixel as it settles.
+  [ -n "$start_x" ] && [ -n "$before" ] && [ $((start_x - before)) -le 2 ] && [ $((before - start_x)) -le 2 ]
 }
 start_x=""
 check "the ball rests on the platform" wait_for_shot rolling-start 60 ball_resting
 echo "info the ball rests at x = ${start_x:-none}"
 
-# Taps of Right roll it right; then taps of Left roll it back past where it was.
+# A tap of Right spins the ball right; taps of Left then turn it back. A tap the
+# game never saw (a loaded machine can stall it longer than the hold) is given
+# again after 5 s without the expected motion.
 rolled_right() {
   right_x=$(ball_x "$out/rolling-right.png")
   [ -n "$right_x" ] && [ -n "$start_x" ] && [ "$right_x" -gt $((start_x + 20)) ]
 }
-for _ in 1 2 3; do key Right; done
-check "Right rolls the ball right" wait_for_shot rolling-right 30 rolled_right
+tap_until() {
+  local k=$1 try
+  shift
+  for try in 1 2 3 4 5 6; do
+    key "$k"
+    wait_until 5 "$@" && return 0
+  done
+  return 1
+}
+check "Right rolls the ball right" tap_until Right eval 'shot rolling-right && rolled_right'
+# Still rolling right: the turn is measured from the farthest point seen.
+farthest=${right_x:-0}
 rolled_left() {
   left_x=$(ball_x "$out/rolling-left.png")
-  [ -n "$left_x" ] && [ -n "${right_x:-}" ] && [ "$left_x" -lt $((right_x - 20)) ]
+  [ -n "$left_x" ] || return 1
+  [ "$left_x" -gt "$farthest" ] && farthest=$left_x
+  [ "$left_x" -lt $((farthest - 20)) ]
 }
-for _ in 1 2 3 4 5; do key Left; done
-check "Left rolls the ball left" wait_for_shot rolling-left 30 rolled_left
-echo "info ball x: start ${start_x:-none}, after Right ${right_x:-none}, after Left ${left_x:-none}"
+check "Left rolls the ball left" tap_until Left eval 'shot rolling-left && rolled_left'
+echo "info ball x: start ${start_x:-none}, after Right ${right_x:-none}, farthest $farthest, after Left ${left_x:-none}"
 
 # BackSpace goes back to the level-select, from where F2 opens level 2.
 key_until_colour BackSpace 450 590 "$rolling_back" rolling-back

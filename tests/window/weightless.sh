@@ -28,6 +28,7 @@ start_game
 # Opening demo -> main menu -> the weightlessness button -> the level-select.
 key_until_colour Return 450 590 "$menu_grass" weightless-menu
 check "main menu after the opening demo" test $? -eq 0 || exit 1
+wait_until 60 steady weightless-menu  # the blind has gone: a click now is seen
 click_until_colour 200 470 890 590 "$space_corner" weightless-select
 check "the weightlessness button leads to the level-select" test $? -eq 0 || exit 1
 key_until_colour F1 200 100 "$bar_middle" weightless-level1

@@ -114,10 +114,16 @@ start_game() {
   wait_for_shot "$name-first" 120 first_frame || give_up "no first frame within 120 s of the window"
 }
 
-# Esc ends the game with exit code 0.
+# Esc ends the game with exit code 0. Esc is given again every 5 s while the game
+# runs: a press that lands while the game is stalled is never seen.
 finish_game() {
-  key Escape
-  if ! wait_until 60 eval '! game_alive'; then
+  local try
+  xdotool windowfocus "$window" 2>/dev/null
+  for try in $(seq 1 12); do
+    key Escape
+    wait_until 5 eval '! game_alive' && break
+  done
+  if game_alive; then
     echo "FAIL still running 60 s after Esc"
     fail=1
     return
