@@ -48,6 +48,38 @@ struct BodyShapeSnapshot {
     float restitution = 0;
 };
 
+// For tests: a body as its screen's layout made it, in the layout's own terms
+// (pixels, degrees, the material values it was given), read back from the engine.
+struct BodyLayoutReadout {
+    enum class Shape { None, Box, Ball };
+    int id = 0;
+    int image = 0;
+    Shape shape = Shape::None;
+    bool isStatic = false;
+    bool isSensor = false;
+    float xPx = 0, yPx = 0;     // centre
+    float angleDeg = 0;         // clockwise
+    float widthPx = 0, heightPx = 0;  // a box's outer size, skin included
+    float radiusPx = 0;         // a ball's radius
+    float density = 0;          // mass per square metre of the outer size; 0 for static bodies
+    float friction = 0;
+    float restitution = 0;
+    int fixtureCount = 0;
+};
+
+// For tests: one joint between two bodies named by their ids.
+struct JointLayoutReadout {
+    enum class Kind { Distance, Revolute, Mouse, Other };
+    Kind kind = Kind::Other;
+    int idA = 0, idB = 0;
+    float anchorXPx = 0, anchorYPx = 0;    // on body A, in the world
+    float anchorBXPx = 0, anchorBYPx = 0;  // on body B, in the world
+    float lengthPx = 0, minLengthPx = 0, maxLengthPx = 0;  // distance joints
+    float stiffness = 0;                                   // distance joints: 0 is rigid
+    bool limitEnabled = false, motorEnabled = false;       // revolute joints
+    bool collideConnected = false;
+};
+
 constexpr int kGroundBodyId = 99999999;
 constexpr int kNotFound = -9999;
 
@@ -119,6 +151,10 @@ public:
     bool GetBodySnapshot(int id, BodySnapshot* out) const;
     // The first shape of the newest body with this id; false if none.
     bool GetBodyShape(int id, BodyShapeSnapshot* out) const;
+    // For tests: every body but the ground body, oldest first (creation order).
+    std::vector<BodyLayoutReadout> ReadBodyLayout() const;
+    // For tests: every joint, oldest first.
+    std::vector<JointLayoutReadout> ReadJointLayout() const;
     int BodyCount() const;   // the ground body included
     int JointCount() const;
 

@@ -161,6 +161,54 @@ TEST_F(RollingControls, RightSpinsClockwiseAndUpLiftsByTheExpectedAmount) {
     EXPECT_NEAR(after.vxPx - before.vxPx, 0.0f, 1.0f) << "the lift is straight up";
 }
 
+TEST_F(RollingControls, EachArrowGivesItsOwnPushAndTheOtherKeysNone) {
+    // One push of 2 N m turns the 30-pixel ball of density 8 by T / I per second of
+    // push, 1/60 s long, less one step of its spin damping; 30 N up lifts it by F / m.
+    const BodySnapshot rest = Body(h, player);
+    const float inertia = 0.5f * rest.mass * 0.1f * 0.1f;
+    const float spin = 2.0f / 60.0f / inertia / (1.0f + 3.0f / 57.0f);
+    const float lift = -30.0f / rest.mass / 60.0f * 300.0f;
+    struct Case {
+        const char* key;
+        int code;
+        float spin;  // change of spin, rad/s
+        float vy;    // change of vertical speed, px/s
+    };
+    const Case cases[] = {
+        {"Left", KEY_LEFT, -spin, 0}, {"Right", KEY_RIGHT, spin, 0}, {"Up", KEY_UP, 0, lift},
+        {"Down", KEY_DOWN, 0, 0},     {"Space", KEY_SPACE, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        h.Tap(KEY_RETURN);  // a fresh, still ball
+        player = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1).playerBallId;
+        const BodySnapshot before = Body(h, player);
+        h.Press(c.code);
+        h.Frames(2);  // sampled and pushed, then stepped
+        h.Release(c.code);
+        const BodySnapshot after = Body(h, player);
+        EXPECT_NEAR(after.angularVelocity - before.angularVelocity, c.spin, 0.02f * spin + 0.01f);
+        EXPECT_NEAR(after.vyPx - before.vyPx, c.vy, 0.02f * std::abs(lift) + 0.5f);
+        EXPECT_NEAR(after.vxPx - before.vxPx, 0.0f, 0.5f) << "no push sideways";
+    }
+}
+
+TEST(RollingStage, EveryRollingScreenStartsTheFamilysMusic) {
+    // However the screen was reached, its first frame has the family's music playing.
+    GameHarness h;
+    for (int form : {FORM_ROLLING_MENU, FORM_ROLLING_TUTORIAL, FORM_ROLLING_LEVEL1, FORM_ROLLING_LEVEL2,
+                     FORM_ROLLING_LEVEL3, FORM_ROLLING_VS}) {
+        SCOPED_TRACE("form " + std::to_string(form));
+        h.GoTo(FORM_ROLLING_MENU);
+        h.Frames(1);
+        h.Tap(KEY_BACK);  // back to the main menu, which stops the music
+        ASSERT_FALSE(audio_test::State(kMusicPath).playing);
+        h.GoTo(form);
+        h.Frames(1);
+        EXPECT_TRUE(audio_test::State(kMusicPath).playing);
+    }
+}
+
 // The versus stage's balls sit side by side at y = 200 with open sides above the
 // bumpers, so a test shove carries either ball off the screen in one step.
 class RollingOutcome : public ::testing::Test {

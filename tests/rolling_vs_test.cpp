@@ -112,9 +112,11 @@ TEST(RollingScripted, RollingRightOffTheLevelOnePlatformLoses) {
     EXPECT_EQ(SoundStarts(kOutSoundPath) - outBefore, 1);
 }
 
-TEST(RollingScripted, TapScheduleOnTheSeeSawWins) {
-    // A fixed schedule of taps (one key every six frames after the first half second,
-    // drawn from a seeded generator) that throws the rival off the see-saw.
+TEST(RollingScripted, OneRecordedTapScheduleOnTheSeeSawStillWins) {
+    // One recorded run, kept to notice when the see-saw's physics change: a schedule of
+    // taps (one key every six frames after the first half second, drawn from a seeded
+    // generator) that happened to throw the rival off. It shows nothing about how
+    // winnable the level is: about one schedule in ten drawn this way wins.
     GameHarness h;
     const int clearBefore = SoundStarts(kClearSoundPath);
     h.GoTo(FORM_ROLLING_LEVEL3);
