@@ -85,6 +85,9 @@ void FitScreenTarget() {
     SDL_GetRendererInfo(s.renderer, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const int scale = software && !P().supersampleInSoftware ? 1 : RenderScaleFor(outputWidth, outputHeight);
+    s.softwareRenderer = software;
+    // Kept turns are made at the screen's own resolution.
+    s.turnOnCpu = software && scale == 1 && P().cpuTurning;
     if (scale == s.renderScale && s.screen) return;
     SDL_Texture* larger = MakeScreenTexture(scale);
     if (!larger) return;  // keep drawing at the old scale rather than not at all
@@ -341,6 +344,25 @@ std::uint32_t ReadScreenPixel(int x, int y) {
     return value & 0xFFFFFF;
 }
 
+std::vector<std::uint32_t> ReadScreen() {
+    Session& s = S();
+    if (!s.up) return {};
+    BindScreen();
+    // Read at the target's resolution, then one pixel of each block, as ReadScreenPixel does.
+    const int scale = s.renderScale;
+    std::vector<std::uint32_t> target(static_cast<std::size_t>(kScreenWidth * scale) * kScreenHeight * scale);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, target.data(), kScreenWidth * scale * 4) != 0) {
+        return {};
+    }
+    std::vector<std::uint32_t> screen(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            screen[y * kScreenWidth + x] = target[(static_cast<std::size_t>(y) * scale) * kScreenWidth * scale + x * scale] & 0xFFFFFF;
+        }
+    }
+    return screen;
+}
+
 bool SaveScreen(const std::string& path) {
     Session& s = S();
     if (!s.up) return false;
@@ -375,6 +397,11 @@ int RenderScale() { return S().renderScale; }
 
 void SetSoftwareSupersampling(bool on) {
     P().supersampleInSoftware = on;
+    FitScreenTarget();
+}
+
+void SetCpuTurning(bool on) {
+    P().cpuTurning = on;
     FitScreenTarget();
 }
 }  // namespace kit_test
