@@ -17,6 +17,18 @@
 #include "games/freespace/FreeSpase.h"
 #include "tools/driver/PlayDriver.h"
 
+// Under `valgrind --tool=callgrind --collect-atstart=no` only the measured frames
+// are counted: instruction counts compare drawing code on a busy machine, where
+// wall-clock times wander.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define COUNT_FROM_HERE() CALLGRIND_TOGGLE_COLLECT
+#define COUNT_TO_HERE() CALLGRIND_TOGGLE_COLLECT
+#else
+#define COUNT_FROM_HERE()
+#define COUNT_TO_HERE()
+#endif
+
 namespace {
 
 constexpr int kMeasuredFrames = 300;
@@ -103,12 +115,14 @@ void MeasureFrames(benchmark::State& state, Output output) {
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
     int peakBodies = 0;
+    COUNT_FROM_HERE();
     for (auto _ : state) {
         const auto start = Clock::now();
         if (!driver.Frames(1)) break;
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         peakBodies = std::max(peakBodies, driver.BodiesBesidesGround());
     }
+    COUNT_TO_HERE();
     if (caseId == kSandboxPull) driver.ReleaseMouse(MOUSE_LEFT);
     if (micros.empty()) return;
     std::sort(micros.begin(), micros.end());

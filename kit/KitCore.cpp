@@ -58,8 +58,12 @@ void ShowScreen() {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
     const ScreenBox box = FitScreen(outputWidth, outputHeight);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
+    // Black bars only where the screen leaves the window uncovered: clearing a
+    // window the screen covers anyway costs a software renderer a full-window fill.
+    if (box.x > 0 || box.y > 0 || box.w < outputWidth || box.h < outputHeight) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
     const SDL_Rect destination{box.x, box.y, box.w, box.h};
     SDL_SetTextureBlendMode(s.screen, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(s.renderer, s.screen, nullptr, &destination);
