@@ -72,8 +72,8 @@ void ShowScreen() {
 }
 
 namespace {
-SDL_Texture* MakeScreenTexture(int scale) {
-    SDL_Texture* texture = SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+SDL_Texture* MakeScreenTexture(int scale, Uint32 format) {
+    SDL_Texture* texture = SDL_CreateTexture(S().renderer, format, SDL_TEXTUREACCESS_TARGET,
                                              kScreenWidth * scale, kScreenHeight * scale);
     if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -91,9 +91,15 @@ void FitScreenTarget() {
     const int scale = software && !P().supersampleInSoftware ? 1 : RenderScaleFor(outputWidth, outputHeight);
     s.softwareRenderer = software;
     // Kept turns are made at the screen's own resolution.
-    s.turnOnCpu = software && scale == 1 && P().cpuTurning;
-    if (scale == s.renderScale && s.screen) return;
-    SDL_Texture* larger = MakeScreenTexture(scale);
+    s.turnOnCpu = software && scale == 1 && P().cpuDrawing;
+    // In the window's own pixel format, SDL's software renderer copies the screen
+    // into the window, and opaque pictures onto the screen, row by row instead of
+    // converting every pixel. Blending gives the same colours either way.
+    const Uint32 format = software && P().cpuDrawing && SDL_GetWindowPixelFormat(s.window) == SDL_PIXELFORMAT_RGB888
+                              ? SDL_PIXELFORMAT_RGB888
+                              : SDL_PIXELFORMAT_ARGB8888;
+    if (scale == s.renderScale && format == s.screenFormat && s.screen) return;
+    SDL_Texture* larger = MakeScreenTexture(scale, format);
     if (!larger) return;  // keep drawing at the old scale rather than not at all
     SDL_Texture* old = s.screen;
     SDL_SetRenderTarget(s.renderer, larger);
@@ -109,6 +115,7 @@ void FitScreenTarget() {
     }
     s.screen = larger;
     s.renderScale = scale;
+    s.screenFormat = format;
     if (old) SDL_DestroyTexture(old);
     BindScreen();
 }
@@ -404,8 +411,8 @@ void SetSoftwareSupersampling(bool on) {
     FitScreenTarget();
 }
 
-void SetCpuTurning(bool on) {
-    P().cpuTurning = on;
+void SetCpuDrawing(bool on) {
+    P().cpuDrawing = on;
     FitScreenTarget();
 }
 }  // namespace kit_test

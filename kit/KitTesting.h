@@ -40,8 +40,9 @@ int RenderScale();                       // target pixels per screen pixel (1 at
 // resolution in a large window, as GPU renderers do.
 void SetSoftwareSupersampling(bool on);
 // On (the default): with SDL's software renderer, the kit turns pictures itself and
-// keeps the turns. Off: SDL turns them at every draw, as GPU renderers always do.
-void SetCpuTurning(bool on);
+// keeps the turns, and keeps the screen in the window's pixel format. Off: SDL
+// turns them at every draw, as GPU renderers always do, on a 32-bit ARGB screen.
+void SetCpuDrawing(bool on);
 // The angle steps (radians) at which the kit keeps turns of this picture; 0 when
 // it does not turn pictures itself.
 double KeptTurnStep(int image);

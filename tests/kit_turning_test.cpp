@@ -31,15 +31,15 @@ class KitTurning : public KitTest {
 protected:
     // The screen after drawing the picture turned on a white screen, by SDL or by the kit.
     std::vector<std::uint32_t> Drawn(int image, double angle, bool flip, bool keptByKit) {
-        kit_test::SetCpuTurning(keptByKit);
+        kit_test::SetCpuDrawing(keptByKit);
         ClearScreen();
         EXPECT_EQ(DrawImageRotated(450, 300, 1.0, angle, image, true, flip), 0);
         std::vector<std::uint32_t> screen = kit_test::ReadScreen();
-        kit_test::SetCpuTurning(true);
+        kit_test::SetCpuDrawing(true);
         return screen;
     }
     void TearDown() override {
-        kit_test::SetCpuTurning(true);
+        kit_test::SetCpuDrawing(true);
         KitTest::TearDown();
     }
 };

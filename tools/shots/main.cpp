@@ -35,13 +35,13 @@ void Play(PlayDriver& d, int formId, int frames) {
 }
 
 std::vector<std::uint32_t> Shot(int formId, int frames, bool keptTurns, const std::string& file) {
-    kit_test::SetCpuTurning(keptTurns);
+    kit_test::SetCpuDrawing(keptTurns);
     PlayDriver driver(7);
     if (!driver.Started()) {
         std::fprintf(stderr, "shots: cannot start: %s\n", KitError());
         std::exit(1);
     }
-    kit_test::SetCpuTurning(keptTurns);
+    kit_test::SetCpuDrawing(keptTurns);
     Play(driver, formId, frames);
     kit_test::SaveScreen(file);
     return kit_test::ReadScreen();
