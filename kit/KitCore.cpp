@@ -59,8 +59,12 @@ void ShowScreen() {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
     const ScreenBox box = FitScreen(outputWidth, outputHeight);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
+    // Black bars only where the screen leaves the window uncovered: clearing a
+    // window the screen covers anyway costs a software renderer a full-window fill.
+    if (box.x > 0 || box.y > 0 || box.w < outputWidth || box.h < outputHeight) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
     const SDL_Rect destination{box.x, box.y, box.w, box.h};
     SDL_SetTextureBlendMode(s.screen, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(s.renderer, s.screen, nullptr, &destination);
@@ -69,8 +73,8 @@ void ShowScreen() {
 }
 
 namespace {
-SDL_Texture* MakeScreenTexture(int scale) {
-    SDL_Texture* texture = SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+SDL_Texture* MakeScreenTexture(int scale, Uint32 format) {
+    SDL_Texture* texture = SDL_CreateTexture(S().renderer, format, SDL_TEXTUREACCESS_TARGET,
                                              kScreenWidth * scale, kScreenHeight * scale);
     if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
@@ -86,8 +90,17 @@ void FitScreenTarget() {
     SDL_GetRendererInfo(s.renderer, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const int scale = software && !P().supersampleInSoftware ? 1 : RenderScaleFor(outputWidth, outputHeight);
-    if (scale == s.renderScale && s.screen) return;
-    SDL_Texture* larger = MakeScreenTexture(scale);
+    s.softwareRenderer = software;
+    // Kept turns are made at the screen's own resolution.
+    s.turnOnCpu = software && scale == 1 && P().cpuDrawing;
+    // In the window's own pixel format, SDL's software renderer copies the screen
+    // into the window, and opaque pictures onto the screen, row by row instead of
+    // converting every pixel. Blending gives the same colours either way.
+    const Uint32 format = software && P().cpuDrawing && SDL_GetWindowPixelFormat(s.window) == SDL_PIXELFORMAT_RGB888
+                              ? SDL_PIXELFORMAT_RGB888
+                              : SDL_PIXELFORMAT_ARGB8888;
+    if (scale == s.renderScale && format == s.screenFormat && s.screen) return;
+    SDL_Texture* larger = MakeScreenTexture(scale, format);
     if (!larger) return;  // keep drawing at the old scale rather than not at all
     SDL_Texture* old = s.screen;
     SDL_SetRenderTarget(s.renderer, larger);
@@ -103,6 +116,7 @@ void FitScreenTarget() {
     }
     s.screen = larger;
     s.renderScale = scale;
+    s.screenFormat = format;
     if (old) SDL_DestroyTexture(old);
     BindScreen();
 }
@@ -375,6 +389,25 @@ std::uint32_t ReadScreenPixel(int x, int y) {
     return value & 0xFFFFFF;
 }
 
+std::vector<std::uint32_t> ReadScreen() {
+    Session& s = S();
+    if (!s.up) return {};
+    BindScreen();
+    // Read at the target's resolution, then one pixel of each block, as ReadScreenPixel does.
+    const int scale = s.renderScale;
+    std::vector<std::uint32_t> target(static_cast<std::size_t>(kScreenWidth * scale) * kScreenHeight * scale);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, target.data(), kScreenWidth * scale * 4) != 0) {
+        return {};
+    }
+    std::vector<std::uint32_t> screen(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            screen[y * kScreenWidth + x] = target[(static_cast<std::size_t>(y) * scale) * kScreenWidth * scale + x * scale] & 0xFFFFFF;
+        }
+    }
+    return screen;
+}
+
 bool SaveScreen(const std::string& path) {
     Session& s = S();
     if (!s.up) return false;
@@ -409,6 +442,11 @@ int RenderScale() { return S().renderScale; }
 
 void SetSoftwareSupersampling(bool on) {
     P().supersampleInSoftware = on;
+    FitScreenTarget();
+}
+
+void SetCpuDrawing(bool on) {
+    P().cpuDrawing = on;
     FitScreenTarget();
 }
 }  // namespace kit_test

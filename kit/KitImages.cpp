@@ -16,17 +16,42 @@
 #include "kit/Kit.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
+#include "kit/TurnedPicture.h"
 
 using namespace kit_internal;
 
 namespace {
+// A picture turned to one angle, kept for the next draw at that angle.
+struct KeptTurn {
+    SDL_Texture* texture = nullptr;
+    TurnBox box;
+};
+
 // One decoded picture; every handle to the same path shares it.
 struct Picture {
     SDL_Texture* texture = nullptr;
     int width = 0;  // in screen pixels
     int height = 0;
     bool capturable = false;  // a render target that CaptureScreenToImage can fill
+    // For turning on the CPU: the pixels as 32-bit ARGB, and turns already made,
+    // by angle step (times two, plus one when flipped).
+    SDL_Surface* pixels = nullptr;
+    int angleSteps = 0;  // steps in a whole turn
+    std::unordered_map<int, KeptTurn> turns;
+    // Large pictures keep only their last turn, in one texture big enough for any angle.
+    SDL_Texture* lastTurn = nullptr;
+    int lastTurnKey = -1;
+    TurnBox lastTurnBox;
+    void DropTurns() {
+        for (auto& kept : turns) SDL_DestroyTexture(kept.second.texture);
+        turns.clear();
+        if (lastTurn) SDL_DestroyTexture(lastTurn);
+        lastTurn = nullptr;
+        lastTurnKey = -1;
+    }
     ~Picture() {
+        DropTurns();
+        if (pixels) SDL_FreeSurface(pixels);
         if (texture) SDL_DestroyTexture(texture);
     }
 };
@@ -97,6 +122,9 @@ std::shared_ptr<Picture> Decode(const std::string& path) {
     picture->texture = SDL_CreateTextureFromSurface(S().renderer, surface);
     picture->width = surface->w;
     picture->height = surface->h;
+    // SDL's software renderer turns a picture again at every draw; the kit turns it
+    // itself from these pixels and keeps the result.
+    if (S().softwareRenderer) picture->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(surface);
     if (!picture->texture) return nullptr;
     SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
@@ -116,7 +144,117 @@ void ReportMissingPicture(const std::string& path) {
 
 // Draws the picture into a destination rectangle in screen pixels. Opaque drawing
 // copies the picture's pixels as they are; transparent drawing blends its alpha.
-int Copy(int image, bool transparent, const SDL_FRect& destination, double angleDegrees = 0.0, bool flip = false) {
+int Copy(int image, bool transparent, const SDL_FRect& destination, double angleDegrees = 0.0, bool flip = false);
+
+// A turned picture's corner lands at most this far (in pixels) from where the exact
+// angle would put it: angles are kept in steps that fine.
+constexpr double kMaxCornerShift = 0.25;
+// Pictures up to this half-diagonal keep every angle they are drawn at; larger ones
+// only their last, since a full turn of them would take too much memory.
+constexpr double kKeptTurnsRadius = 90.0;
+// When the kept turns of all pictures pass this, they are all dropped and made again as drawn.
+constexpr std::size_t kKeptTurnsBytes = std::size_t{64} << 20;
+std::size_t keptTurnsBytes = 0;
+
+void DropAllTurns() {
+    for (auto& entry : Images().decoded) entry.second->DropTurns();
+    keptTurnsBytes = 0;
+}
+
+SDL_Texture* MakeTurnTexture(int w, int h) {
+    SDL_Texture* texture = SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// Turns the picture into the top-left box.w x box.h of a streaming texture.
+bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool flip, const TurnBox& box) {
+    const SDL_Rect area{0, 0, box.w, box.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return false;
+    const SDL_Surface* source = picture.pixels;
+    TurnPicture(static_cast<const std::uint32_t*>(source->pixels), source->w, source->h, source->pitch / 4, degrees,
+                flip, box, static_cast<std::uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+// Steps in a whole turn: each 2 * kMaxCornerShift / radius radians or finer, and a
+// multiple of four, so that quarter turns are steps.
+int AngleSteps(Picture& picture) {
+    if (picture.angleSteps == 0) {
+        const double radius = 0.5 * std::hypot(picture.width, picture.height);
+        const int steps = static_cast<int>(std::ceil(2.0 * M_PI * radius / (2.0 * kMaxCornerShift)));
+        picture.angleSteps = std::max(4, (steps + 3) / 4 * 4);
+    }
+    return picture.angleSteps;
+}
+
+// Draws a picture turned about (cx, cy), blending its alpha, at its own size, from a
+// turn made on the CPU at the nearest kept angle step.
+int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip) {
+    Session& s = S();
+    if (s.clipEmpty) return 0;
+    const int w = picture.width, h = picture.height;
+    const double radius = 0.5 * std::hypot(w, h);
+    const int steps = AngleSteps(picture);
+    const double turns = radians / (2.0 * M_PI);
+    int step = static_cast<int>(std::llround((turns - std::floor(turns)) * steps)) % steps;
+    const float left = static_cast<float>(cx) - static_cast<float>(w) / 2;
+    const float top = static_cast<float>(cy) - static_cast<float>(h) / 2;
+    if (step == 0 && !flip) {
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        const SDL_FRect destination{left, top, static_cast<float>(w), static_cast<float>(h)};
+        return SDL_RenderCopyF(s.renderer, picture.texture, nullptr, &destination);
+    }
+    const double degrees = step * 360.0 / steps;
+    const int key = step * 2 + (flip ? 1 : 0);
+    SDL_Texture* texture = nullptr;
+    TurnBox box;
+    SDL_Rect source{0, 0, 0, 0};
+    if (radius <= kKeptTurnsRadius) {
+        auto kept = picture.turns.find(key);
+        if (kept == picture.turns.end()) {
+            box = TurnedBox(w, h, degrees);
+            if (box.w <= 0 || box.h <= 0) return 0;
+            const std::size_t bytes = static_cast<std::size_t>(box.w) * box.h * 4;
+            if (keptTurnsBytes + bytes > kKeptTurnsBytes) DropAllTurns();
+            SDL_Texture* made = MakeTurnTexture(box.w, box.h);
+            if (!made) return -1;
+            if (!FillTurn(picture, made, degrees, flip, box)) {
+                SDL_DestroyTexture(made);
+                return -1;
+            }
+            keptTurnsBytes += bytes;
+            kept = picture.turns.emplace(key, KeptTurn{made, box}).first;
+        }
+        texture = kept->second.texture;
+        box = kept->second.box;
+    } else {
+        if (!picture.lastTurn) {
+            const int side = static_cast<int>(std::ceil(2.0 * radius)) + 4;
+            picture.lastTurn = MakeTurnTexture(side, side);
+            if (!picture.lastTurn) return -1;
+        }
+        if (picture.lastTurnKey != key) {
+            picture.lastTurnBox = TurnedBox(w, h, degrees);
+            picture.lastTurnKey = -1;
+            if (picture.lastTurnBox.w <= 0 || picture.lastTurnBox.h <= 0) return 0;
+            if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox)) return -1;
+            picture.lastTurnKey = key;
+        }
+        texture = picture.lastTurn;
+        box = picture.lastTurnBox;
+    }
+    source = SDL_Rect{0, 0, box.w, box.h};
+    // Placed as SDL's software renderer places a turned copy: from the whole-pixel
+    // top-left of the unturned picture.
+    const SDL_Rect destination{static_cast<int>(left) + box.x, static_cast<int>(top) + box.y, box.w, box.h};
+    return SDL_RenderCopy(s.renderer, texture, &source, &destination);
+}
+
+int Copy(int image, bool transparent, const SDL_FRect& destination, double angleDegrees, bool flip) {
     Session& s = S();
     Picture* picture = Lookup(image);
     if (!s.up || !picture) return -1;
@@ -129,11 +267,15 @@ int Copy(int image, bool transparent, const SDL_FRect& destination, double angle
 }  // namespace
 
 namespace kit_internal {
-void StartImages() { Images() = ImageTable{}; }
+void StartImages() {
+    Images() = ImageTable{};
+    keptTurnsBytes = 0;
+}
 
 void StopImages() {
     // Textures must go before the renderer that made them.
     Images() = ImageTable{};
+    keptTurnsBytes = 0;
 }
 }  // namespace kit_internal
 
@@ -251,6 +393,11 @@ int DrawImageRotated(int cx, int cy, double scale, double angle, int image, bool
     if (!picture) return Logged(-1, image, kit_test::PictureMode::Rotated, cx, cy, cx, cy, transparent, angle, scale, flip);
     const float width = static_cast<float>(picture->width * scale);
     const float height = static_cast<float>(picture->height * scale);
+    Session& s = S();
+    if (s.up && s.turnOnCpu && transparent && scale == 1.0 && picture->pixels) {
+        return Logged(DrawTurnedOnCpu(*Lookup(image), cx, cy, angle, flip), image, kit_test::PictureMode::Rotated, cx,
+                      cy, cx, cy, transparent, angle, scale, flip);
+    }
     // SDL turns clockwise on screen, as the game's angles do.
     const double degrees = angle * 180.0 / M_PI;
     return Logged(Copy(image, transparent, SDL_FRect{cx - width / 2, cy - height / 2, width, height}, degrees, flip),
@@ -319,6 +466,12 @@ int LiveImageHandles() { return Images().liveHandles; }
 int ImageWidth(int image) {
     const Picture* picture = Lookup(image);
     return picture ? picture->width : -1;
+}
+
+double KeptTurnStep(int image) {
+    Picture* picture = Lookup(image);
+    if (!S().turnOnCpu || !picture || !picture->pixels) return 0.0;
+    return 2.0 * M_PI / AngleSteps(*picture);
 }
 
 int ImageHeight(int image) {

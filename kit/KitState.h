@@ -15,7 +15,12 @@ struct Session {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* screen = nullptr;  // the 900 x 600 screen, at renderScale target pixels per pixel
     int renderScale = 1;
+    Uint32 screenFormat = 0;  // the screen texture's pixel format
     bool headless = false;  // SDL's offscreen driver: nobody can see the window
+    bool softwareRenderer = false;  // SDL's CPU renderer draws (no GPU, or an emulated one)
+    // Turned pictures are made and kept by the kit (see TurnedPicture.h) instead of
+    // turned by SDL's software renderer at every draw.
+    bool turnOnCpu = false;
 
     std::uint8_t clearRed = 0, clearGreen = 0, clearBlue = 0;
     bool clipOn = false;     // drawing limited to `clip`
@@ -45,6 +50,10 @@ struct Process {
     // too much (a fraction of 60 frames a second): only GPU renderers do it, unless
     // a test asks.
     bool supersampleInSoftware = false;
+    // Whether drawing on SDL's software renderer takes the kit's faster ways: turned
+    // pictures made and kept by the kit, and the screen in the window's pixel
+    // format. On unless a test or another build turns it off.
+    bool cpuDrawing = true;
 };
 
 Session& S();

@@ -2,6 +2,7 @@
 // Seams for tests, tools and benchmarks. The game itself never calls these.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit_test {
 
@@ -38,6 +39,15 @@ int RenderScale();                       // target pixels per screen pixel (1 at
 // Lets the CPU renderer (the one headless tests get) draw above the screen's own
 // resolution in a large window, as GPU renderers do.
 void SetSoftwareSupersampling(bool on);
+// On (the default): with SDL's software renderer, the kit turns pictures itself and
+// keeps the turns, and keeps the screen in the window's pixel format. Off: SDL
+// turns them at every draw, as GPU renderers always do, on a 32-bit ARGB screen.
+void SetCpuDrawing(bool on);
+// The angle steps (radians) at which the kit keeps turns of this picture; 0 when
+// it does not turn pictures itself.
+double KeptTurnStep(int image);
+// The whole screen as drawn so far, row by row: 0x00RRGGBB.
+std::vector<std::uint32_t> ReadScreen();
 // The window's own keys: F11 and Alt+Enter toggle fullscreen, M toggles mute.
 enum class WindowKey { F11, AltEnter, M };
 void TapWindowKey(WindowKey key);        // down and up, seen at the next PumpMessages

@@ -1,0 +1,115 @@
+// Turned pictures made and kept by the kit against SDL's own turning: identical at
+// the kept angle steps, and between steps different only where an edge moves by
+// a pixel at most.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/kit_fixture.h"
+#include "tools/shots/ScreenCompare.h"
+
+namespace {
+using namespace kit_fixture;
+
+// Colours that change across the picture, see-through in one corner and half
+// see-through along one side, so that both the blending and the alpha show.
+void WritePatterned(const std::filesystem::path& file, int width, int height) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t alpha = 255;
+            if (x + y < width / 4) alpha = 0;
+            else if (y >= height - 3) alpha = 128;
+            const std::uint32_t red = (x * 255) / width, green = (y * 255) / height, blue = ((x ^ y) & 8) ? 200 : 40;
+            pixels.push_back(alpha << 24 | red << 16 | green << 8 | blue);
+        }
+    }
+    WriteBmp(file, width, height, pixels);
+}
+
+class KitTurning : public KitTest {
+protected:
+    // The screen after drawing the picture turned on a white screen, by SDL or by the kit.
+    std::vector<std::uint32_t> Drawn(int image, double angle, bool flip, bool keptByKit) {
+        kit_test::SetCpuDrawing(keptByKit);
+        ClearScreen();
+        EXPECT_EQ(DrawImageRotated(450, 300, 1.0, angle, image, true, flip), 0);
+        std::vector<std::uint32_t> screen = kit_test::ReadScreen();
+        kit_test::SetCpuDrawing(true);
+        return screen;
+    }
+    void TearDown() override {
+        kit_test::SetCpuDrawing(true);
+        KitTest::TearDown();
+    }
+};
+
+struct Shape {
+    const char* name;
+    int width, height;  // small pictures keep every angle, the large one only its last
+};
+constexpr Shape kShapes[] = {{"odd.bmp", 37, 23}, {"square.bmp", 60, 60}, {"large.bmp", 300, 140}};
+
+TEST_F(KitTurning, KeptTurnsMatchSdlPixelForPixelAtTheirAngleSteps) {
+    for (const Shape& shape : kShapes) {
+        WritePatterned(File(shape.name), shape.width, shape.height);
+        const int image = LoadImageFile(GamePath(shape.name).c_str());
+        ASSERT_GT(image, 0);
+        const double step = kit_test::KeptTurnStep(image);
+        ASSERT_GT(step, 0.0);
+        const int steps = static_cast<int>(std::lround(2.0 * M_PI / step));
+        ASSERT_EQ(steps % 4, 0) << "quarter turns must be steps";
+        // A few steps, the quarter turns, the last step, backwards and past a whole turn.
+        for (int k : {1, 7, steps / 8 + 3, steps / 4, steps / 2, 3 * steps / 4 - 1, steps - 1, -5, steps + 11}) {
+            for (bool flip : {false, true}) {
+                const double angle = k * step;
+                const std::vector<std::uint32_t> bySdl = Drawn(image, angle, flip, false);
+                const std::vector<std::uint32_t> byKit = Drawn(image, angle, flip, true);
+                const screen_compare::Differences d = screen_compare::Compare(bySdl, byKit, 900, 600, 0);
+                EXPECT_EQ(d.differing, 0) << shape.name << " step " << k << (flip ? " flipped" : "") << ": first at ("
+                                          << d.firstX << ", " << d.firstY << ")";
+                // Drawn again: the kept turn gives the same pixels.
+                EXPECT_EQ(Drawn(image, angle, flip, true), byKit) << shape.name << " step " << k;
+            }
+        }
+    }
+}
+
+TEST_F(KitTurning, BetweenStepsOnlyEdgesMoveByAPixel) {
+    for (const Shape& shape : kShapes) {
+        WritePatterned(File(shape.name), shape.width, shape.height);
+        const int image = LoadImageFile(GamePath(shape.name).c_str());
+        ASSERT_GT(image, 0);
+        for (double angle : {0.3, 1.0001, 2.5, -0.77, 0.004, 3.14159}) {
+            const std::vector<std::uint32_t> bySdl = Drawn(image, angle, false, false);
+            const std::vector<std::uint32_t> byKit = Drawn(image, angle, false, true);
+            const screen_compare::Differences d = screen_compare::Compare(bySdl, byKit, 900, 600, 12);
+            EXPECT_EQ(d.unexplained, 0) << shape.name << " at " << angle << ": " << d.differing
+                                        << " differ, first unexplained at (" << d.firstX << ", " << d.firstY << ")";
+        }
+    }
+}
+
+TEST_F(KitTurning, ClipAndTransparencyApplyToKeptTurns) {
+    WriteSolidBmp(File("red.bmp"), 40, 40, kRed);
+    const int red = LoadImageFile(GamePath("red.bmp").c_str());
+    ASSERT_GT(red, 0);
+    // Drawn twice at one angle (the second from the kept turn), cut by a clip at x = 450.
+    for (int pass = 0; pass < 2; ++pass) {
+        ClearScreen();
+        SetClipRect(0, 0, 450, 600);
+        ASSERT_EQ(DrawImageRotated(450, 300, 1.0, 0.6, red, true, false), 0);
+        SetClipRect(0, 0, 900, 600);
+        EXPECT_TRUE(Near(Pixel(440, 300), kRed)) << "pass " << pass;
+        EXPECT_TRUE(Near(Pixel(460, 300), kWhite)) << "pass " << pass;
+        EXPECT_TRUE(Near(Pixel(450, 330), kWhite)) << "outside the turned square, pass " << pass;
+    }
+    // An empty clip draws nothing and still succeeds.
+    ClearScreen();
+    SetClipRect(10, 10, 10, 10);
+    EXPECT_EQ(DrawImageRotated(450, 300, 1.0, 0.6, red, true, false), 0);
+    SetClipRect(0, 0, 900, 600);
+    EXPECT_TRUE(Near(Pixel(450, 300), kWhite));
+}
+
+}  // namespace
