@@ -1,5 +1,8 @@
 // Entry point: one GameApp, run until Esc or the window closes.
 #include <cstdio>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/GameApp.h"
 #include "kit/Kit.h"
@@ -10,6 +13,10 @@ int main() {
         GameApp app;
         result = app.Run();
     }
+#ifdef __EMSCRIPTEN__
+    // A page cannot close itself: it shows that the game has ended instead of a still canvas.
+    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, result);
+#endif
     if (result == -1) {
         std::fprintf(stderr, "game: cannot open the game window: %s\n", KitError());
         return 1;

@@ -3,6 +3,9 @@
 
 #include <chrono>
 #include <thread>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "kit/DrawLog.h"
 #include "kit/Kit.h"
@@ -168,6 +171,37 @@ bool MakeRenderer(Session& s) {
     return s.renderer != nullptr;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page shows the canvas and delivers input only while the game is not running:
+// every wait hands control back to the browser.
+void WaitUntil(Uint64 deadline) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        emscripten_sleep(static_cast<unsigned>((deadline - now) * 1000 / frequency) + 1);
+    }
+}
+
+// Waits for the browser's next display frame; answers its time in milliseconds.
+// The page reads the count of passes to show frames per second.
+EM_ASYNC_JS(double, WaitForDisplayFrame, (int newPass), {
+    if (newPass) Module.gamePasses = (Module.gamePasses || 0) + 1;
+    return await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+});
+
+// One pass per display frame at most, and no more than 60 a second by the frames'
+// own clock: a 120 or 144 Hz display shows some passes twice instead of speeding up.
+void PaceFrame() {
+    static double next = 0.0;
+    const double period = 1000.0 / 60.0;
+    double shown = WaitForDisplayFrame(1);
+    if (!P().pacing) return;
+    while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(0);
+    // More than a frame late (a stall, a hidden tab): start the schedule again.
+    next = (next == 0.0 || shown >= next + period) ? shown + period : next + period;
+}
+#else
 // Blocks until the performance counter reaches `deadline`: sleeps most of the way,
 // then spins the last stretch, since sleeps overshoot by up to a millisecond.
 void WaitUntil(Uint64 deadline) {
@@ -201,6 +235,7 @@ void PaceFrame() {
     WaitUntil(p.nextDeadline);
     p.nextDeadline += period;
 }
+#endif
 }  // namespace
 
 int ChangeWindowMode(bool windowed) {
