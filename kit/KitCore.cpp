@@ -168,6 +168,22 @@ bool MakeRenderer(Session& s) {
         }
     }
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+#ifdef __EMSCRIPTEN__
+    // In the browser the software renderer paints a picture of the window's size
+    // into the canvas: a canvas of device pixels (a 2x display) would show it in one
+    // corner. Its window keeps the page's pixels; the browser scales them.
+    SDL_RendererInfo info{};
+    if (s.renderer && SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        (SDL_GetWindowFlags(s.window) & SDL_WINDOW_ALLOW_HIGHDPI)) {
+        SDL_DestroyRenderer(s.renderer);
+        SDL_DestroyWindow(s.window);
+        s.renderer = nullptr;
+        s.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                                    SDL_WINDOW_RESIZABLE);
+        if (!s.window) return false;
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+#endif
     return s.renderer != nullptr;
 }
 

@@ -25,9 +25,12 @@ endforeach()
 target_link_options(game PRIVATE
   -O2
   -sASYNCIFY
-  -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
-  -sINVOKE_MAIN=0
+  -sINVOKE_RUN=0
   -sEXPORTED_RUNTIME_METHODS=[callMain,ENV,FS]
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+)
+# A self-built SDL2 calls these from its JavaScript. Given as raw flags: CMake would
+# escape the dollar signs of a link option once too often.
+set_property(TARGET game APPEND_STRING PROPERTY LINK_FLAGS
+  " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall'")

@@ -39,7 +39,10 @@ unpack() {
   local name=$1 dsc
   dsc=$(ls "$work/src/${name}"_*.dsc | head -1)
   if [ ! -d "$work/src/$name" ]; then
-    dpkg-source --no-copy -x "$dsc" "$work/src/$name.tmp" >/dev/null
+    # apt checked the files against the archive's signed index; dpkg-source's own
+    # signature warning (no Debian keyring here) goes to the log.
+    dpkg-source --no-copy -x "$dsc" "$work/src/$name.tmp" >"$work/$name-unpack.log" 2>&1 ||
+      { cat "$work/$name-unpack.log" >&2; exit 1; }
     mv "$work/src/$name.tmp" "$work/src/$name"
   fi
   echo "$work/src/$name"

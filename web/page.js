@@ -30,12 +30,23 @@ for (const type of ['keydown', 'keyup']) {
 }
 window.addEventListener('help', (event) => event.preventDefault(), true);
 
+// WebGL drawn on the CPU (SwiftShader, as in a browser without a usable GPU) is
+// several times slower than SDL's own software renderer for what the game draws;
+// the desktop game makes the same choice for an emulated OpenGL.
+function webglOnCpu() {
+  const gl = document.createElement('canvas').getContext('webgl');
+  if (!gl) return true;
+  const info = gl.getExtension('WEBGL_debug_renderer_info');
+  const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+  return /swiftshader|llvmpipe|softpipe|software/i.test(name);
+}
+page.renderer = params.get('renderer') || (webglOnCpu() ? 'software' : '');
+
 var Module = {
   canvas: canvas,
-  // The game's own renderer choice can be overridden for comparisons: ?renderer=software
+  // ?renderer=software or ?renderer=opengles2 overrides the choice, for comparisons.
   preRun: [function () {
-    const renderer = params.get('renderer');
-    if (renderer) (Module.ENV || ENV).SDL_RENDER_DRIVER = renderer;
+    if (page.renderer) (Module.ENV || ENV).SDL_RENDER_DRIVER = page.renderer;
   }],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),

@@ -135,7 +135,6 @@ try {
     await game.waitForColour(450, 500, platform, '10-rolling-level1');
     await sleep(3000);  // the ball drops onto the platform and rests
     const start = await game.shot('11-rolling-start');
-    compareWithDesktop('rolling-level1', start);
     const startX = blueBallX(start);
     for (let i = 0; i < 3; i++) { await game.tap('ArrowRight'); await sleep(150); }
     await sleep(600);
@@ -153,7 +152,10 @@ try {
     await game.click(200, 470);
     await game.waitForColour(890, 590, spaceCorner, '15-weightless-select', 25);
     await game.tap('F1');
-    const start = await game.waitForColour(200, 100, barMiddle, '16-weightless-level1');
+    await game.waitForColour(200, 100, barMiddle, '16-weightless-level1');
+    await sleep(1500);  // the blind has gone; nothing moves until an arrow key
+    const start = await game.shot('16-weightless-level1');
+    compareWithDesktop('weightless-level1', start);
     check('the block waits at its start', !near(pixel(start, 200, 200), spaceStart));
     await page.keyboard.down('ArrowRight');
     await page.keyboard.down('ArrowDown');
@@ -191,9 +193,13 @@ try {
     check('Space closes the help panel', differingShare(panel, open, 40, { x: 50, y: 50, w: 800, h: 500 }) > 0.1);
     for (const x of [300, 380, 460, 540, 620]) await game.click(x, 300);
     await page.mouse.move(450, 150);
-    await sleep(2000);
-    const placed = await game.shot('23-sandbox-placed');
-    const floor = differingShare(open, placed, 40, { x: 260, y: 500, w: 400, h: 60 });
+    // The boxes fall and settle on the floor: wait for them there (a slow machine
+    // draws fewer frames a second, and the world steps once a frame).
+    let floor = 0;
+    for (let i = 0; i < 40 && floor <= 0.15; i++) {
+      await sleep(500);
+      floor = differingShare(open, await game.shot('23-sandbox-placed'), 40, { x: 260, y: 500, w: 400, h: 60 });
+    }
     check('clicks place boxes that land on the floor', floor > 0.15, `${(floor * 100).toFixed(1)}% of the floor strip changed`);
   });
 

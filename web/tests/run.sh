@@ -17,7 +17,7 @@ cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; wait 2>/dev/
 trap cleanup EXIT
 python3 "$root/web/serve.py" "$dist" 0 >"$out/server.txt" 2>&1 &
 server_pid=$!
-for _ in $(seq 1 50); do
+for _ in $(seq 1 300); do
   grep -q '^http' "$out/server.txt" 2>/dev/null && break
   sleep 0.1
 done
