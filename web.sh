@@ -17,11 +17,15 @@ out="$root/build-web"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 need=(emscripten fonttools dpkg-dev ninja-build cmake python3 gzip fonts-ipafont-gothic fontconfig)
-[ "$mode" = test ] && need+=(chromium nodejs npm)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+if [ "$mode" = test ]; then
+  # A node that came with its own npm (not Debian's) is kept.
+  [ -x /usr/bin/chromium ] || missing+=(chromium)
+  command -v npm >/dev/null || missing+=(nodejs npm)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update

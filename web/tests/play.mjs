@@ -232,26 +232,29 @@ try {
   await close();
 }
 
-// --- A 2x display: the game fills the whole canvas at full resolution.
-{
+// --- A 2x display: with WebGL the canvas has a pixel for every device pixel and
+// the game draws into all of it at full resolution; SDL's software renderer draws
+// the page's pixels and the browser scales them. Either way the whole canvas is used.
+for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [900, 600]]]) {
   const { context: hiDpi, close: closeHiDpi } = await launch({ scale: 2 });
   const page2 = hiDpi.pages()[0] || (await hiDpi.newPage());
   const game2 = new GamePage(page2, outDir);
   try {
-    await game2.open(url);
+    await game2.open(`${url}?renderer=${renderer}`);
     await game2.click(450, 300);
-    await game2.waitPasses(90);
+    await game2.waitPasses(20, 120000);
     const size = await page2.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    check('at device pixel ratio 2 the canvas has twice the pixels', size[0] === 1800 && size[1] === 1200, size.join('x'));
-    const image = await game2.shot('25-dpr2-demo');
+    check(`${renderer} at device pixel ratio 2: canvas of ${expected.join('x')}`,
+      size[0] === expected[0] && size[1] === expected[1], size.join('x'));
+    const image = await game2.shot(`25-dpr2-${renderer}`);
     const quarter = (qx, qy) => whiteShare(image, { x: qx * 900, y: qy * 600, w: 900, h: 600 });
     const shares = [quarter(0, 0), quarter(1, 0), quarter(0, 1), quarter(1, 1)];
-    check('at device pixel ratio 2 the demo covers every quarter of the canvas',
+    check(`${renderer} at device pixel ratio 2: the demo covers every quarter of the window`,
       shares.every((s) => s > 0.3), shares.map((s) => s.toFixed(2)).join(' '));
   } catch (error) {
-    check('the 2x display run', false, error.message.split('\n')[0]);
+    check(`the 2x display run with ${renderer}`, false, error.message.split('\n')[0]);
   } finally {
-    game2.saveLog('console-dpr2');
+    game2.saveLog(`console-dpr2-${renderer}`);
     await closeHiDpi();
   }
 }
