@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/DataFolder.h"
 #include "app/GameApp.h"
@@ -84,6 +87,10 @@ int main(int argc, char** argv) {
         GameApp app;
         result = app.Run();
     }
+#ifdef __EMSCRIPTEN__
+    // A page cannot close itself: it shows that the game has ended instead of a still canvas.
+    EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, result);
+#endif
     if (result == -1) {
         std::fprintf(stderr, "%s: cannot open the game window: %s\n", name.c_str(), KitError());
         return 1;

@@ -4,6 +4,9 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "kit/DrawLog.h"
 #include "kit/Kit.h"
@@ -209,9 +212,56 @@ bool MakeRenderer(Session& s) {
         }
     }
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+#ifdef __EMSCRIPTEN__
+    // In the browser the software renderer paints a picture of the window's size
+    // into the canvas: a canvas of device pixels (a 2x display) would show it in one
+    // corner. Its window keeps the page's pixels; the browser scales them.
+    SDL_RendererInfo info{};
+    if (s.renderer && SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        (SDL_GetWindowFlags(s.window) & SDL_WINDOW_ALLOW_HIGHDPI)) {
+        SDL_DestroyRenderer(s.renderer);
+        SDL_DestroyWindow(s.window);
+        s.renderer = nullptr;
+        s.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                                    SDL_WINDOW_RESIZABLE);
+        if (!s.window) return false;
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+#endif
     return s.renderer != nullptr;
 }
 
+#ifdef __EMSCRIPTEN__
+// The page shows the canvas and delivers input only while the game is not running:
+// every wait hands control back to the browser.
+void WaitUntil(Uint64 deadline) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return;
+        emscripten_sleep(static_cast<unsigned>((deadline - now) * 1000 / frequency) + 1);
+    }
+}
+
+// Waits for the browser's next display frame; answers its time in milliseconds.
+// The page reads the count of passes to show frames per second.
+EM_ASYNC_JS(double, WaitForDisplayFrame, (int newPass), {
+    if (newPass) Module.gamePasses = (Module.gamePasses || 0) + 1;
+    return await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+});
+
+// One pass per display frame at most, and no more than 60 a second by the frames'
+// own clock: a 120 or 144 Hz display shows some passes twice instead of speeding up.
+void PaceFrame() {
+    static double next = 0.0;
+    const double period = 1000.0 / 60.0;
+    double shown = WaitForDisplayFrame(1);
+    if (!P().pacing) return;
+    while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(0);
+    // More than a frame late (a stall, a hidden tab): start the schedule again.
+    next = (next == 0.0 || shown >= next + period) ? shown + period : next + period;
+}
+#else
 // Blocks until the performance counter reaches `deadline`: sleeps most of the way,
 // then spins the last stretch, since sleeps overshoot by up to a millisecond.
 void WaitUntil(Uint64 deadline) {
@@ -245,6 +295,7 @@ void PaceFrame() {
     WaitUntil(p.nextDeadline);
     p.nextDeadline += period;
 }
+#endif
 }  // namespace
 
 int ChangeWindowMode(bool windowed) {

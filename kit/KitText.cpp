@@ -2,7 +2,9 @@
 // rendered lines kept in a small cache so that a steady screen renders nothing twice.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdarg>
 #include <cstdio>
@@ -49,6 +51,15 @@ TextState& Text() {
     return state;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser has no fontconfig: the page packs the game's font beside its pictures.
+FontFile FindJapaneseFont() {
+    FontFile file;
+    file.searched = true;
+    file.path = "/font.ttf";
+    return file;
+}
+#else
 // Asks fontconfig for the best font for Japanese and keeps it only if it really
 // covers the language (fontconfig always answers with some font).
 FontFile FindJapaneseFont() {
@@ -82,6 +93,7 @@ FontFile FindJapaneseFont() {
     FcConfigDestroy(config);
     return file;
 }
+#endif
 
 // The font is looked up once per process; saying that there is none, too.
 FontFile& Font() {

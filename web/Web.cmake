@@ -1,0 +1,36 @@
+# The game built to WebAssembly. The libraries come from web/deps.sh (GAME_WEB_DEPS);
+# the pictures, sounds and font are packed separately (web/stage.sh), so the page
+# loads them beside game.js and changing data never relinks the game.
+set(GAME_WEB_DEPS "" CACHE PATH "Prefix holding the browser builds of SDL2, its companions and Box2D")
+if(NOT EXISTS "${GAME_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "GAME_WEB_DEPS must name the prefix web/deps.sh filled")
+endif()
+
+file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/app/*.cpp
+  ${CMAKE_SOURCE_DIR}/kit/*.cpp
+  ${CMAKE_SOURCE_DIR}/physics/*.cpp
+  ${CMAKE_SOURCE_DIR}/screens/*.cpp
+  ${CMAKE_SOURCE_DIR}/games/*.cpp)
+
+add_executable(game ${GAME_SOURCES})
+set_target_properties(game PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# emcc's own sysroot carries SDL 1 headers: the SDL2 folder must come first.
+target_include_directories(game PRIVATE ${CMAKE_SOURCE_DIR} ${GAME_WEB_DEPS}/include/SDL2 ${GAME_WEB_DEPS}/include)
+target_compile_options(game PRIVATE -Wall -Wextra -O2)
+# By full path: -lSDL2 would make emcc reach for its own (absent) SDL port.
+foreach(lib SDL2_mixer SDL2_ttf SDL2_image freetype box2d SDL2)
+  target_link_libraries(game PRIVATE ${GAME_WEB_DEPS}/lib/lib${lib}.a)
+endforeach()
+target_link_options(game PRIVATE
+  -O2
+  -sASYNCIFY
+  -sALLOW_MEMORY_GROWTH=1
+  -sFORCE_FILESYSTEM=1
+  -sINVOKE_RUN=0
+  -sEXPORTED_RUNTIME_METHODS=[callMain,ENV,FS]
+)
+# A self-built SDL2 calls these from its JavaScript. Given as raw flags: CMake would
+# escape the dollar signs of a link option once too often.
+set_property(TARGET game APPEND_STRING PROPERTY LINK_FLAGS
+  " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall'")

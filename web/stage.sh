@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Gathers what the page downloads: the generated pictures (BMP rewritten as PNG
+# data under the same names), the sounds, and the Japanese font cut down to the
+# characters the game draws; then packs them into game.data + data.js.
+# Usage: web/stage.sh ASSETS_DIR OUT_DIR   (ASSETS_DIR holds picture/ and sound/)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+assets=$1
+out=$2
+stage="$out/stage"
+tools="$out/tools"
+mkdir -p "$tools"
+
+if [ ! -x "$tools/topng" ] || [ "$root/web/topng.c" -nt "$tools/topng" ]; then
+  # shellcheck disable=SC2046
+  cc -O2 -o "$tools/topng" "$root/web/topng.c" $(pkg-config --cflags --libs sdl2 SDL2_image)
+fi
+
+rm -rf "$stage.new"
+mkdir -p "$stage.new"
+cp -r "$assets/picture" "$assets/sound" "$stage.new/"
+find "$stage.new/picture" -type f -iname '*.bmp' -print0 | xargs -0 -r "$tools/topng"
+
+# Every character of the game's texts: printable ASCII (numbers and formats) and
+# whatever else its sources spell out, all of them UTF-8 literals.
+python3 - "$root" "$out/characters.txt" <<'PY'
+import pathlib, sys
+root = pathlib.Path(sys.argv[1])
+chars = {chr(c) for c in range(0x20, 0x7F)}
+for folder in ("app", "kit", "screens", "games"):
+    for path in (root / folder).rglob("*"):
+        if path.suffix in (".cpp", ".h"):
+            chars.update(ch for ch in path.read_text(encoding="utf-8") if ord(ch) > 0x7F)
+pathlib.Path(sys.argv[2]).write_text("".join(sorted(chars)), encoding="utf-8")
+PY
+font=$(readlink -f "$(fc-match -f '%{file}' ':lang=ja')")
+pyftsubset "$font" --text-file="$out/characters.txt" --output-file="$stage.new/font.ttf"  --layout-features='*'
+
+# Repack only when something changed, so a second build leaves the download alone.
+if [ -f "$out/game.data" ] && [ -d "$stage" ] && diff -r -q "$stage" "$stage.new" >/dev/null; then
+  rm -rf "$stage.new"
+  exit 0
+fi
+rm -rf "$stage"
+mv "$stage.new" "$stage"
+packager=$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py
+[ -f "$packager" ] || packager=/usr/share/emscripten/tools/file_packager.py
+(cd "$out" && python3 "$packager" game.data --preload "stage@/" --js-output=data.js >/dev/null)

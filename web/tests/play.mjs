@@ -1,0 +1,261 @@
+// Plays the served page in headless Chromium through real keys and clicks: the
+// opening demo, the menu, a level of each game, the game's keys kept from the
+// browser, Esc and playing again, a 2x display; the menu and a level are
+// compared with the desktop build's screenshots.
+// Usage: node play.mjs URL OUT_DIR [DESKTOP_SHOTS_DIR]
+import { mkdirSync, existsSync } from 'node:fs';
+import path from 'node:path';
+import { launch, GamePage, sleep } from './browser.mjs';
+import { decodePng, pixel, distance, differingShare } from './png.mjs';
+
+const [url, outDir, desktopDir] = process.argv.slice(2);
+mkdirSync(outDir, { recursive: true });
+let failed = 0;
+function check(name, ok, detail = '') {
+  console.log(`${ok ? 'ok' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
+  if (!ok) failed = 1;
+}
+async function step(name, body) {
+  try {
+    await body();
+  } catch (error) {
+    check(name, false, error.message.split('\n')[0]);
+  }
+}
+const near = (a, b, tolerance = 30) => distance(a, b) < tolerance;
+const whiteShare = (image, rect) => {
+  let white = 0;
+  for (let y = rect.y; y < rect.y + rect.h; y++)
+    for (let x = rect.x; x < rect.x + rect.w; x++) if (pixel(image, x, y).every((c) => c >= 250)) white++;
+  return white / (rect.w * rect.h);
+};
+// Mean x of the player's blue ball (rolling), or null when it is not on screen.
+const blueBallX = (image) => {
+  let sum = 0, count = 0;
+  for (let y = 50; y < 560; y++)
+    for (let x = 50; x < 850; x++) {
+      const [r, g, b] = pixel(image, x, y);
+      if (b > 150 && b > r + 80 && b > g + 30) { sum += x; count++; }
+    }
+  return count > 200 ? sum / count : null;
+};
+// Compared with the desktop build's screenshot of the same moment, when there is one.
+function compareWithDesktop(name, image) {
+  const file = desktopDir && path.join(desktopDir, `${name}.png`);
+  if (!file || !existsSync(file)) {
+    console.log(`info no desktop screenshot ${name}.png to compare with`);
+    return;
+  }
+  const share = differingShare(image, decodePng(file), 48);
+  check(`${name} matches the desktop build`, share < 0.02, `${(share * 100).toFixed(2)}% of pixels differ`);
+}
+
+const { context, close } = await launch();
+const page = context.pages()[0] || (await context.newPage());
+const game = new GamePage(page, outDir);
+try {
+  // --- Loading, the tab's title, the click that starts the game and its sound.
+  const opened = await game.open(url);
+  check('the page loads and waits for a click', opened.state === 'ready', `ready after ${Math.round(opened.readyMs)} ms`);
+  check('the tab carries the Japanese title', (await page.title()) === 'その名の通りズモルゲームですよ。',
+    await page.title());
+  const cover = await game.shot('00-click-to-start');
+  check('nothing plays before the click', (await game.passes()) === 0);
+  await game.click(450, 300);
+  await game.waitPasses(30);
+  const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  check('sound runs after the click', audio === 'running', `audio context ${audio}`);
+
+  // Colours of the game's own pictures where each screen shows them.
+  const menuGrass = await game.fileColour('/picture/menu/menu_back.bmp', 450, 590);
+  const cityGround = await game.fileColour('/picture/game1/T/TBac.bmp', 450, 590);
+  const level1Base = await game.fileColour('/picture/game1/S1/コンクリ台.bmp', 200, 30);
+  const boardFrame = await game.fileColour('/picture/得点板.bmp', 5, 75);
+  const rollingBack = await game.fileColour('/picture/game2/木と一本道.JPG', 450, 590);
+  const platform = await game.fileColour('/picture/game2/1/台.bmp', 250, 30);
+  const spaceCorner = await game.fileColour('/picture/game3/宇宙.jpg', 890, 590);
+  const spaceStart = await game.fileColour('/picture/game3/宇宙.jpg', 200, 200);
+  const barMiddle = await game.fileColour('/picture/game3/1/壁1.bmp', 100, 20);
+
+  // Records whether the browser's own handling of each key was held back.
+  await page.evaluate(() => {
+    window.keyLog = [];
+    window.addEventListener('keydown', (e) => keyLog.push([e.key, e.defaultPrevented]));
+  });
+
+  // --- Opening demo: blocks on a white screen; Enter leads to the menu.
+  await step('opening demo', async () => {
+    await sleep(1500);
+    const demo = await game.shot('01-demo');
+    const share = whiteShare(demo, { x: 0, y: 0, w: 900, h: 600 });
+    check('the opening demo shows bodies on white', share > 0.5 && share < 0.995, `white share ${share.toFixed(3)}`);
+    check('the demo differs from the start cover', differingShare(demo, cover) > 0.3);
+  });
+  const toMenu = async (name) => {
+    const image = await game.waitForColour(450, 590, menuGrass, name);
+    await sleep(1500);  // the buttons settle
+    return image;
+  };
+  await step('menu', async () => {
+    await game.tap('Enter');
+    await toMenu('02-menu');
+    check('Enter leads to the main menu', true);
+    compareWithDesktop('menu', await game.shot('02-menu'));
+  });
+
+  // --- Demolition: F1, an aimed throw, the score board.
+  await step('demolition', async () => {
+    await game.click(200, 200);
+    await game.waitForColour(450, 590, cityGround, '03-demolition-select');
+    await game.tap('F1');
+    await game.waitForColour(250, 530, level1Base, '04-demolition-level1');
+    check('demolition level 1 through its button and F1', true);
+    await sleep(4000);  // the pyramid settles; the ball drops onto its stand
+    await page.mouse.move(560, 465);
+    await sleep(300);
+    const aim = await game.shot('05-demolition-aim');
+    check('the aim line shows near the ball', near(pixel(aim, 630, 465), [150, 150, 0], 40) ||
+      near(pixel(aim, 630, 464), [150, 150, 0], 40), String(pixel(aim, 630, 465)));
+    await game.click(560, 465);
+    const result = await game.waitForColour(305, 225, boardFrame, '06-demolition-score', 30, 90000);
+    const white = whiteShare(result, { x: 360, y: 210, w: 200, h: 80 });
+    check('the throw is scored on the board', white > 0.01, `white share of the percentage ${white.toFixed(3)}`);
+    await game.tap('Backspace');
+    await game.waitForColour(450, 590, cityGround, '07-demolition-back');
+    await game.tap('Backspace');
+    await toMenu('08-menu-again');
+    check('BackSpace leads back to the level-select and the menu', true);
+  });
+
+  // --- Rolling: F1, the ball rolls right with taps of the arrow key.
+  await step('rolling', async () => {
+    await game.click(700, 200);
+    await game.waitForColour(450, 590, rollingBack, '09-rolling-select', 25);
+    await game.tap('F1');
+    await game.waitForColour(450, 500, platform, '10-rolling-level1');
+    await sleep(3000);  // the ball drops onto the platform and rests
+    const start = await game.shot('11-rolling-start');
+    const startX = blueBallX(start);
+    for (let i = 0; i < 3; i++) { await game.tap('ArrowRight'); await sleep(150); }
+    await sleep(600);
+    const rightX = blueBallX(await game.shot('12-rolling-right'));
+    check('the arrow key rolls the ball right', startX !== null && rightX !== null && rightX > startX + 20,
+      `x ${startX && startX.toFixed(0)} -> ${rightX && rightX.toFixed(0)}`);
+    await game.tap('Backspace');
+    await game.waitForColour(450, 590, rollingBack, '13-rolling-back', 25);
+    await game.tap('Backspace');
+    await toMenu('14-menu-again');
+  });
+
+  // --- Weightlessness: F1, held arrows fly the block off its start.
+  await step('weightlessness', async () => {
+    await game.click(200, 470);
+    await game.waitForColour(890, 590, spaceCorner, '15-weightless-select', 25);
+    await game.tap('F1');
+    await game.waitForColour(200, 100, barMiddle, '16-weightless-level1');
+    await sleep(1500);  // the blind has gone; nothing moves until an arrow key
+    const start = await game.shot('16-weightless-level1');
+    compareWithDesktop('weightless-level1', start);
+    check('the block waits at its start', !near(pixel(start, 200, 200), spaceStart));
+    await page.keyboard.down('ArrowRight');
+    await page.keyboard.down('ArrowDown');
+    await sleep(370);
+    await page.keyboard.up('ArrowDown');
+    await page.keyboard.down('ArrowUp');
+    await sleep(370);
+    await page.keyboard.up('ArrowUp');
+    await page.keyboard.up('ArrowRight');
+    await sleep(300);
+    const flying = await game.shot('17-weightless-flying');
+    check('held arrows fly the block off its start', near(pixel(flying, 200, 200), spaceStart));
+    await game.tap('Backspace');
+    await game.waitForColour(890, 590, spaceCorner, '18-weightless-back', 25);
+    await game.tap('Backspace');
+    await toMenu('19-menu-again');
+  });
+
+  // --- Sandbox: Space closes the help, clicks place boxes that land on the floor.
+  await step('sandbox', async () => {
+    const menu = await game.shot('20-menu');
+    await game.click(700, 470);
+    let panel;
+    for (let i = 0; i < 40; i++) {
+      await sleep(300);
+      panel = await game.shot('21-sandbox-panel');
+      if (differingShare(menu, panel, 40) > 0.3) break;
+    }
+    await sleep(500);
+    panel = await game.shot('21-sandbox-panel');
+    await game.tap(' ');
+    await page.mouse.move(450, 150);
+    await sleep(500);
+    const open = await game.shot('22-sandbox-open');
+    check('Space closes the help panel', differingShare(panel, open, 40, { x: 50, y: 50, w: 800, h: 500 }) > 0.1);
+    for (const x of [300, 380, 460, 540, 620]) await game.click(x, 300);
+    await page.mouse.move(450, 150);
+    // The boxes fall and settle on the floor: wait for them there (a slow machine
+    // draws fewer frames a second, and the world steps once a frame).
+    let floor = 0;
+    for (let i = 0; i < 40 && floor <= 0.15; i++) {
+      await sleep(500);
+      floor = differingShare(open, await game.shot('23-sandbox-placed'), 40, { x: 260, y: 500, w: 400, h: 60 });
+    }
+    check('clicks place boxes that land on the floor', floor > 0.15, `${(floor * 100).toFixed(1)}% of the floor strip changed`);
+  });
+
+  // --- The browser's own key handling stays out of the game's way.
+  const keys = await page.evaluate(() => ({ log: keyLog, scroll: window.scrollY, path: location.pathname }));
+  for (const key of ['F1', 'Backspace', 'ArrowRight', 'ArrowUp', ' ']) {
+    const seen = keys.log.filter(([k]) => k === key);
+    check(`the browser does not act on ${key === ' ' ? 'Space' : key}`, seen.length > 0 && seen.every(([, p]) => p),
+      `${seen.length} presses`);
+  }
+  check('the page neither scrolled nor went back', keys.scroll === 0 && new URL(page.url()).href === new URL(url).href);
+
+  // --- Esc ends the game into a screen that offers to play again.
+  await step('escape', async () => {
+    await game.tap('Escape');
+    await page.waitForFunction(() => gamePage.state === 'ended', null, { timeout: 10000 });
+    const text = await page.locator('#message').textContent();
+    check('Esc ends the game into the play-again screen', text.includes('click to play again'), text);
+    await game.shot('24-ended');
+    await page.mouse.click(450, 300);
+    await page.waitForFunction(() => window.gamePage && gamePage.state === 'ready', null, { timeout: 60000 });
+    await game.click(450, 300);
+    await game.waitPasses(30);
+    check('a click plays again from the start', true);
+  });
+} catch (error) {
+  check('the browser run', false, error.stack);
+} finally {
+  game.saveLog('console');
+  await close();
+}
+
+// --- A 2x display: with WebGL the canvas has a pixel for every device pixel and
+// the game draws into all of it at full resolution; SDL's software renderer draws
+// the page's pixels and the browser scales them. Either way the whole canvas is used.
+for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [900, 600]]]) {
+  const { context: hiDpi, close: closeHiDpi } = await launch({ scale: 2 });
+  const page2 = hiDpi.pages()[0] || (await hiDpi.newPage());
+  const game2 = new GamePage(page2, outDir);
+  try {
+    await game2.open(`${url}?renderer=${renderer}`);
+    await game2.click(450, 300);
+    await game2.waitPasses(20, 120000);
+    const size = await page2.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(`${renderer} at device pixel ratio 2: canvas of ${expected.join('x')}`,
+      size[0] === expected[0] && size[1] === expected[1], size.join('x'));
+    const image = await game2.shot(`25-dpr2-${renderer}`);
+    const quarter = (qx, qy) => whiteShare(image, { x: qx * 900, y: qy * 600, w: 900, h: 600 });
+    const shares = [quarter(0, 0), quarter(1, 0), quarter(0, 1), quarter(1, 1)];
+    check(`${renderer} at device pixel ratio 2: the demo covers every quarter of the window`,
+      shares.every((s) => s > 0.3), shares.map((s) => s.toFixed(2)).join(' '));
+  } catch (error) {
+    check(`the 2x display run with ${renderer}`, false, error.message.split('\n')[0]);
+  } finally {
+    game2.saveLog(`console-dpr2-${renderer}`);
+    await closeHiDpi();
+  }
+}
+process.exit(failed);

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The browser tests: serves the built page on a free port, takes the desktop
+# build's reference screenshots under Xvfb, and plays the page in headless Chromium.
+# Usage: web/tests/run.sh DIST_DIR   (from anywhere; the native build/ must be built)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+dist=$(cd "$1" && pwd)
+out="$root/build-web/test-artifacts"
+rm -rf "$out"
+mkdir -p "$out"
+
+(cd "$root/web" && { [ -d node_modules/playwright-core ] || npm install --no-audit --no-fund >/dev/null; })
+
+server_pid=""
+cleanup() { [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null; wait 2>/dev/null || true; }
+trap cleanup EXIT
+python3 "$root/web/serve.py" "$dist" 0 >"$out/server.txt" 2>&1 &
+server_pid=$!
+for _ in $(seq 1 300); do
+  grep -q '^http' "$out/server.txt" 2>/dev/null && break
+  sleep 0.1
+done
+url=$(head -1 "$out/server.txt")
+echo "serving $url"
+
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  (cd "$root/build" && bash "$here/desktop-shots.sh" "$root/build/game" "$out/desktop") ||
+    echo "info the desktop screenshots could not be taken"
+fi
+node "$here/play.mjs" "$url" "$out" "$out/desktop"
