@@ -82,8 +82,6 @@ inline ::testing::AssertionResult DrewTextAt(const DrawnFrame& frame, const std:
 
 // One text as the player sees it: string, top-left, colour 0xRRGGBB, pixel size.
 struct SeenText {
-// One text as the player sees it: the string, its top-left, colour (0xRRGGBB) and size.
-struct TextLine {
     std::string text;
     int x, y;
     int colour;
@@ -134,23 +132,10 @@ inline std::string BlindTarget(const DrawnFrame& frame) {
             return call.what;
     }
     return "";
-// The frame drew exactly these texts, in this order; the failure lists what was drawn.
+}
+
+// Rolling's tests name the same check by their own words.
+using TextLine = SeenText;
 inline ::testing::AssertionResult DrewTexts(const DrawnFrame& frame, const std::vector<TextLine>& want) {
-    const auto texts = frame.Texts();
-    bool same = texts.size() == want.size();
-    for (std::size_t i = 0; same && i < want.size(); ++i) {
-        const auto& got = texts[i];
-        same = got.what == want[i].text && got.x1 == want[i].x && got.y1 == want[i].y &&
-               got.colour == want[i].colour && got.size == want[i].size;
-    }
-    if (same) return ::testing::AssertionSuccess();
-    std::string message = "texts differ; wanted:\n";
-    for (const auto& line : want) {
-        char head[96];
-        std::snprintf(head, sizeof head, "  (%d, %d) colour %06X size %d: ", line.x, line.y, line.colour, line.size);
-        message += head + line.text + "\n";
-    }
-    message += "drawn:\n";
-    for (const auto& call : texts) message += "  " + kit_test::Describe(call) + "\n";
-    return ::testing::AssertionFailure() << message;
+    return DrewExactlyTexts(frame, want);
 }
