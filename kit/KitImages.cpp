@@ -153,7 +153,7 @@ constexpr double kMaxCornerShift = 0.25;
 // only their last, since a full turn of them would take too much memory.
 constexpr double kKeptTurnsRadius = 90.0;
 // When the kept turns of all pictures pass this, they are all dropped and made again as drawn.
-constexpr std::size_t kKeptTurnsBytes = std::size_t{64} << 20;
+constexpr std::size_t kKeptTurnsBytes = std::size_t{32} << 20;
 std::size_t keptTurnsBytes = 0;
 
 void DropAllTurns() {
