@@ -1,7 +1,7 @@
 // Plays the served page in headless Chromium through real keys and clicks: the
 // opening demo, the menu, a level of each game, the game's keys kept from the
 // browser, Esc and playing again, a 2x display; the menu and a level are
-// compared with the desktop build's screenshots.
+// compared with the desktop build's screenshots; other window shapes letterbox.
 // Usage: node play.mjs URL OUT_DIR [DESKTOP_SHOTS_DIR]
 import { mkdirSync, existsSync } from 'node:fs';
 import path from 'node:path';
@@ -256,6 +256,32 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
   } finally {
     game2.saveLog(`console-dpr2-${renderer}`);
     await closeHiDpi();
+  }
+}
+// --- A window of another shape: the game keeps its proportions between black bars,
+// and follows the window when it is resized.
+{
+  const { context: wide, close: closeWide } = await launch({ viewport: { width: 1200, height: 600 } });
+  const page3 = wide.pages()[0] || (await wide.newPage());
+  const game3 = new GamePage(page3, outDir);
+  const black = (c) => c.every((v) => v < 8);
+  try {
+    await game3.open(url);
+    await game3.click(600, 300);
+    await game3.waitPasses(30);
+    const side = await game3.shot('26-wide-window');
+    check('a wide window: black bars left and right, the game between',
+      black(pixel(side, 60, 300)) && black(pixel(side, 1140, 300)) && whiteShare(side, { x: 150, y: 0, w: 900, h: 600 }) > 0.5);
+    await page3.setViewportSize({ width: 600, height: 700 });
+    await sleep(1500);
+    const tall = await game3.shot('27-tall-window');
+    check('resized tall: black bars above and below, the game between',
+      black(pixel(tall, 300, 60)) && black(pixel(tall, 300, 640)) && whiteShare(tall, { x: 0, y: 150, w: 600, h: 400 }) > 0.5);
+  } catch (error) {
+    check('the window-shape run', false, error.message.split('\n')[0]);
+  } finally {
+    game3.saveLog('console-window-shape');
+    await closeWide();
   }
 }
 process.exit(failed);
