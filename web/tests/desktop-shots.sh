@@ -6,29 +6,23 @@
 set -uo pipefail
 game=$1
 out=$2
-mkdir -p "$out"
 source "$(dirname "$0")/../../tests/window/lib/common.sh"
 
-start_xvfb || { echo "cannot start Xvfb" >&2; exit 1; }
-SDL_AUDIODRIVER=dummy "$game" 2>"$out/desktop-game.err" &
-game_pid=$!
-window=$(find_window) || { echo "no game window" >&2; exit 1; }
-xdotool windowfocus --sync "$window" 2>/dev/null
-menu_grass=$(pixel "picture/menu/menu_back.bmp" 450 590)
-space_corner=$(pixel "picture/game3/宇宙.jpg" 890 590)
-bar_middle=$(pixel "picture/game3/1/壁1.bmp" 100 20)
+menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
+space_corner=$(picture_colour "picture/game3/宇宙.jpg" 890 590) || exit 1
+bar_middle=$(picture_colour "picture/game3/1/壁1.bmp" 100 20) || exit 1
 
-sleep 1.5
-tap_key Return
-wait_for_colour 450 590 "$menu_grass" desktop-wait 20 30 || { echo "no menu" >&2; exit 1; }
-sleep 1.5
+start_xvfb || { echo "cannot start Xvfb" >&2; exit 1; }
+start_game
+
+key_until_colour Return 450 590 "$menu_grass" desktop-wait || { echo "no menu" >&2; exit 1; }
+wait_until 60 steady desktop-menu || { echo "the menu never came to rest" >&2; exit 1; }
 import -window "$window" "PNG24:$out/menu.png"
-click_at 200 470
-wait_for_colour 890 590 "$space_corner" desktop-wait 20 30 || { echo "no weightlessness screen" >&2; exit 1; }
-tap_key F1
-wait_for_colour 200 100 "$bar_middle" desktop-wait 20 30 || { echo "no weightlessness level 1" >&2; exit 1; }
+click_until_colour 200 470 890 590 "$space_corner" desktop-wait || { echo "no weightlessness screen" >&2; exit 1; }
+key_until_colour F1 200 100 "$bar_middle" desktop-wait || { echo "no weightlessness level 1" >&2; exit 1; }
+# The browser test shoots the level at the same moment: 1.5 s after it appears.
 sleep 1.5
 import -window "$window" "PNG24:$out/weightless-level1.png"
-rm -f "$out/desktop-wait.png"
-tap_key Escape
+rm -f "$out/desktop-wait.png" "$out/desktop-menu.png"
+finish_game
 exit 0

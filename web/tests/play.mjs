@@ -136,9 +136,17 @@ try {
     await sleep(3000);  // the ball drops onto the platform and rests
     const start = await game.shot('11-rolling-start');
     const startX = blueBallX(start);
-    for (let i = 0; i < 3; i++) { await game.tap('ArrowRight'); await sleep(150); }
-    await sleep(600);
-    const rightX = blueBallX(await game.shot('12-rolling-right'));
+    // One tap at a time, watching the ball: a few taps roll it off the platform's
+    // end, and a tap a slow frame missed is given again.
+    let rightX = null;
+    for (let tap = 0; tap < 6 && !(startX !== null && rightX !== null && rightX > startX + 20); tap++) {
+      await game.tap('ArrowRight');
+      for (let look = 0; look < 25; look++) {
+        rightX = blueBallX(await game.shot('12-rolling-right'));
+        if (startX !== null && rightX !== null && rightX > startX + 20) break;
+        await sleep(100);
+      }
+    }
     check('the arrow key rolls the ball right', startX !== null && rightX !== null && rightX > startX + 20,
       `x ${startX && startX.toFixed(0)} -> ${rightX && rightX.toFixed(0)}`);
     await game.tap('Backspace');

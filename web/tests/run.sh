@@ -25,7 +25,8 @@ url=$(head -1 "$out/server.txt")
 echo "serving $url"
 
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+  # The comparison with the desktop build is part of the test: no shots, no pass.
   (cd "$root/build" && bash "$here/desktop-shots.sh" "$root/build/game" "$out/desktop") ||
-    echo "info the desktop screenshots could not be taken"
+    { echo "FAIL the desktop screenshots could not be taken"; exit 1; }
 fi
 node "$here/play.mjs" "$url" "$out" "$out/desktop"
