@@ -41,7 +41,9 @@ else
 fi
 
 version=$(emcc -dumpversion)
-deps="${WEB_DEPS_CACHE:-$HOME/.cache/game-web}/deps-$version"
+# HOME may be unset under a bare CI environment: the account's own home then.
+home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+deps="${WEB_DEPS_CACHE:-$home/.cache/game-web}/deps-$version"
 bash "$root/web/deps.sh" "$deps"
 
 if [ ! -f "$out/game/CMakeCache.txt" ]; then
