@@ -28,23 +28,10 @@ std::vector<ExpectedText> LevelHelpAndScore(const std::string& score) {
     return texts;
 }
 
-int IndexOf(const DrawnFrame& frame, kit_test::DrawKind kind) {
-    for (std::size_t i = 0; i < frame.Calls().size(); ++i)
-        if (frame.Calls()[i].kind == kind) return static_cast<int>(i);
-    return -1;
-}
-
-std::vector<kit_test::DrawCall> ShownPictures(const DrawnFrame& frame) {
-    std::vector<kit_test::DrawCall> shown;
-    for (const auto& call : frame.OfKind(kit_test::DrawKind::Picture))
-        if (call.drawn) shown.push_back(call);
-    return shown;
-}
-
 // The frame starts with the family's background, whole and opaque, under every text.
 ::testing::AssertionResult StartsWithBackground(const DrawnFrame& frame) {
-    const auto shown = ShownPictures(frame);
-    const int firstText = IndexOf(frame, kit_test::DrawKind::Text);
+    const auto shown = frame.ShownPictures();
+    const int firstText = frame.IndexOf(kit_test::DrawKind::Text);
     if (!shown.empty() && shown[0].what == kBackground && shown[0].x1 == 0 && shown[0].y1 == 0 &&
         shown[0].mode == kit_test::PictureMode::Plain && !shown[0].transparent &&
         (firstText < 0 || firstText > frame.IndexOfPicture(kBackground)))
@@ -141,7 +128,7 @@ TEST(BreakerDrawn, LevelSelectListsTheKeysOverTheBackgroundAndTheBoard) {
                                   {"F4キー:レベル4", 400, 120, kWhite, 25}}));
     EXPECT_TRUE(StartsWithBackground(frame));
     // The walls have no picture; the board is drawn at its centre, turned with it.
-    const auto shown = ShownPictures(frame);
+    const auto shown = frame.ShownPictures();
     ASSERT_EQ(shown.size(), 2u) << frame.Dump();
     BodySnapshot board;
     ASSERT_TRUE(h.World().GetBodySnapshot(3, &board));
@@ -149,7 +136,7 @@ TEST(BreakerDrawn, LevelSelectListsTheKeysOverTheBackgroundAndTheBoard) {
     EXPECT_EQ(shown[1].x1, static_cast<int>(board.xPx));
     EXPECT_EQ(shown[1].y1, static_cast<int>(board.yPx));
     EXPECT_NEAR(shown[1].angle, board.angleRad, 1e-6);
-    EXPECT_EQ(IndexOf(frame, kit_test::DrawKind::Capture), -1);
+    EXPECT_EQ(frame.IndexOf(kit_test::DrawKind::Capture), -1);
 }
 
 // Leaving the level-select: only BackSpace plays the blind, onto the main menu's
@@ -171,7 +158,7 @@ TEST(BreakerDrawn, OnlyTheWayBackToTheMainMenuPlaysTheBlind) {
         const DrawnFrame frame = DrawFrames(h);
         h.Release(c.key);
         ASSERT_EQ(h.Current(), c.form);
-        const int capture = IndexOf(frame, kit_test::DrawKind::Capture);
+        const int capture = frame.IndexOf(kit_test::DrawKind::Capture);
         if (c.form != FORM_MAIN_MENU) {
             EXPECT_EQ(capture, -1) << frame.Dump();
             // Leave the screen it went to the way a player would, through the level-select.
@@ -205,7 +192,7 @@ TEST(BreakerDrawn, LevelsShowTheirKeyHelpAndLeaveWithoutABlind) {
         const DrawnFrame leaving = DrawFrames(h);
         h.Release(KEY_BACK);
         EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
-        EXPECT_EQ(IndexOf(leaving, kit_test::DrawKind::Capture), -1) << leaving.Dump();
+        EXPECT_EQ(leaving.IndexOf(kit_test::DrawKind::Capture), -1) << leaving.Dump();
     }
 }
 
@@ -362,7 +349,7 @@ TEST(BreakerDrawn, TutorialPagesAimLineAndBlind) {
     h.Press(KEY_SPACE);
     const DrawnFrame leaving = DrawFrames(h);
     h.Release(KEY_SPACE);
-    const int capture = IndexOf(leaving, kit_test::DrawKind::Capture);
+    const int capture = leaving.IndexOf(kit_test::DrawKind::Capture);
     ASSERT_GE(capture, 0) << leaving.Dump();
     EXPECT_TRUE(leaving.Texts().empty()) << "the last frame shows no page:\n" << leaving.Dump();
     EXPECT_GT(capture, leaving.IndexOfPicture(kBackground));

@@ -11,20 +11,6 @@ namespace {
 
 const std::string kMenuBack = "picture\\menu\\menu_back.bmp";
 
-int IndexOf(const DrawnFrame& frame, kit_test::DrawKind kind) {
-    for (std::size_t i = 0; i < frame.Calls().size(); ++i)
-        if (frame.Calls()[i].kind == kind) return static_cast<int>(i);
-    return -1;
-}
-
-// The pictures that really showed, in drawing order.
-std::vector<kit_test::DrawCall> ShownPictures(const DrawnFrame& frame) {
-    std::vector<kit_test::DrawCall> shown;
-    for (const auto& call : frame.OfKind(kit_test::DrawKind::Picture))
-        if (call.drawn) shown.push_back(call);
-    return shown;
-}
-
 }  // namespace
 
 // The prompt comes after frame 400, white, at (200, 200), 30 pixels high.
@@ -47,7 +33,7 @@ TEST(TitlesDrawn, DemoBlindsOntoTheMenuBackgroundAndTheMenuShowsItsTexts) {
     h.Press(KEY_RETURN);
     const DrawnFrame leaving = DrawFrames(h);
     h.Release(KEY_RETURN);
-    const int capture = IndexOf(leaving, kit_test::DrawKind::Capture);
+    const int capture = leaving.IndexOf(kit_test::DrawKind::Capture);
     ASSERT_GE(capture, 0) << "no blind when the demo hands over:\n" << leaving.Dump();
     for (int i = 0; i < capture; ++i) {
         const auto& call = leaving.Calls()[i];
@@ -63,7 +49,7 @@ TEST(TitlesDrawn, DemoBlindsOntoTheMenuBackgroundAndTheMenuShowsItsTexts) {
     EXPECT_TRUE(DrewExactlyTexts(menu, "main menu",
                                  {{"Eceキーで終了", 5, 550, 0x000000, 30},
                                   {"どれかクリックしてください。", 5, 5, 0x828200, 30}}));
-    const auto shown = ShownPictures(menu);
+    const auto shown = menu.ShownPictures();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].what, kMenuBack);
     EXPECT_EQ(shown[0].x1, 0);
@@ -98,7 +84,7 @@ TEST(TitlesDrawn, MenuHandsOverWithoutATransition) {
     h.Click(700, 470);
     for (int frame = 0; frame < 90 && h.Current() == FORM_MAIN_MENU; ++frame) {
         const DrawnFrame drawn = DrawFrames(h);
-        EXPECT_EQ(IndexOf(drawn, kit_test::DrawKind::Capture), -1) << drawn.Dump();
+        EXPECT_EQ(drawn.IndexOf(kit_test::DrawKind::Capture), -1) << drawn.Dump();
     }
     EXPECT_EQ(h.Current(), FORM_FREE_SPACE);
 }

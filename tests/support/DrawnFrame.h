@@ -26,6 +26,19 @@ public:
             if (call.kind == kind) found.push_back(call);
         return found;
     }
+    // The pictures that really showed (a bad handle or an empty clip draws nothing), in order.
+    std::vector<kit_test::DrawCall> ShownPictures() const {
+        std::vector<kit_test::DrawCall> shown;
+        for (const auto& call : calls_)
+            if (call.kind == kit_test::DrawKind::Picture && call.drawn) shown.push_back(call);
+        return shown;
+    }
+    // Index of the first call of this kind, or -1.
+    int IndexOf(kit_test::DrawKind kind) const {
+        for (std::size_t i = 0; i < calls_.size(); ++i)
+            if (calls_[i].kind == kind) return static_cast<int>(i);
+        return -1;
+    }
     std::vector<kit_test::DrawCall> Texts() const { return OfKind(kit_test::DrawKind::Text); }
     std::vector<kit_test::DrawCall> Segments() const { return OfKind(kit_test::DrawKind::Segment); }
     // Pictures drawn from one path (the game's own spelling, backslashes and all).
