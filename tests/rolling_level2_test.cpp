@@ -1,13 +1,16 @@
 // Level 2 can be won as it is laid out: the rod keeps the rival within 500 pixels of
 // the dummy, so the way out is not past the left edge but down past the left floor's
 // end, once the rival has been dragged down to that floor and pushes the block off.
+// A player does it with the keys alone by reading the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "games/rolling/RollingGame_Level2.h"
 #include "tests/rolling_fixture.h"
+#include "tests/support/DrawnFrame.h"
 
 using namespace rolling_test;
 
@@ -69,6 +72,174 @@ TEST_F(RollingLevelTwo, DummyToTheWallThenFarRightThenBackDragsTheRivalOff) {
         EXPECT_TRUE(Stage().cleared);
         EXPECT_FALSE(Stage().playerOut);
         EXPECT_GT(Body(h, Stage().rivalBallId).yPx, 600) << "gone below the screen";
+    }
+}
+
+// A player at the keyboard who reads the screen: push the dummy one way or the other
+// along the floor, rolling with one tap of Left or Right at a time, and hop over it
+// with one tap of Up whenever it has to be pushed from its other side. The legs go
+// wall, far right, wall, far right ...: to the wall brings the rival down the left
+// ledges, far right drags it onto the left floor, back to the wall makes it shove the
+// block off the floor's end and fall after it. The plan sees only what is drawn.
+class ScreenReadingPlayer {
+public:
+    // How fast the player taps, and how far right the dummy goes to drag the rival down.
+    struct Style {
+        int tapEvery;
+        float farSide;
+    };
+    explicit ScreenReadingPlayer(Style style) : style_(style) {}
+
+    // Plays one frame: reads the drawn balls, taps at most one key, and says what the
+    // plate shows ("" while undecided).
+    std::string Frame(GameHarness& h) {
+        if (held_) {
+            h.Release(held_);
+            held_ = 0;
+        }
+        if (seen_) Decide();
+        if (key_) {
+            h.Press(key_);
+            held_ = key_;
+            lastTap_ = frame_;
+            key_ = 0;
+        }
+        const DrawnFrame drawn = DrawFrames(h, 1);
+        ++frame_;
+        seen_ = See(drawn, "picture\\game2\\プレイヤ.bmp", &player_) &&
+                See(drawn, "picture\\game2\\ダミー丸.bmp", &dummy_);
+        if (drawn.HasText("くりあ")) return "くりあ";
+        if (drawn.HasText("あうと")) return "あうと";
+        return "";
+    }
+    void ReleaseKeys(GameHarness& h) {
+        if (held_) h.Release(held_);
+        held_ = 0;
+    }
+
+private:
+    struct Ball {
+        float x = 0, y = 0, vx = 0;  // vx in pixels per frame
+        float past[3] = {0, 0, 0};   // x in the last three frames, newest first
+        bool seen = false;
+    };
+    static bool See(const DrawnFrame& drawn, const char* picture, Ball* ball) {
+        const auto calls = drawn.PicturesOf(picture);
+        if (calls.empty()) return false;
+        const float x = static_cast<float>(calls.front().x1);
+        // Speed over the last three frames: whole pixels a frame are too coarse.
+        ball->vx = ball->seen ? (x - ball->past[2]) / 3.0f : 0.0f;
+        if (!ball->seen) ball->past[0] = ball->past[1] = ball->past[2] = x;
+        ball->past[2] = ball->past[1];
+        ball->past[1] = ball->past[0];
+        ball->past[0] = x;
+        ball->x = x;
+        ball->y = static_cast<float>(calls.front().y1);
+        ball->seen = true;
+        return true;
+    }
+    void Decide() {
+        const bool dummyOnFloor = dummy_.y > 470;
+        const bool playerOnFloor = player_.y > 470;
+        const float target = leg_ % 2 == 0 ? kWallSide : style_.farSide;
+        // The dummy first has to come off the player's ledge: push it right.
+        const int dir = !dummyOnFloor ? 1 : (target > dummy_.x ? 1 : -1);
+        if (dummyOnFloor) {
+            const bool reached = dir > 0 ? dummy_.x >= target - 5 : dummy_.x <= target + 5;
+            const float progress = dir > 0 ? dummy_.x - best_ : best_ - dummy_.x;
+            if (progress > 2) {
+                best_ = dummy_.x;
+                lastProgress_ = frame_;
+            }
+            // A leg ends where it was going, or where the rod or a wall holds the dummy.
+            if (reached || frame_ - lastProgress_ > kStuckFrames) {
+                ++leg_;
+                best_ = dummy_.x;
+                lastProgress_ = frame_;
+            }
+        }
+        if (frame_ - lastTap_ < style_.tapEvery) return;
+        const bool behindDummy = dir > 0 ? player_.x < dummy_.x : player_.x > dummy_.x;
+        if (behindDummy || !dummyOnFloor) {
+            // Pressed against the dummy, a rolling ball only jams it: when it stops
+            // giving way, hop and come down on its shoulder.
+            const float gap = std::fabs(dummy_.x - player_.x);
+            if (dummyOnFloor && playerOnFloor && gap < 66 && frame_ - lastProgress_ > kJamFrames &&
+                frame_ - lastShoulderHop_ > kJamFrames) {
+                lastShoulderHop_ = frame_;
+                key_ = KEY_UP;
+                return;
+            }
+            Roll(dir);
+            return;
+        }
+        // On the wrong side: run at the dummy and hop over it, backing off for a run-up
+        // when too close to get going.
+        const int toward = dummy_.x > player_.x ? 1 : -1;
+        const float gap = std::fabs(dummy_.x - player_.x);
+        const float speedToward = player_.vx * toward;
+        if (gap < kHopGap && playerOnFloor && speedToward > 1.0f) {
+            key_ = KEY_UP;
+            return;
+        }
+        if (gap < kHopGap + 40 && speedToward < 1.0f && playerOnFloor) backingOff_ = true;
+        if (backingOff_ && gap > kHopGap + 60) backingOff_ = false;
+        Roll(backingOff_ ? -toward : toward);
+    }
+    // One tap toward `dir`, unless the ball already rolls that way fast enough.
+    void Roll(int dir) {
+        if (player_.vx * dir < kTopSpeed) key_ = dir > 0 ? KEY_RIGHT : KEY_LEFT;
+    }
+
+    static constexpr float kWallSide = 505;  // the dummy against the middle wall
+    static constexpr float kHopGap = 90;
+    static constexpr float kTopSpeed = 2.5f;  // pixels per frame
+    static constexpr int kStuckFrames = 120;
+    static constexpr int kJamFrames = 40;
+
+    Style style_;
+    Ball player_, dummy_;
+    bool seen_ = false;
+    bool backingOff_ = false;
+    int lastShoulderHop_ = -1000;
+    int frame_ = 0, lastTap_ = -100, lastProgress_ = 0, leg_ = 0;
+    float best_ = 0;
+    int held_ = 0, key_ = 0;
+};
+
+TEST(RollingLevelTwoByKeys, AScreenReadingPlanOfTapsWinsForMostPlayersAndLeftAloneNothingIsDecided) {
+    // Players differ in how fast they tap and how far right they take the dummy; each
+    // style meets the stage differently. Most must win with the keys alone; left alone
+    // the stage must never be decided, neither way.
+    const ScreenReadingPlayer::Style styles[] = {
+        {5, 720}, {6, 720}, {7, 720}, {8, 720}, {6, 700}, {6, 740}, {7, 760}, {5, 740},
+    };
+    constexpr int kFrameLimit = 3000;  // 50 seconds of play
+    int wins = 0;
+    std::string outcomes;
+    for (const auto& style : styles) {
+        GameHarness h;
+        h.GoTo(FORM_ROLLING_LEVEL2);
+        h.Tap(KEY_RETURN);
+        ScreenReadingPlayer player(style);
+        std::string plate;
+        int frame = 0;
+        for (; frame < kFrameLimit && plate.empty(); ++frame) plate = player.Frame(h);
+        player.ReleaseKeys(h);
+        if (plate == "くりあ") ++wins;
+        outcomes += "a tap every " + std::to_string(style.tapEvery) + " frames, far point " +
+                    std::to_string(static_cast<int>(style.farSide)) + ": " +
+                    (plate.empty() ? "undecided" : plate) + " after " + std::to_string(frame) + " frames\n";
+    }
+    EXPECT_GE(wins, 6) << outcomes;
+
+    GameHarness idle;
+    idle.GoTo(FORM_ROLLING_LEVEL2);
+    idle.Tap(KEY_RETURN);
+    for (int frame = 0; frame < kFrameLimit; frame += 300) {
+        const DrawnFrame drawn = DrawFrames(idle, 300);
+        ASSERT_FALSE(drawn.HasText("くりあ") || drawn.HasText("あうと")) << "decided after " << frame + 300
+                                                                           << " frames of doing nothing";
     }
 }
 
