@@ -103,6 +103,20 @@ void BM_TurnedLarge(benchmark::State& state) {
     ShutdownKit();
 }
 
+// One 450 x 350 title board tumbling, as on the weightlessness level-select: a full
+// rectangle, which no bound on its visible pixels shrinks.
+void BM_TurnedLargeBoard(benchmark::State& state) {
+    if (!StartKit(state)) return;
+    const int board = Load(state, "picture\\game3\\Title.bmp");
+    if (board > 0) {
+        TimeFrames(state, [&](int frame) {
+            ClearScreen();
+            DrawImageRotated(450, 300, 1.0, 0.6 + 0.01 * frame, board, true, false);
+        });
+    }
+    ShutdownKit();
+}
+
 // Twelve cached lines of 25-pixel text, as on a help screen.
 void BM_Text(benchmark::State& state) {
     if (!StartKit(state)) return;
@@ -119,6 +133,7 @@ DRAWING_CASE(BM_PresentOnly);
 DRAWING_CASE(BM_Background);
 DRAWING_CASE(BM_TurnedSmall);
 DRAWING_CASE(BM_TurnedLarge);
+DRAWING_CASE(BM_TurnedLargeBoard);
 DRAWING_CASE(BM_Text);
 
 }  // namespace

@@ -211,6 +211,16 @@ bool MakeRenderer(Session& s) {
             if (!s.window) return false;
         }
     }
+#ifndef __EMSCRIPTEN__
+    if (!s.renderer && !headless && !chosenByUser) {
+        // SDL's software renderer hands each frame to the window through a GPU
+        // renderer of its own when it finds one: the same emulated GL that was just
+        // turned down, which costs a millisecond of CPU per present. The window
+        // system's own shared-memory image costs a fifth of that. Normal priority:
+        // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+#endif
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 #ifdef __EMSCRIPTEN__
     // In the browser the software renderer paints a picture of the window's size

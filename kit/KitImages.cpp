@@ -33,9 +33,13 @@ struct Picture {
     int width = 0;  // in screen pixels
     int height = 0;
     bool capturable = false;  // a render target that CaptureScreenToImage can fill
+    // Every pixel fully opaque (a JPEG, a BMP without see-through parts): drawing it
+    // "transparent" gives the same pixels as copying it.
+    bool opaque = false;
     // For turning on the CPU: the pixels as 32-bit ARGB, and turns already made,
     // by angle step (times two, plus one when flipped).
     SDL_Surface* pixels = nullptr;
+    double reach = 0.0;  // past this distance from the centre every turn is see-through
     int angleSteps = 0;  // steps in a whole turn
     std::unordered_map<int, KeptTurn> turns;
     // Large pictures keep only their last turn, in one texture big enough for any angle.
@@ -115,6 +119,25 @@ std::string FindOnDisk(const std::string& path) {
     return found.string();
 }
 
+bool AllOpaque(const SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+// Blending a picture without see-through pixels is a copy; SDL's software renderer
+// still blends it pixel by pixel (a 900-pixel floor cost a fifth of a busy frame),
+// so the kit copies it instead.
+SDL_BlendMode BlendFor(const Picture& picture, bool transparent) {
+    if (!transparent) return SDL_BLENDMODE_NONE;
+    return picture.opaque && P().cpuDrawing ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
 std::shared_ptr<Picture> Decode(const std::string& path) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (!surface) return nullptr;
@@ -124,7 +147,15 @@ std::shared_ptr<Picture> Decode(const std::string& path) {
     picture->height = surface->h;
     // SDL's software renderer turns a picture again at every draw; the kit turns it
     // itself from these pixels and keeps the result.
-    if (S().softwareRenderer) picture->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (S().softwareRenderer) {
+        picture->pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        picture->opaque = picture->pixels && AllOpaque(picture->pixels);
+        if (picture->pixels) {
+            // A round picture turns within its circle, not the box its corners sweep.
+            picture->reach = TurnReach(static_cast<const std::uint32_t*>(picture->pixels->pixels), surface->w,
+                                       surface->h, picture->pixels->pitch / 4);
+        }
+    }
     SDL_FreeSurface(surface);
     if (!picture->texture) return nullptr;
     SDL_SetTextureScaleMode(picture->texture, SDL_ScaleModeLinear);
@@ -175,7 +206,7 @@ bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool
     if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return false;
     const SDL_Surface* source = picture.pixels;
     TurnPicture(static_cast<const std::uint32_t*>(source->pixels), source->w, source->h, source->pitch / 4, degrees,
-                flip, box, static_cast<std::uint32_t*>(pixels), pitch / 4);
+                flip, box, static_cast<std::uint32_t*>(pixels), pitch / 4, picture.reach);
     SDL_UnlockTexture(texture);
     return true;
 }
@@ -204,7 +235,7 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     const float left = static_cast<float>(cx) - static_cast<float>(w) / 2;
     const float top = static_cast<float>(cy) - static_cast<float>(h) / 2;
     if (step == 0 && !flip) {
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(picture.texture, BlendFor(picture, true));
         const SDL_FRect destination{left, top, static_cast<float>(w), static_cast<float>(h)};
         return SDL_RenderCopyF(s.renderer, picture.texture, nullptr, &destination);
     }
@@ -216,7 +247,7 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     if (radius <= kKeptTurnsRadius) {
         auto kept = picture.turns.find(key);
         if (kept == picture.turns.end()) {
-            box = TurnedBox(w, h, degrees);
+            box = TurnedBox(w, h, degrees, picture.reach);
             if (box.w <= 0 || box.h <= 0) return 0;
             const std::size_t bytes = static_cast<std::size_t>(box.w) * box.h * 4;
             if (keptTurnsBytes + bytes > kKeptTurnsBytes) DropAllTurns();
@@ -238,7 +269,7 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
             if (!picture.lastTurn) return -1;
         }
         if (picture.lastTurnKey != key) {
-            picture.lastTurnBox = TurnedBox(w, h, degrees);
+            picture.lastTurnBox = TurnedBox(w, h, degrees, picture.reach);
             picture.lastTurnKey = -1;
             if (picture.lastTurnBox.w <= 0 || picture.lastTurnBox.h <= 0) return 0;
             if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox)) return -1;
@@ -259,8 +290,12 @@ int Copy(int image, bool transparent, const SDL_FRect& destination, double angle
     Picture* picture = Lookup(image);
     if (!s.up || !picture) return -1;
     if (s.clipEmpty) return 0;
+    if (angleDegrees == 0.0 && !flip) {
+        SDL_SetTextureBlendMode(picture->texture, BlendFor(*picture, transparent));
+        return SDL_RenderCopyF(s.renderer, picture->texture, nullptr, &destination);
+    }
+    // A turned copy has see-through corners whatever the picture.
     SDL_SetTextureBlendMode(picture->texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (angleDegrees == 0.0 && !flip) return SDL_RenderCopyF(s.renderer, picture->texture, nullptr, &destination);
     return SDL_RenderCopyExF(s.renderer, picture->texture, nullptr, &destination, angleDegrees, nullptr,
                              flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -72,10 +72,29 @@ inline std::uint32_t BlendChannel(std::uint32_t c00, std::uint32_t c01, std::uin
 // 65536 does not fit a signed 16-bit lane; multiplying by f - 65536 instead gives
 // floor(d * f / 65536) - d, so d is added back where f >= 32768. Exactly the
 // scalar result.
-inline __m128i Fraction(int f) { return _mm_set1_epi16(static_cast<short>(f)); }
-inline __m128i HighHalf(int f) { return _mm_set1_epi16(static_cast<short>(f >= 32768 ? -1 : 0)); }
+//
+// The fractions along a row are the low 16 bits of the sample positions: kept in
+// lanes and stepped with wrapping 16-bit adds, they need no per-pixel broadcast, and
+// their lanes read as signed are f - 65536 exactly where f >= 32768.
+struct Fractions {
+    __m128i x, y, stepX, stepY;
+    Fractions(int sx, int sy, int dx, int dy)
+        : x(_mm_set1_epi16(static_cast<short>(sx))),
+          y(_mm_set1_epi16(static_cast<short>(sy))),
+          stepX(_mm_set1_epi16(static_cast<short>(dx))),
+          stepY(_mm_set1_epi16(static_cast<short>(dy))) {}
+    void Next() {
+        x = _mm_add_epi16(x, stepX);
+        y = _mm_add_epi16(y, stepY);
+    }
+};
 
-inline std::uint32_t BlendPixel(const std::uint32_t* at, int pitch, int ex, int ey, bool flip) {
+// a + floor(d * f / 65536) for the fraction f held in `fraction`'s lanes.
+inline __m128i Towards(__m128i a, __m128i d, __m128i fraction) {
+    return _mm_add_epi16(a, _mm_add_epi16(_mm_mulhi_epi16(d, fraction), _mm_and_si128(d, _mm_srai_epi16(fraction, 15))));
+}
+
+inline std::uint32_t BlendPixel(const std::uint32_t* at, int pitch, const Fractions& f, bool flip) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));            // c00 c01
     const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + pitch));  // c10 c11
@@ -83,29 +102,50 @@ inline std::uint32_t BlendPixel(const std::uint32_t* at, int pitch, int ex, int 
     __m128i left = _mm_unpacklo_epi8(crossed, zero);                                       // c00 c10
     __m128i right = _mm_unpackhi_epi8(crossed, zero);                                      // c01 c11
     if (flip) std::swap(left, right);
-    const __m128i across = _mm_sub_epi16(right, left);
-    const __m128i rows = _mm_add_epi16(
-        left, _mm_add_epi16(_mm_mulhi_epi16(across, Fraction(ex)), _mm_and_si128(across, HighHalf(ex))));
-    const __m128i down = _mm_sub_epi16(_mm_srli_si128(rows, 8), rows);
-    const __m128i blended = _mm_add_epi16(
-        rows, _mm_add_epi16(_mm_mulhi_epi16(down, Fraction(ey)), _mm_and_si128(down, HighHalf(ey))));
+    const __m128i rows = Towards(left, _mm_sub_epi16(right, left), f.x);
+    const __m128i blended = Towards(rows, _mm_sub_epi16(_mm_srli_si128(rows, 8), rows), f.y);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(blended, blended)));
 }
 #else
-inline std::uint32_t BlendPixel(const std::uint32_t* at, int pitch, int ex, int ey, bool flip) {
+struct Fractions {
+    int x, y, stepX, stepY;
+    Fractions(int sx, int sy, int dx, int dy) : x(sx & 0xFFFF), y(sy & 0xFFFF), stepX(dx), stepY(dy) {}
+    void Next() {
+        x = (x + stepX) & 0xFFFF;
+        y = (y + stepY) & 0xFFFF;
+    }
+};
+
+inline std::uint32_t BlendPixel(const std::uint32_t* at, int pitch, const Fractions& f, bool flip) {
     std::uint32_t c00 = at[0], c01 = at[1], c10 = at[pitch], c11 = at[pitch + 1];
     if (flip) {
         std::swap(c00, c01);
         std::swap(c10, c11);
     }
-    return BlendChannel(c00, c01, c10, c11, ex, ey, 0) | BlendChannel(c00, c01, c10, c11, ex, ey, 8) |
-           BlendChannel(c00, c01, c10, c11, ex, ey, 16) | BlendChannel(c00, c01, c10, c11, ex, ey, 24);
+    return BlendChannel(c00, c01, c10, c11, f.x, f.y, 0) | BlendChannel(c00, c01, c10, c11, f.x, f.y, 8) |
+           BlendChannel(c00, c01, c10, c11, f.x, f.y, 16) | BlendChannel(c00, c01, c10, c11, f.x, f.y, 24);
 }
 #endif
 
+// Narrows [lo, hi] to the x whose pixel centre, at offset `across` from the
+// centre's column and `down` rows from its row, lies within `reach` of it.
+void KeepWithin(double reach, double across, double down, std::int64_t* lo, std::int64_t* hi) {
+    const double squared = reach * reach - down * down;
+    if (squared < 0) {
+        *hi = *lo - 1;
+        return;
+    }
+    const double half = std::sqrt(squared);
+    *lo = std::max(*lo, static_cast<std::int64_t>(std::ceil(-half - across)));
+    *hi = std::min(*hi, static_cast<std::int64_t>(std::floor(half - across)));
+}
+
+// `originX` is the left of the whole turned box: samples along a row step by whole
+// 16.16 increments from there, as the renderer's do, so a box cut narrower by
+// `reach` still samples exactly where the whole one would.
 template <bool kFlip>
-void TurnRows(const std::uint32_t* pixels, int w, int h, int pitch, double degrees, const TurnBox& box,
-              std::uint32_t* out, int outPitch) {
+void TurnRows(const std::uint32_t* pixels, int w, int h, int pitch, double degrees, const TurnBox& box, int originX,
+              std::uint32_t* out, int outPitch, double reach) {
     const double radians = degrees * (M_PI / 180.0);
     // Back from the screen into the picture: the opposite turn.
     const int isin = static_cast<int>(-std::sin(radians) * 65536.0);
@@ -120,13 +160,16 @@ void TurnRows(const std::uint32_t* pixels, int w, int h, int pitch, double degre
     const std::int64_t highY = static_cast<std::int64_t>(h - 1) << 16;
     for (int y = 0; y < box.h; ++y) {
         std::uint32_t* row = out + static_cast<std::ptrdiff_t>(y) * outPitch;
+        const double originSourceX = static_cast<double>(originX) + 0.5 - centreX;
         const double sourceX = static_cast<double>(box.x) + 0.5 - centreX;
         const double sourceY = static_cast<double>(box.y) + y + 0.5 - centreY;
-        const int startX = static_cast<int>((icos * sourceX - isin * sourceY) + cx - kHalf);
-        const int startY = static_cast<int>((isin * sourceX + icos * sourceY) + cy - kHalf);
+        const int skipped = box.x - originX;
+        const int startX = static_cast<int>((icos * originSourceX - isin * sourceY) + cx - kHalf) + skipped * icos;
+        const int startY = static_cast<int>((isin * originSourceX + icos * sourceY) + cy - kHalf) + skipped * isin;
         std::int64_t lo = 0, hi = box.w - 1;
         KeepWhere(startX, icos, lowX, highX, &lo, &hi);
         KeepWhere(startY, isin, 0, highY, &lo, &hi);
+        if (reach > 0) KeepWithin(reach, sourceX, sourceY, &lo, &hi);
         if (lo > hi) {
             std::memset(row, 0, sizeof(std::uint32_t) * box.w);
             continue;
@@ -135,12 +178,12 @@ void TurnRows(const std::uint32_t* pixels, int w, int h, int pitch, double degre
         std::memset(row + hi + 1, 0, sizeof(std::uint32_t) * (box.w - 1 - hi));
         int sx = startX + static_cast<int>(lo) * icos;
         int sy = startY + static_cast<int>(lo) * isin;
-        for (std::int64_t x = lo; x <= hi; ++x, sx += icos, sy += isin) {
+        Fractions fractions(sx, sy, icos, isin);
+        for (std::int64_t x = lo; x <= hi; ++x, sx += icos, sy += isin, fractions.Next()) {
             int dx = sx >> 16;
             const int dy = sy >> 16;
             if (kFlip) dx = lastX - dx;
-            row[x] = BlendPixel(pixels + static_cast<std::ptrdiff_t>(dy) * pitch + dx, pitch, sx & 0xFFFF,
-                                sy & 0xFFFF, kFlip);
+            row[x] = BlendPixel(pixels + static_cast<std::ptrdiff_t>(dy) * pitch + dx, pitch, fractions, kFlip);
         }
     }
 }
@@ -167,7 +210,27 @@ void TurnQuarters(const std::uint32_t* pixels, int w, int h, int pitch, int quar
 
 }  // namespace
 
-TurnBox TurnedBox(int w, int h, double degrees) {
+double TurnReach(const std::uint32_t* pixels, int w, int h, int pitchPixels) {
+    const double cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    double farthest = -1.0;  // squared
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+        const double down = y + 0.5 - cy;
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            const double across = x + 0.5 - cx;
+            farthest = std::max(farthest, across * across + down * down);
+        }
+    }
+    if (farthest < 0) return 0.5;  // nothing to see at all; a positive reach still bounds the turn
+    // A turned pixel blends the four pixels whose centres lie within one pixel of its
+    // sample on each axis (sqrt(2) away at most); flipped, the renderer reads them
+    // one column further over. The rest covers the 16.16 rounding of the sample, far
+    // below a tenth of a pixel.
+    return std::sqrt(farthest) + 2.5;
+}
+
+TurnBox TurnedBox(int w, int h, double degrees, double reach) {
     const double radians = degrees * (M_PI / 180.0);
     const double sine = std::sin(radians), cosine = std::cos(radians);
     const double cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
@@ -187,19 +250,27 @@ TurnBox TurnedBox(int w, int h, double degrees) {
         // Rounding can grow the box by a pixel at whole quarter turns: they keep their size.
         box.w = quarters % 2 ? h : w;
         box.h = quarters % 2 ? w : h;
+        return box;  // quarter turns move whole pixels over the whole box
+    }
+    if (reach > 0) {
+        const int left = std::max(box.x, static_cast<int>(std::floor(cx - reach)));
+        const int top = std::max(box.y, static_cast<int>(std::floor(cy - reach)));
+        const int right = std::min(box.x + box.w, static_cast<int>(std::ceil(cx + reach)));
+        const int bottom = std::min(box.y + box.h, static_cast<int>(std::ceil(cy + reach)));
+        box = TurnBox{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
     }
     return box;
 }
 
 void TurnPicture(const std::uint32_t* pixels, int w, int h, int pitchPixels, double degrees, bool flip,
-                 const TurnBox& box, std::uint32_t* out, int outPitchPixels) {
+                 const TurnBox& box, std::uint32_t* out, int outPitchPixels, double reach) {
     const int quarters = QuarterTurns(degrees);
     if (quarters >= 0) {
         TurnQuarters(pixels, w, h, pitchPixels, quarters, flip, box, out, outPitchPixels);
     } else if (flip) {
-        TurnRows<true>(pixels, w, h, pitchPixels, degrees, box, out, outPitchPixels);
+        TurnRows<true>(pixels, w, h, pitchPixels, degrees, box, TurnedBox(w, h, degrees).x, out, outPitchPixels, reach);
     } else {
-        TurnRows<false>(pixels, w, h, pitchPixels, degrees, box, out, outPitchPixels);
+        TurnRows<false>(pixels, w, h, pitchPixels, degrees, box, TurnedBox(w, h, degrees).x, out, outPitchPixels, reach);
     }
 }
 

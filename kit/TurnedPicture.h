@@ -12,13 +12,20 @@ struct TurnBox {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-// The box that holds a w x h picture turned clockwise by `degrees` about its centre.
-TurnBox TurnedBox(int w, int h, double degrees);
+// How far from the centre of a w x h picture any pixel of it, turned to any angle, can
+// be more than see-through: the farthest pixel with some alpha, plus the reach of
+// the blend of four neighbours. For a round picture it is its radius, not its corners.
+double TurnReach(const std::uint32_t* pixels, int w, int h, int pitchPixels);
+
+// The box that holds a w x h picture turned clockwise by `degrees` about its centre;
+// with `reach` > 0, only the part of it within that distance of the centre.
+TurnBox TurnedBox(int w, int h, double degrees, double reach = 0.0);
 
 // Writes the picture turned clockwise by `degrees` (flipped left to right first when
 // `flip`) into `out`, which has room for box.w x box.h pixels; every pixel of the box
-// is written, those outside the picture as 0 (see-through black).
+// is written, those outside the picture (or beyond `reach`, when > 0) as 0
+// (see-through black).
 void TurnPicture(const std::uint32_t* pixels, int w, int h, int pitchPixels, double degrees, bool flip,
-                 const TurnBox& box, std::uint32_t* out, int outPitchPixels);
+                 const TurnBox& box, std::uint32_t* out, int outPitchPixels, double reach = 0.0);
 
 }  // namespace kit_internal

@@ -90,6 +90,20 @@ TEST_F(KitTest, TransparentDrawingBlendsAlphaAndOpaqueDrawingCopiesThePicture) {
     EXPECT_EQ(Pixel(21, 10), kGreen);
     EXPECT_EQ(Pixel(22, 10), kBlue);
 
+    // Pictures with no see-through pixel at all are copied rather than blended: one
+    // see-through pixel, even the very last, must still keep the blending (also when
+    // stretched).
+    std::vector<std::uint32_t> lastSeeThrough(8 * 6, 0xFFFF0000);
+    lastSeeThrough.back() = 0x0000FF00;
+    WriteBmp(File("last.bmp"), 8, 6, lastSeeThrough);
+    const int last = LoadImageFile(GamePath("last.bmp").c_str());
+    ASSERT_GT(last, 0);
+    DrawImage(40, 40, last, true);
+    EXPECT_EQ(Pixel(40, 40), kRed);
+    EXPECT_EQ(Pixel(47, 45), kWhite);
+    DrawImageStretched(60, 40, 76, 52, last, true);
+    EXPECT_EQ(Pixel(60, 40), kRed);
+    EXPECT_EQ(Pixel(75, 51), kWhite);
 }
 
 TEST_F(KitTest, StretchedDrawingFillsExactlyItsRectangle) {

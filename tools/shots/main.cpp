@@ -4,9 +4,15 @@
 // differ (NN-diff.bmp: differing pixels red, those no one-pixel shift explains
 // yellow), and prints the counts. Run it from the build folder:
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./shots OUT [frames]
+// To hold a drawing change to the same standard, run it before and after the change
+// into two folders and compare the kit's pictures of every screen:
+//   ./shots --compare BEFORE AFTER
+// (writes NN-change.bmp into AFTER, the same colours as NN-diff.bmp).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,11 +79,75 @@ void WriteBmp(const std::string& file, const std::vector<std::uint32_t>& pixels,
     }
 }
 
+// The pixels of an uncompressed 24- or 32-bit BMP (as SaveScreen and WriteBmp write
+// them) as 0x00RRGGBB, top row first; empty when the file is anything else.
+std::vector<std::uint32_t> ReadBmp(const std::string& file, int* width, int* height) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return {};
+    auto get = [&bytes](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < size; ++i) value |= static_cast<std::uint32_t>(bytes[at + i]) << (8 * i);
+        return value;
+    };
+    const std::size_t offset = get(10, 4);
+    const int w = static_cast<int>(get(18, 4));
+    const int rawHeight = static_cast<int>(get(22, 4));
+    const int h = rawHeight < 0 ? -rawHeight : rawHeight;
+    const int bytesPerPixel = static_cast<int>(get(28, 2)) / 8;
+    if ((bytesPerPixel != 3 && bytesPerPixel != 4) || get(30, 4) > 3 || w <= 0 || h <= 0) return {};
+    const std::size_t rowBytes = (static_cast<std::size_t>(w) * bytesPerPixel + 3) / 4 * 4;
+    if (bytes.size() < offset + rowBytes * h) return {};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t row = offset + rowBytes * (rawHeight < 0 ? y : h - 1 - y);
+        for (int x = 0; x < w; ++x) pixels[static_cast<std::size_t>(y) * w + x] = get(row + x * bytesPerPixel, 3);
+    }
+    *width = w;
+    *height = h;
+    return pixels;
+}
+
+// Compares NN-kit.bmp of two runs, screen by screen.
+int CompareRuns(const std::string& before, const std::string& after) {
+    int unexplainedScreens = 0;
+    for (int formId = FORM_OPENING_DEMO; formId <= FORM_FREE_SPACE; ++formId) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%02d", formId);
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        const std::vector<std::uint32_t> a = ReadBmp(before + "/" + name + "-kit.bmp", &w1, &h1);
+        const std::vector<std::uint32_t> b = ReadBmp(after + "/" + name + "-kit.bmp", &w2, &h2);
+        if (a.empty() || a.size() != b.size() || w1 != w2) {
+            std::fprintf(stderr, "shots: screen %d: missing or unreadable pictures\n", formId);
+            return 1;
+        }
+        const screen_compare::Differences d = screen_compare::Compare(a, b, w1, h1, kTolerance);
+        std::vector<std::uint32_t> change(a.size());
+        for (std::size_t i = 0; i < change.size(); ++i) change[i] = (a[i] >> 2) & 0x3F3F3F;
+        for (int y = 0; y < h1; ++y) {
+            for (int x = 0; x < w1; ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * w1 + x;
+                if (a[at] == b[at]) continue;
+                const bool explained = screen_compare::FoundNear(b, w1, h1, x, y, a[at], kTolerance) ||
+                                       screen_compare::FoundNear(a, w1, h1, x, y, b[at], kTolerance);
+                change[at] = explained ? 0xFF0000 : 0xFFFF00;
+            }
+        }
+        WriteBmp(after + "/" + name + "-change.bmp", change, w1, h1);
+        std::printf("screen %2d: %6d pixels differ, %d not explained by a one-pixel edge shift\n", formId, d.differing,
+                    d.unexplained);
+        if (d.unexplained) ++unexplainedScreens;
+    }
+    std::printf("%d of 21 screens changed beyond a one-pixel edge shift\n", unexplainedScreens);
+    return unexplainedScreens == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--compare") return CompareRuns(argv[2], argv[3]);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shots OUT_FOLDER [frames]\n");
+        std::fprintf(stderr, "usage: shots OUT_FOLDER [frames] | shots --compare BEFORE AFTER\n");
         return 2;
     }
     const std::string folder = argv[1];
