@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "games/breaker/BreakerGame_Tutorial.h"
-#include "tests/support/ExpectedTexts.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -19,11 +19,11 @@ const std::string kBackground = "picture\\game1\\T\\TBac.bmp";
 const std::string kScoreBoard = "picture\\得点板.bmp";
 const std::string kMenuBack = "picture\\menu\\menu_back.bmp";
 
-const std::vector<ExpectedText> kLevelHelp = {{"BackSpaseキー:メニュー", 5, 5, kWhite, 25},
+const std::vector<SeenText> kLevelHelp = {{"BackSpaseキー:メニュー", 5, 5, kWhite, 25},
                                               {"Enterキー:リトライ", 5, 40, kWhite, 25}};
 
-std::vector<ExpectedText> LevelHelpAndScore(const std::string& score) {
-    std::vector<ExpectedText> texts = kLevelHelp;
+std::vector<SeenText> LevelHelpAndScore(const std::string& score) {
+    std::vector<SeenText> texts = kLevelHelp;
     texts.push_back({score, 360, 210, kWhite, 80});
     return texts;
 }
@@ -291,12 +291,12 @@ TEST(BreakerDrawn, ScoreBoardWaitsForRestAndNeverShowsANegativeCount) {
 TEST(BreakerDrawn, TutorialPagesAimLineAndBlind) {
     const std::string next = "スペースキー:次へ";
     auto page = [&](const char* top, const char* second, const std::string& bottom) {
-        std::vector<ExpectedText> texts = {{top, 5, 5, kWhite, 25}};
+        std::vector<SeenText> texts = {{top, 5, 5, kWhite, 25}};
         if (second) texts.push_back({second, 5, 40, kWhite, 25});
         if (!bottom.empty()) texts.push_back({bottom, 5, 550, kWhite, 25});
         return texts;
     };
-    const std::vector<ExpectedText> pages[7] = {
+    const std::vector<SeenText> pages[7] = {
         page("　解体屋さんげえむにようこそ。", nullptr, next),
         page("　このゲームは積み上げているブロックを壊すゲームです。", nullptr, next),
         page("　右下にある鉄球で積み上げているブロックを壊します。", nullptr, next),
