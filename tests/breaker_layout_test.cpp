@@ -147,13 +147,6 @@ std::vector<TableBody> Level4(std::uint32_t seed) {
     return l;
 }
 
-// Holds a key for the one frame in which the current screen reads it.
-void HoldFor1Frame(GameHarness& h, int key) {
-    h.Press(key);
-    h.Frames(1);
-    h.Release(key);
-}
-
 }  // namespace
 
 // One walk through the family: the level-select, each level entered from it with
@@ -190,12 +183,12 @@ TEST(BreakerLayout, EveryScreenBuildsItsLayoutBodyByBody) {
         {"level 4", KEY_F4, FORM_BREAKER_LEVEL4, Level4(777)},
     };
     for (const Level& level : levels) {
-        HoldFor1Frame(h, level.key);
+        h.PressForOneFrame(level.key);
         ASSERT_EQ(h.Current(), level.formId) << level.name;
         kit_test::SeedRandom(777);
         h.Frames(1);
         EXPECT_TRUE(BodiesMatchTable(level.name, h.World(), level.layout));
-        HoldFor1Frame(h, KEY_BACK);
+        h.PressForOneFrame(KEY_BACK);
         ASSERT_EQ(h.Current(), FORM_BREAKER_MENU) << level.name;
         h.Frames(1);
         EXPECT_TRUE(BodiesMatchTable(std::string("level-select after ") + level.name, h.World(),
@@ -203,18 +196,18 @@ TEST(BreakerLayout, EveryScreenBuildsItsLayoutBodyByBody) {
     }
 
     // A retry draws the plates anew.
-    HoldFor1Frame(h, KEY_F4);
+    h.PressForOneFrame(KEY_F4);
     h.Frames(1);
-    HoldFor1Frame(h, KEY_RETURN);
+    h.PressForOneFrame(KEY_RETURN);
     ASSERT_EQ(h.BodiesBesidesGround(), 0) << "Enter tears level 4 down";
     const std::vector<TableBody> retry = Level4(4242);
     kit_test::SeedRandom(4242);
     h.Frames(1);
     EXPECT_TRUE(BodiesMatchTable("level 4 retried", h.World(), retry));
-    HoldFor1Frame(h, KEY_BACK);
+    h.PressForOneFrame(KEY_BACK);
     h.Frames(1);
 
-    HoldFor1Frame(h, KEY_T);
+    h.PressForOneFrame(KEY_T);
     ASSERT_EQ(h.Current(), FORM_BREAKER_TUTORIAL);
     h.Frames(1);
     EXPECT_TRUE(BodiesMatchTable("tutorial", h.World(), Tutorial()));

@@ -13,8 +13,8 @@
 #include "games/breaker/BreakerGame_Level2.h"
 #include "games/breaker/BreakerGame_Level3.h"
 #include "games/breaker/BreakerGame_Level4.h"
+#include "tests/support/BreakerFixture.h"
 #include "tests/support/DrawnFrame.h"
-#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -64,12 +64,6 @@ int BlocksOutside(GameHarness& h, int ballId) {
         if (x < -50 || x > 850 || y < 0 || y > 700) ++outside;
     }
     return outside;
-}
-
-// Throws the resting ball toward a point (dx, dy) from its centre.
-void ThrowBy(GameHarness& h, int ballId, int dx, int dy) {
-    const PixelPoint ball = h.World().GetBodyPosition(ballId);
-    h.ClickAt(ball.x + dx, ball.y + dy);
 }
 
 class BreakerLevelTest : public ::testing::TestWithParam<LevelCase> {};

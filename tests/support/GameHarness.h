@@ -38,6 +38,13 @@ public:
         Frames(1);
         return ::testing::AssertionSuccess();
     }
+    // Holds a key for the one frame in which the current screen reads it; the screen
+    // acts on it in the next frame.
+    void PressForOneFrame(int key) {
+        Press(key);
+        Frames(1);
+        Release(key);
+    }
     // Clicks at a point, the cursor arriving there a frame before the button goes down.
     void ClickAt(int x, int y, int button = MOUSE_LEFT) {
         MoveMouse(x, y);
