@@ -194,48 +194,6 @@ bool PhysicsWorld::GetBodySnapshot(int id, BodySnapshot* out) const {
     return true;
 }
 
-bool PhysicsWorld::GetBodyShape(int id, BodyShapeSnapshot* out) const {
-    const b2Body* b = impl_->FindBody(id);
-    if (!b) return false;
-    BodyShapeSnapshot s;
-    const float scale = impl_->scale;
-    const b2Fixture* first = nullptr;
-    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-        ++s.fixtureCount;
-        first = f;  // the list runs newest first: the last one is the first made
-    }
-    if (first) {
-        s.isSensor = first->IsSensor();
-        s.friction = first->GetFriction();
-        s.restitution = first->GetRestitution();
-        const bool fixed = b->GetType() == b2_staticBody;
-        if (first->GetType() == b2Shape::e_circle) {
-            s.isCircle = true;
-            s.radiusPx = first->GetShape()->m_radius * scale;
-            s.density = fixed ? 0.0f : first->GetDensity();
-        } else if (first->GetType() == b2Shape::e_polygon) {
-            // The polygon is the core; the skin around it makes up the outer size.
-            const auto* polygon = static_cast<const b2PolygonShape*>(first->GetShape());
-            float minX = 0, maxX = 0, minY = 0, maxY = 0;
-            for (int i = 0; i < polygon->m_count; ++i) {
-                const b2Vec2& v = polygon->m_vertices[i];
-                if (i == 0 || v.x < minX) minX = v.x;
-                if (i == 0 || v.x > maxX) maxX = v.x;
-                if (i == 0 || v.y < minY) minY = v.y;
-                if (i == 0 || v.y > maxY) maxY = v.y;
-            }
-            const float coreW = maxX - minX, coreH = maxY - minY;
-            const float outerW = coreW + 2 * polygon->m_radius;
-            const float outerH = coreH + 2 * polygon->m_radius;
-            s.widthPx = outerW * scale;
-            s.heightPx = outerH * scale;
-            s.density = fixed ? 0.0f : first->GetDensity() * (coreW * coreH) / (outerW * outerH);
-        }
-    }
-    if (out) *out = s;
-    return true;
-}
-
 int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount(); }
 
 int PhysicsWorld::JointCount() const { return impl_->world.GetJointCount(); }

@@ -34,26 +34,13 @@ struct BodySnapshot {
     float mass = 0;            // kg
 };
 
-// Read-only view of one body's shape and material as it was made, for tests.
-// Sizes are the outer size in pixels, whatever the engine does inside to reach it;
-// density is the one the layout asked for (0 for a fixed body).
-struct BodyShapeSnapshot {
-    int fixtureCount = 0;
-    bool isCircle = false;
-    bool isSensor = false;
-    float widthPx = 0, heightPx = 0;  // boxes, before turning
-    float radiusPx = 0;               // circles
-    float density = 0;
-    float friction = 0;
-    float restitution = 0;
-};
-
 // For tests: a body as its screen's layout made it, in the layout's own terms
 // (pixels, degrees, the material values it was given), read back from the engine.
+// Shape and material are those of the body's first shape.
 struct BodyLayoutReadout {
     enum class Shape { None, Box, Ball };
     int id = 0;
-    int image = 0;
+    int image = 0;              // kit image handle
     Shape shape = Shape::None;
     bool isStatic = false;
     bool isSensor = false;
@@ -64,10 +51,11 @@ struct BodyLayoutReadout {
     float density = 0;          // mass per square metre of the outer size; 0 for static bodies
     float friction = 0;
     float restitution = 0;
+    float angularDamping = 0;   // per second
     int fixtureCount = 0;
 };
 
-// For tests: one joint between two bodies named by their ids.
+// For tests: one joint between two bodies named by their ids (kGroundBodyId for the ground).
 struct JointLayoutReadout {
     enum class Kind { Distance, Revolute, Mouse, Other };
     Kind kind = Kind::Other;
@@ -75,9 +63,11 @@ struct JointLayoutReadout {
     float anchorXPx = 0, anchorYPx = 0;    // on body A, in the world
     float anchorBXPx = 0, anchorBYPx = 0;  // on body B, in the world
     float lengthPx = 0, minLengthPx = 0, maxLengthPx = 0;  // distance joints
-    float stiffness = 0;                                   // distance joints: 0 is rigid
+    float stiffness = 0;      // distance joints: 0 is rigid; mouse joints: N/m
     bool limitEnabled = false, motorEnabled = false;       // revolute joints
     bool collideConnected = false;
+    float maxForce = 0;                    // mouse joints, newtons
+    float targetXPx = 0, targetYPx = 0;    // mouse joints: where the cursor holds it
 };
 
 constexpr int kGroundBodyId = 99999999;
@@ -149,8 +139,6 @@ public:
     std::vector<BodySnapshot> Snapshot() const;
     // The newest body with this id; false if none.
     bool GetBodySnapshot(int id, BodySnapshot* out) const;
-    // The first shape of the newest body with this id; false if none.
-    bool GetBodyShape(int id, BodyShapeSnapshot* out) const;
     // For tests: every body but the ground body, oldest first (creation order).
     std::vector<BodyLayoutReadout> ReadBodyLayout() const;
     // For tests: every joint, oldest first.
@@ -159,8 +147,6 @@ public:
     int JointCount() const;
 
 private:
-    // Reads shapes, materials and joints for layout tests (physics/LayoutReadout.h).
-    friend struct LayoutReadout;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,24 +1,28 @@
 // Read-back of the bodies and joints a screen built, for the tests that hold the
-// layouts to their tables.
+// layouts to their tables. The game never calls it.
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "physics/PhysicsWorldImpl.h"
 
 namespace {
 constexpr float kDegreesPerRadian = 180.0f / 3.14159265f;
 
-// Half-extents of a box's core along the body's own axes.
-void CoreExtent(const b2PolygonShape& polygon, float* halfWidth, float* halfHeight) {
-    float maxX = 0, maxY = 0;
-    for (int i = 0; i < polygon.m_count; ++i) {
-        maxX = std::max(maxX, std::abs(polygon.m_vertices[i].x));
-        maxY = std::max(maxY, std::abs(polygon.m_vertices[i].y));
+int IdOf(const b2Body* body) {
+    const BodyTag* tag = TagOf(body);
+    return tag ? tag->id : 0;
+}
+
+// The body's first shape: the engine lists them newest first.
+const b2Fixture* FirstMadeFixture(const b2Body* body, int* count) {
+    const b2Fixture* first = nullptr;
+    *count = 0;
+    for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        ++*count;
+        first = f;
     }
-    *halfWidth = maxX;
-    *halfHeight = maxY;
+    return first;
 }
 }  // namespace
 
@@ -39,8 +43,8 @@ std::vector<BodyLayoutReadout> PhysicsWorld::ReadBodyLayout() const {
         r.xPx = b->GetPosition().x * w.scale;
         r.yPx = b->GetPosition().y * w.scale;
         r.angleDeg = b->GetAngle() * kDegreesPerRadian;
-        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++r.fixtureCount;
-        if (const b2Fixture* f = b->GetFixtureList()) {
+        r.angularDamping = b->GetAngularDamping();
+        if (const b2Fixture* f = FirstMadeFixture(b, &r.fixtureCount)) {
             r.isSensor = f->IsSensor();
             r.friction = f->GetFriction();
             r.restitution = f->GetRestitution();
@@ -50,16 +54,24 @@ std::vector<BodyLayoutReadout> PhysicsWorld::ReadBodyLayout() const {
                 r.density = r.isStatic ? 0.0f : f->GetDensity();
             } else if (f->GetType() == b2Shape::e_polygon) {
                 r.shape = BodyLayoutReadout::Shape::Box;
+                // The polygon is the core; the skin around it makes up the outer size.
                 const auto& polygon = *static_cast<const b2PolygonShape*>(f->GetShape());
-                float coreX = 0, coreY = 0;
-                CoreExtent(polygon, &coreX, &coreY);
-                const float halfW = coreX + polygon.m_radius;
-                const float halfH = coreY + polygon.m_radius;
-                r.widthPx = 2 * halfW * w.scale;
-                r.heightPx = 2 * halfH * w.scale;
-                // The core was shrunk by the skin and its density raised to keep the
-                // mass; per area of the outer size it is the density the layout asked for.
-                r.density = r.isStatic ? 0.0f : f->GetDensity() * (coreX * coreY) / (halfW * halfH);
+                float minX = 0, maxX = 0, minY = 0, maxY = 0;
+                for (int i = 0; i < polygon.m_count; ++i) {
+                    const b2Vec2& v = polygon.m_vertices[i];
+                    if (i == 0 || v.x < minX) minX = v.x;
+                    if (i == 0 || v.x > maxX) maxX = v.x;
+                    if (i == 0 || v.y < minY) minY = v.y;
+                    if (i == 0 || v.y > maxY) maxY = v.y;
+                }
+                const float coreW = maxX - minX, coreH = maxY - minY;
+                const float outerW = coreW + 2 * polygon.m_radius;
+                const float outerH = coreH + 2 * polygon.m_radius;
+                r.widthPx = outerW * w.scale;
+                r.heightPx = outerH * w.scale;
+                // The core's density was raised to keep the mass; per area of the
+                // outer size it is the density the layout asked for.
+                r.density = r.isStatic ? 0.0f : f->GetDensity() * (coreW * coreH) / (outerW * outerH);
             }
         }
         entries.push_back({tag ? tag->serial : 0, r});
@@ -77,10 +89,8 @@ std::vector<JointLayoutReadout> PhysicsWorld::ReadJointLayout() const {
     // The engine keeps the newest joint first.
     for (b2Joint* j = const_cast<b2World&>(w.world).GetJointList(); j; j = j->GetNext()) {
         JointLayoutReadout r;
-        const BodyTag* a = TagOf(j->GetBodyA());
-        const BodyTag* b = TagOf(j->GetBodyB());
-        r.idA = a ? a->id : 0;
-        r.idB = b ? b->id : 0;
+        r.idA = j->GetBodyA() == w.groundBody ? kGroundBodyId : IdOf(j->GetBodyA());
+        r.idB = j->GetBodyB() == w.groundBody ? kGroundBodyId : IdOf(j->GetBodyB());
         const b2Vec2 anchorA = j->GetAnchorA();
         const b2Vec2 anchorB = j->GetAnchorB();
         r.anchorXPx = anchorA.x * w.scale;
@@ -105,9 +115,15 @@ std::vector<JointLayoutReadout> PhysicsWorld::ReadJointLayout() const {
                 r.motorEnabled = rj->IsMotorEnabled();
                 break;
             }
-            case e_mouseJoint:
+            case e_mouseJoint: {
+                const auto* mouse = static_cast<const b2MouseJoint*>(j);
                 r.kind = JointLayoutReadout::Kind::Mouse;
+                r.maxForce = mouse->GetMaxForce();
+                r.stiffness = mouse->GetStiffness();
+                r.targetXPx = mouse->GetTarget().x * w.scale;
+                r.targetYPx = mouse->GetTarget().y * w.scale;
                 break;
+            }
             default:
                 break;
         }

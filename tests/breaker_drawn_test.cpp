@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "games/breaker/BreakerGame_Tutorial.h"
-#include "tests/support/ExpectedTexts.h"
-#include "tests/support/GameHarness.h"
+#include "tests/support/BreakerFixture.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ const std::string kBackground = "picture\\game1\\T\\TBac.bmp";
 const std::string kScoreBoard = "picture\\得点板.bmp";
 const std::string kMenuBack = "picture\\menu\\menu_back.bmp";
 
-const std::vector<ExpectedText> kLevelHelp = {{"BackSpaseキー:メニュー", 5, 5, kWhite, 25},
+const std::vector<SeenText> kLevelHelp = {{"BackSpaseキー:メニュー", 5, 5, kWhite, 25},
                                               {"Enterキー:リトライ", 5, 40, kWhite, 25}};
 
-std::vector<ExpectedText> LevelHelpAndScore(const std::string& score) {
-    std::vector<ExpectedText> texts = kLevelHelp;
+std::vector<SeenText> LevelHelpAndScore(const std::string& score) {
+    std::vector<SeenText> texts = kLevelHelp;
     texts.push_back({score, 360, 210, kWhite, 80});
     return texts;
 }
@@ -63,11 +63,6 @@ std::vector<ExpectedText> LevelHelpAndScore(const std::string& score) {
            << frame.Dump();
 }
 
-void HoldFor1Frame(GameHarness& h, int key) {
-    h.Press(key);
-    h.Frames(1);
-    h.Release(key);
-}
 
 // The world as the rules see it, worked out here from the bodies themselves.
 struct Census {
@@ -94,22 +89,9 @@ std::string Percent(int fallen, int blocks) {
 void EnterAndSettle(GameHarness& h, int formId, int ballId) {
     h.MoveMouse(0, 0);
     h.GoTo(formId);
-    for (int frame = 0; frame < 3000; ++frame) {
-        h.Frames(1);
-        if (frame > 0 && TakeCensus(h.World(), ballId).settled) return;
-    }
-    FAIL() << "the level never came to rest";
-}
-
-// Throws the resting ball toward (dx, dy) from its centre: the cursor arrives a
-// frame before the button goes down.
-void ThrowBy(GameHarness& h, int ballId, int dx, int dy) {
-    const PixelPoint ball = h.World().GetBodyPosition(ballId);
-    h.MoveMouse(ball.x + dx, ball.y + dy);
-    h.Frames(1);
-    h.PressMouse(MOUSE_LEFT);
     h.Frames(2);
-    h.ReleaseMouse(MOUSE_LEFT);
+    ASSERT_TRUE(h.RunUntil([&] { return TakeCensus(h.World(), ballId).settled; }, 2998))
+        << "the level never came to rest";
 }
 
 }  // namespace
@@ -162,7 +144,7 @@ TEST(BreakerDrawn, OnlyTheWayBackToTheMainMenuPlaysTheBlind) {
         if (c.form != FORM_MAIN_MENU) {
             EXPECT_EQ(capture, -1) << frame.Dump();
             // Leave the screen it went to the way a player would, through the level-select.
-            if (c.form == FORM_BREAKER_LEVEL2) HoldFor1Frame(h, KEY_BACK);
+            if (c.form == FORM_BREAKER_LEVEL2) h.PressForOneFrame(KEY_BACK);
             continue;
         }
         ASSERT_GE(capture, 0) << frame.Dump();
@@ -213,7 +195,7 @@ TEST(BreakerDrawn, AimLineRunsFromTheCursorToTheBallWithinTwoHundredPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "cursor at ball + (" << c.dx << ", " << c.dy << ")");
         h.MoveMouse(700 + c.dx, 300 + c.dy);
-        HoldFor1Frame(h, KEY_RETURN);  // a retry: the next frame builds the level afresh
+        h.PressForOneFrame(KEY_RETURN);  // a retry: the next frame builds the level afresh
         const DrawnFrame frame = DrawFrames(h);
         const auto lines = frame.Segments();
         if (!c.shown) {
@@ -238,7 +220,7 @@ TEST(BreakerDrawn, AfterTheThrowNoAimLineAndNoSecondThrow) {
     h.Frames(1);
     h.MoveMouse(700, 300);
     h.PressMouse(MOUSE_LEFT);
-    HoldFor1Frame(h, KEY_RETURN);
+    h.PressForOneFrame(KEY_RETURN);
     h.ReleaseMouse(MOUSE_LEFT);
     const DrawnFrame thrown = DrawFrames(h);  // the build frame sees the click
     EXPECT_EQ(thrown.Segments().size(), 1u) << "the throwing frame still shows the line";
@@ -291,12 +273,12 @@ TEST(BreakerDrawn, ScoreBoardWaitsForRestAndNeverShowsANegativeCount) {
 TEST(BreakerDrawn, TutorialPagesAimLineAndBlind) {
     const std::string next = "スペースキー:次へ";
     auto page = [&](const char* top, const char* second, const std::string& bottom) {
-        std::vector<ExpectedText> texts = {{top, 5, 5, kWhite, 25}};
+        std::vector<SeenText> texts = {{top, 5, 5, kWhite, 25}};
         if (second) texts.push_back({second, 5, 40, kWhite, 25});
         if (!bottom.empty()) texts.push_back({bottom, 5, 550, kWhite, 25});
         return texts;
     };
-    const std::vector<ExpectedText> pages[7] = {
+    const std::vector<SeenText> pages[7] = {
         page("　解体屋さんげえむにようこそ。", nullptr, next),
         page("　このゲームは積み上げているブロックを壊すゲームです。", nullptr, next),
         page("　右下にある鉄球で積み上げているブロックを壊します。", nullptr, next),
@@ -343,7 +325,7 @@ TEST(BreakerDrawn, TutorialPagesAimLineAndBlind) {
             ThrowBy(h, ball, -150, 0);
             continue;
         }
-        if (p != 3 && p != 6) HoldFor1Frame(h, KEY_SPACE);
+        if (p != 3 && p != 6) h.PressForOneFrame(KEY_SPACE);
     }
 
     h.Press(KEY_SPACE);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -14,8 +13,8 @@
 #include "games/breaker/BreakerGame_Level2.h"
 #include "games/breaker/BreakerGame_Level3.h"
 #include "games/breaker/BreakerGame_Level4.h"
+#include "tests/support/BreakerFixture.h"
 #include "tests/support/DrawnFrame.h"
-#include "tests/support/GameHarness.h"
 
 namespace {
 
@@ -42,22 +41,6 @@ const LevelCase kLevels[] = {
     {"Level4", FORM_BREAKER_LEVEL4, 20, 19, &BreakerGame_Level4::wreckingBallId, 12, 800, 520},
 };
 
-// Runs frames until done() holds; returns how many it took, or -1.
-int RunUntil(GameHarness& h, const std::function<bool()>& done, int maxFrames = kSettleFrames) {
-    for (int frame = 1; frame <= maxFrames; ++frame) {
-        h.Frames(1);
-        if (done()) return frame;
-    }
-    return -1;
-}
-
-// Clicks at a point, the cursor arriving there a frame before the button goes down.
-void ClickAt(GameHarness& h, int x, int y) {
-    h.MoveMouse(x, y);
-    h.Frames(1);
-    h.Click(x, y);
-}
-
 BreakerGame& Level(GameHarness& h, int formId) { return h.FormAs<BreakerGame>(formId); }
 
 // Enters a level and lets it come to rest before anything is touched.
@@ -65,7 +48,7 @@ void EnterAndSettle(GameHarness& h, int formId) {
     h.MoveMouse(0, 0);
     h.GoTo(formId);
     h.Frames(1);
-    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0)
+    ASSERT_TRUE(h.RunUntil([&] { return h.World().AreBodiesSettled(); }, kSettleFrames))
         << "the level never came to rest";
 }
 
@@ -81,12 +64,6 @@ int BlocksOutside(GameHarness& h, int ballId) {
         if (x < -50 || x > 850 || y < 0 || y > 700) ++outside;
     }
     return outside;
-}
-
-// Throws the resting ball toward a point (dx, dy) from its centre.
-void ThrowBy(GameHarness& h, int ballId, int dx, int dy) {
-    const PixelPoint ball = h.World().GetBodyPosition(ballId);
-    ClickAt(h, ball.x + dx, ball.y + dy);
 }
 
 class BreakerLevelTest : public ::testing::TestWithParam<LevelCase> {};
@@ -105,7 +82,7 @@ TEST_P(BreakerLevelTest, BuildsItsBodiesAndRestsUntouchedWithTheBallOnItsStand) 
     EXPECT_NEAR(ball.mass, ballMass, ballMass * 0.01) << "the ball is not the heavy iron ball";
     EXPECT_EQ(Level(h, level.formId).blockCount, level.blocks);
 
-    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0)
+    ASSERT_TRUE(h.RunUntil([&] { return h.World().AreBodiesSettled(); }, kSettleFrames))
         << "the level never came to rest";
     h.Frames(1);
     EXPECT_EQ(BlocksOutside(h, level.ballId), 0);
@@ -127,7 +104,7 @@ TEST_P(BreakerLevelTest, ClickOnTheBallCentreUsesTheThrowAndScoresNothing) {
     ThrowBy(h, level.ballId, 0, 0);
     EXPECT_FALSE(form.ballReady);
     EXPECT_EQ(audio_test::State(kPistol).starts, 1);
-    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return form.resultShown; }, kSettleFrames));
     EXPECT_EQ(h.World().GetBodyPosition(level.ballId), before) << "a zero push moved the ball";
     EXPECT_EQ(form.fallenCount, 0);
     EXPECT_EQ(form.scorePercent, 0);
@@ -151,7 +128,7 @@ TEST(BreakerThrow, AimLineAndThrowOnlyStrictlyWithinTwoHundredPixels) {
     const std::uint32_t aimColour = 0x969600;
 
     // Exactly 200 pixels away (a 120-160-200 triangle): no line, and a click does nothing.
-    ClickAt(h, ball.x - 120, ball.y - 160);
+    h.ClickAt(ball.x - 120, ball.y - 160);
     EXPECT_FALSE(form.aimLineShown);
     EXPECT_TRUE(form.ballReady);
     EXPECT_EQ(audio_test::State(kPistol).starts, 0);
@@ -178,7 +155,7 @@ TEST(BreakerThrow, RealThrowKnocksBlocksOutAndScoresTheFallenShare) {
     }();
     EXPECT_LT(thrown.vxPx, -1000) << "the ball flies toward the cursor";
 
-    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0) << "never settled";
+    ASSERT_TRUE(h.RunUntil([&] { return form.resultShown; }, kSettleFrames)) << "never settled";
     const int fallen = BlocksOutside(h, 72) + (h.World().GetBodyPosition(72).y < 0 ? 1 : 0);
     EXPECT_GT(fallen, 0) << "a full-strength throw should knock blocks out";
     EXPECT_EQ(form.fallenCount, fallen);
@@ -219,7 +196,7 @@ TEST(BreakerThrow, LateFallChangesTheScoreOnlyWhereItIsNotFrozen) {
         EnterAndSettle(h, level.formId);
         BreakerGame& form = Level(h, level.formId);
         ThrowBy(h, level.ballId, 0, 0);
-        ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+        ASSERT_TRUE(h.RunUntil([&] { return form.resultShown; }, kSettleFrames));
         ASSERT_EQ(form.scorePercent, 0);
 
         ASSERT_TRUE(FlingABlockOut(h, level.ballId));
@@ -259,11 +236,11 @@ TEST(BreakerThrow, EnterRebuildsMidFlightAndTheNextResultSoundsAgain) {
     BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
 
     ThrowBy(h, 72, 0, 0);
-    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return form.resultShown; }, kSettleFrames));
     ASSERT_EQ(audio_test::State(kResult).starts, 1);
 
     h.Tap(KEY_RETURN);
-    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return h.World().AreBodiesSettled(); }, kSettleFrames));
     ThrowBy(h, 72, -190, -20);
     h.Frames(10);
     ASSERT_FALSE(form.resultShown);
@@ -280,10 +257,10 @@ TEST(BreakerThrow, EnterRebuildsMidFlightAndTheNextResultSoundsAgain) {
     ASSERT_TRUE(h.World().GetBodySnapshot(72, &ball));
     EXPECT_NEAR(ball.yPx, 300, 5) << "the ball starts again above its stand";
 
-    ASSERT_GT(RunUntil(h, [&] { return h.World().AreBodiesSettled(); }), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return h.World().AreBodiesSettled(); }, kSettleFrames));
     EXPECT_FALSE(form.resultShown) << "no result before this attempt's throw";
     ThrowBy(h, 72, 0, 0);
-    ASSERT_GT(RunUntil(h, [&] { return form.resultShown; }), 0);
+    ASSERT_TRUE(h.RunUntil([&] { return form.resultShown; }, kSettleFrames));
     EXPECT_EQ(audio_test::State(kResult).starts, 2);
     EXPECT_EQ(form.scorePercent, 0);
 }

@@ -107,13 +107,6 @@ TEST(BreakerMenu, TitleBoardFallsOntoTheFloorAndDropsAgainOnTheNextVisit) {
     EXPECT_LT(board.yPx, 0) << "a new visit drops a new board";
 }
 
-// Clicks at a point, the cursor arriving there a frame before the button goes down.
-void ClickAt(GameHarness& h, int x, int y) {
-    h.MoveMouse(x, y);
-    h.Frames(1);
-    h.Click(x, y);
-}
-
 class BreakerTutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -157,7 +150,7 @@ TEST_F(BreakerTutorialTest, PagesFollowSpaceTheApproachAndTheThrow) {
     EXPECT_EQ(Step(), 3) << "exactly 100 pixels away is not near enough";
 
     // A click within throwing reach does not throw on this page.
-    ClickAt(h, ball3.x - 150, ball3.y);
+    h.ClickAt(ball3.x - 150, ball3.y);
     EXPECT_EQ(Step(), 3);
     EXPECT_FALSE(BallMoving());
     EXPECT_EQ(audio_test::State(kPistol).starts, 0);
@@ -171,7 +164,7 @@ TEST_F(BreakerTutorialTest, PagesFollowSpaceTheApproachAndTheThrow) {
     h.Tap(KEY_SPACE);
     EXPECT_EQ(Step(), 4);
     const PixelPoint ball4 = Ball();
-    ClickAt(h, ball4.x - 200, ball4.y);
+    h.ClickAt(ball4.x - 200, ball4.y);
     EXPECT_EQ(Step(), 4);
     EXPECT_FALSE(BallMoving());
 
@@ -179,7 +172,7 @@ TEST_F(BreakerTutorialTest, PagesFollowSpaceTheApproachAndTheThrow) {
     h.MoveMouse(ball4.x - 199, ball4.y);
     h.Frames(2);
     EXPECT_EQ(kit_test::ReadScreenPixel(ball4.x - 100, ball4.y), 0x969600u) << "aim line";
-    ClickAt(h, ball4.x - 199, ball4.y);
+    h.ClickAt(ball4.x - 199, ball4.y);
     EXPECT_EQ(Step(), 5);
     EXPECT_EQ(audio_test::State(kPistol).starts, 1);
     BodySnapshot thrown;
@@ -215,7 +208,7 @@ TEST_F(BreakerTutorialTest, BackSpaceAndEnterDoNotLeaveAndANewVisitStartsAtPageZ
     for (int i = 0; i < 2; ++i) h.Tap(KEY_SPACE);
     h.MoveMouse(Ball().x, Ball().y);
     h.Frames(2);
-    ClickAt(h, Ball().x - 50, Ball().y);
+    h.ClickAt(Ball().x - 50, Ball().y);
     ASSERT_EQ(Step(), 5);
     for (int i = 0; i < 2; ++i) h.Tap(KEY_SPACE);
     h.Frames(1);

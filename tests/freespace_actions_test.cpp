@@ -7,8 +7,9 @@
 #include <string>
 
 #include "app/Sound.h"
-#include "tests/freespace_fixture.h"
+#include "tests/support/SandboxFixture.h"
 #include "tests/support/DrawnFrame.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 constexpr const char* kBlastSound = "sound\\game4\\bom13.wav";

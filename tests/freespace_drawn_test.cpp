@@ -3,8 +3,9 @@
 // moment, the yo-yo's string, and the blind back to the main menu.
 #include <gtest/gtest.h>
 
-#include "tests/freespace_fixture.h"
+#include "tests/support/SandboxFixture.h"
 #include "tests/support/DrawnFrame.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 

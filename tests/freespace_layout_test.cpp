@@ -2,9 +2,8 @@
 // the cursor, against a table; the pictures drawn on them; the push and spin they start with.
 #include <gtest/gtest.h>
 
-#include "physics/LayoutReadout.h"
-#include "tests/freespace_fixture.h"
-#include "tests/support/BodyTable.h"
+#include "tests/support/SandboxFixture.h"
+#include "tests/support/ScreenLayout.h"
 
 namespace {
 
@@ -34,12 +33,12 @@ const std::vector<PlacingTable>& Placings() {
          {{"left wheel", DC, 380, 300, 30, 0, 0, 1.0f, 0.3f, 0.8f, "picture\\game4\\車輪.bmp", 0, 9, 0},
           {"right wheel", DC, 520, 300, 30, 0, 0, 1.0f, 0.3f, 0.8f, "picture\\game4\\車輪.bmp", 0, 9, 0},
           {"car body", DB, 450, 300, 200, 40, 0, 1.0f, 0.3f, 0.6f, "picture\\game4\\車体.bmp", 3, 9, 0}},
-         {{"body and right wheel", LayoutJointKind::Revolute, 3, 2, 520, 300},
-          {"body and left wheel", LayoutJointKind::Revolute, 3, 1, 380, 300}},
+         {{"body and right wheel", JointLayoutReadout::Kind::Revolute, 3, 2, 520, 300},
+          {"body and left wheel", JointLayoutReadout::Kind::Revolute, 3, 1, 380, 300}},
          true},
         // Caught on the string at once, so no launch push; the string holds it at its centre.
         {"yo-yo", 9, {{"yo-yo", DC, 450, 300, 40, 0, 0, 2.0f, 0.4f, 0.5f, "picture\\game4\\ヨーヨー.bmp", 3, 0, 0}},
-         {{"string", LayoutJointKind::Mouse, kGroundBodyId, 1, 450, 300}},
+         {{"string", JointLayoutReadout::Kind::Mouse, kGroundBodyId, 1, 450, 300}},
          true},
     };
     return placings;
@@ -49,9 +48,9 @@ const std::vector<PlacingTable>& Placings() {
 TEST(FreespaceLayout, TheFloorIsBuiltOnEntry) {
     SandboxFixture f(/*closePanel=*/false);
     const DrawnFrame frame = DrawFrames(f.h);
-    const std::vector<LayoutBody> bodies = LayoutReadout::Bodies(f.h.World());
+    const std::vector<BodyLayoutReadout> bodies = f.h.World().ReadBodyLayout();
     EXPECT_TRUE(BodiesMatchTable("sandbox", bodies, {kFloor}));
-    EXPECT_TRUE(JointsMatchTable("sandbox", LayoutReadout::Joints(f.h.World()), {}));
+    EXPECT_TRUE(JointsMatchTable("sandbox", f.h.World().ReadJointLayout(), {}));
     EXPECT_TRUE(BodiesDrawnNewestFirst("sandbox", frame, bodies, {kFloor})) << frame.Dump();
 }
 
@@ -74,9 +73,9 @@ TEST(FreespaceLayout, EachPlacingActionBuildsItsTable) {
         std::vector<TableBody> table = {kFloor};
         table.insert(table.end(), p.bodies.begin(), p.bodies.end());
         const std::string screen = std::string("sandbox, ") + p.name;
-        const std::vector<LayoutBody> bodies = LayoutReadout::Bodies(f.h.World());
+        const std::vector<BodyLayoutReadout> bodies = f.h.World().ReadBodyLayout();
         EXPECT_TRUE(BodiesMatchTable(screen, bodies, table));
-        EXPECT_TRUE(JointsMatchTable(screen, LayoutReadout::Joints(f.h.World()), p.joints));
+        EXPECT_TRUE(JointsMatchTable(screen, f.h.World().ReadJointLayout(), p.joints));
         EXPECT_TRUE(BodiesDrawnNewestFirst(screen, frame, bodies, table)) << frame.Dump();
         f.h.Frames(1);
         if (!p.joined) EXPECT_TRUE(StartingPushesMatchTable(screen, f.h.World(), table));
@@ -103,9 +102,9 @@ TEST(FreespaceLayout, TheYoyoStringPullsWithAtMostFiveNewtons) {
     f.h.Frames(2);
     f.h.MoveMouse(600, 200);
     f.h.Frames(2);
-    const std::vector<LayoutJoint> joints = LayoutReadout::Joints(f.h.World());
+    const std::vector<JointLayoutReadout> joints = f.h.World().ReadJointLayout();
     ASSERT_EQ(joints.size(), 1u);
-    EXPECT_EQ(joints[0].kind, LayoutJointKind::Mouse);
+    EXPECT_EQ(joints[0].kind, JointLayoutReadout::Kind::Mouse);
     EXPECT_FLOAT_EQ(joints[0].maxForce, 5.0f);
     EXPECT_NEAR(joints[0].targetXPx, 600, 0.01f);
     EXPECT_NEAR(joints[0].targetYPx, 200, 0.01f);

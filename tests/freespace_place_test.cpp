@@ -6,19 +6,12 @@
 #include <vector>
 
 #include "app/Sound.h"
-#include "tests/freespace_fixture.h"
+#include "tests/support/SandboxFixture.h"
 
 namespace {
 
 constexpr float kPxPerMetre = 300.0f;
 constexpr float kStep = 1.0f / 60.0f;
-
-float BoxMass(float density, int w, int h) {
-    return density * (w / kPxPerMetre) * (h / kPxPerMetre);
-}
-float BallMass(float density, int r) {
-    return density * 3.14159265f * (r / kPxPerMetre) * (r / kPxPerMetre);
-}
 
 struct Part {
     int dx;            // from the cursor
@@ -35,17 +28,17 @@ struct PlaceCase {
 
 const std::vector<PlaceCase>& PlaceCases() {
     static const std::vector<PlaceCase> cases = {
-        {"small box", 0, {{0, BoxMass(0.8f, 40, 40), 1, true}}},
-        {"medium box", 1, {{0, BoxMass(1.0f, 70, 70), 4, true}}},
-        {"large box", 2, {{0, BoxMass(1.2f, 100, 100), 9, true}}},
-        {"small ball", 3, {{0, BallMass(0.8f, 20), 1, true}}},
-        {"medium ball", 4, {{0, BallMass(1.0f, 35), 4, true}}},
-        {"large ball", 5, {{0, BallMass(1.2f, 50), 9, true}}},
+        {"small box", 0, {{0, BoxMass(40, 40, 0.8f), 1, true}}},
+        {"medium box", 1, {{0, BoxMass(70, 70, 1.0f), 4, true}}},
+        {"large box", 2, {{0, BoxMass(100, 100, 1.2f), 9, true}}},
+        {"small ball", 3, {{0, BallMass(20, 0.8f), 1, true}}},
+        {"medium ball", 4, {{0, BallMass(35, 1.0f), 4, true}}},
+        {"large ball", 5, {{0, BallMass(50, 1.2f), 9, true}}},
         {"car", 6,
-         {{-70, BallMass(1.0f, 30), 3, false},
-          {70, BallMass(1.0f, 30), 3, false},
-          {0, BoxMass(1.0f, 200, 40), 3, true}}},
-        {"yo-yo", 9, {{0, BallMass(2.0f, 40), 0, true}}},
+         {{-70, BallMass(30, 1.0f), 3, false},
+          {70, BallMass(30, 1.0f), 3, false},
+          {0, BoxMass(200, 40, 1.0f), 3, true}}},
+        {"yo-yo", 9, {{0, BallMass(40, 2.0f), 0, true}}},
     };
     return cases;
 }

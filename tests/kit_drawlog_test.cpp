@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/DrawLog.h"
-#include "kit_fixture.h"
+#include "tests/support/KitFixture.h"
 
 namespace {
 using kit_fixture::KitTest;

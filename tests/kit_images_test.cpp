@@ -2,7 +2,7 @@
 // capture and rotation, all read back from the screen.
 #include <cmath>
 
-#include "tests/kit_fixture.h"
+#include "tests/support/KitFixture.h"
 
 using namespace kit_fixture;
 

@@ -1,6 +1,6 @@
 // Input reaches the game through SDL events: keys, buttons, the cursor, quitting,
 // and the window's own keys (fullscreen, mute).
-#include "tests/kit_fixture.h"
+#include "tests/support/KitFixture.h"
 
 using namespace kit_fixture;
 

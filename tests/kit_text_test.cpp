@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "tests/kit_fixture.h"
+#include "tests/support/KitFixture.h"
 
 using namespace kit_fixture;
 

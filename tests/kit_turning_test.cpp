@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/kit_fixture.h"
+#include "tests/support/KitFixture.h"
 #include "tools/shots/ScreenCompare.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the newest-first lookup and the world's bounds.
 #include <vector>
 
-#include "tests/physics_scene.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace {
 

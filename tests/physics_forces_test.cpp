@@ -2,7 +2,7 @@
 // of 1/60 s must do to a body of known mass.
 #include <cmath>
 
-#include "tests/physics_scene.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // under the old gravity must answer the new one at once.
 #include <gtest/gtest.h>
 
-#include "tests/freespace_fixture.h"
-#include "tests/physics_scene.h"
+#include "tests/support/SandboxFixture.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace {
 constexpr int kFloorId = 0;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "physics/PhysicsWorld.h"
-#include "tests/kit_fixture.h"
+#include "tests/support/KitFixture.h"
 
 using namespace kit_fixture;
 

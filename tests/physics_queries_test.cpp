@@ -1,6 +1,6 @@
 // Reading the world in screen terms: whole-pixel positions, the off-screen and
 // outside limits, the settle test and the hit flags.
-#include "tests/physics_scene.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include "app/FormId.h"
 #include "games/rolling/RollingGame.h"
 #include "games/rolling/RollingGame_Tutorial.h"
-#include "tests/rolling_fixture.h"
+#include "tests/support/RollingFixture.h"
 #include "tests/support/DrawnFrame.h"
+#include "tests/support/ScreenLayout.h"
 
 using namespace rolling_test;
 
@@ -21,12 +22,12 @@ constexpr int kRed = 0xFF0000;
 constexpr const char* kBackground = "picture\\game2\\木と一本道.JPG";
 constexpr const char* kPlate = "picture\\得点板.bmp";
 
-const std::vector<TextLine> kStageHelp = {
+const std::vector<SeenText> kStageHelp = {
     {"BackSpaseキー:メニュー", 5, 5, kBlack, 25},
     {"Enterキー:リトライ", 5, 40, kBlack, 25},
 };
 
-std::vector<TextLine> WithHelp(std::vector<TextLine> first) {
+std::vector<SeenText> WithHelp(std::vector<SeenText> first) {
     first.insert(first.end(), kStageHelp.begin(), kStageHelp.end());
     return first;
 }
@@ -79,9 +80,9 @@ TEST(RollingDrawn, StageShowsTheOutcomeWordOnThePlateOverTheBodies) {
             if (c.off == PlayerThenRival) PlaceBall(h, form.rivalBallId, -100, 300);
             const DrawnFrame frame = DrawFrames(h, 2);
 
-            const std::vector<TextLine> texts =
+            const std::vector<SeenText> texts =
                 c.word ? WithHelp({{c.word, 340, 210, kWhite, 80}}) : kStageHelp;
-            EXPECT_TRUE(DrewTexts(frame, texts));
+            EXPECT_TRUE(DrewExactlyTexts(frame, texts));
 
             const auto backgrounds = frame.PicturesOf(kBackground);
             ASSERT_EQ(backgrounds.size(), 1u) << frame.Dump();
@@ -142,7 +143,7 @@ TEST(RollingDrawn, BallCountsAsGoneJustPastTheScreensMargins) {
         h.Tap(KEY_RETURN);
         PlaceBall(h, c.rival ? stage.rivalBallId : stage.playerBallId, c.x, c.y);
         const DrawnFrame frame = DrawFrames(h, 1);
-        EXPECT_TRUE(DrewTexts(frame, c.word ? WithHelp({{c.word, 340, 210, kWhite, 80}}) : kStageHelp));
+        EXPECT_TRUE(DrewExactlyTexts(frame, c.word ? WithHelp({{c.word, 340, 210, kWhite, 80}}) : kStageHelp));
     }
 }
 
@@ -152,7 +153,7 @@ TEST(RollingDrawn, LevelSelectAndTutorialPagesShowTheirTexts) {
         GameHarness h;
         h.GoTo(FORM_ROLLING_MENU);
         const DrawnFrame frame = DrawFrames(h, 2);
-        EXPECT_TRUE(DrewTexts(frame, {
+        EXPECT_TRUE(DrewExactlyTexts(frame, {
                                          {"Tキー:チュートリアル", 80, 40, kBlack, 25},
                                          {"BackSpaceキー:メニュー", 450, 40, kBlack, 25},
                                          {"F1キー:レベル1", 100, 80, kBlack, 25},
@@ -164,9 +165,9 @@ TEST(RollingDrawn, LevelSelectAndTutorialPagesShowTheirTexts) {
         EXPECT_EQ(frame.PicturesOf("picture\\game2\\Title.bmp").size(), 1u) << "the title ball";
     }
 
-    const TextLine next = {"スペースキー:次へ", 5, 550, kBlack, 25};
-    const TextLine hint = {"動かせます。", 700, 550, kRed, 25};
-    const std::vector<std::vector<TextLine>> pages = {
+    const SeenText next = {"スペースキー:次へ", 5, 550, kBlack, 25};
+    const SeenText hint = {"動かせます。", 700, 550, kRed, 25};
+    const std::vector<std::vector<SeenText>> pages = {
         {{"　飛んだり転がったりするげえむにようこそ。", 5, 5, kBlack, 25}, next},
         {{"　このゲームは球体を動かしてゴールするゲームです。", 5, 5, kBlack, 25}, next},
         {{"　→または←キーで青色の(´･ω･`)のボールが回転します。", 5, 5, kBlack, 25}, next, hint},
@@ -185,7 +186,7 @@ TEST(RollingDrawn, LevelSelectAndTutorialPagesShowTheirTexts) {
         SCOPED_TRACE("tutorial page " + std::to_string(page));
         if (page > 0) h.Tap(KEY_SPACE);
         const DrawnFrame frame = DrawFrames(h, 1);
-        EXPECT_TRUE(DrewTexts(frame, pages[page]));
+        EXPECT_TRUE(DrewExactlyTexts(frame, pages[page]));
         EXPECT_EQ(frame.IndexOfPicture(kBackground), 1) << frame.Dump();
         EXPECT_EQ(frame.PicturesOf("picture\\game2\\プレイヤ.bmp").size(), 1u) << "the practice ball";
     }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "games/rolling/RollingGame_Level2.h"
-#include "tests/rolling_fixture.h"
 #include "tests/support/DrawnFrame.h"
+#include "tests/support/RollingFixture.h"
 
 using namespace rolling_test;
 
@@ -28,7 +28,7 @@ protected:
     // a few newtons at most, along the floor and ledges, never holding it in the air.
     void MoveDummy(int x, int y, int frames) {
         for (int i = 0; i < frames && !Stage().decided; ++i) {
-            const BodySnapshot dummy = Body(h, Stage().dummyBallId);
+            const BodySnapshot dummy = h.Body(Stage().dummyBallId);
             const float fx = std::clamp((x - dummy.xPx) * 0.02f - dummy.vxPx * 0.004f, -3.0f, 3.0f);
             const float fy = std::clamp((y - dummy.yPx) * 0.02f - dummy.vyPx * 0.004f, -3.0f, 3.0f);
             h.World().PushBody(Stage().dummyBallId, fx, fy, 0.0f);
@@ -67,11 +67,11 @@ TEST_F(RollingLevelTwo, DummyToTheWallThenFarRightThenBackDragsTheRivalOff) {
         MoveDummy(540, 490, plan.legs[2]);
         EXPECT_FALSE(Stage().decided);
         MoveDummy(plan.farX, 490, plan.legs[3]);
-        EXPECT_GT(Body(h, Stage().rivalBallId).yPx, 440) << "the rival is down on the left floor";
+        EXPECT_GT(h.Body(Stage().rivalBallId).yPx, 440) << "the rival is down on the left floor";
         MoveDummy(505, 490, 400);
         EXPECT_TRUE(Stage().cleared);
         EXPECT_FALSE(Stage().playerOut);
-        EXPECT_GT(Body(h, Stage().rivalBallId).yPx, 600) << "gone below the screen";
+        EXPECT_GT(h.Body(Stage().rivalBallId).yPx, 600) << "gone below the screen";
     }
 }
 

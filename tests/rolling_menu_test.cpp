@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "games/rolling/RollingGame_Menu.h"
-#include "tests/rolling_fixture.h"
+#include "tests/support/RollingFixture.h"
 
 using namespace rolling_test;
 
@@ -27,22 +27,22 @@ TEST(RollingMenu, BuildsInvisibleWallsAndDropsTheTitleBallIn) {
         {450, -30, false, true}};
     for (int id = 0; id < 4; ++id) {
         SCOPED_TRACE("id " + std::to_string(id));
-        const BodySnapshot s = Body(h, id);
+        const BodySnapshot s = h.Body(id);
         EXPECT_NEAR(s.xPx, want[id].x, 0.5f);
         EXPECT_NEAR(s.yPx, want[id].y, 0.5f);
         EXPECT_EQ(s.isStatic, want[id].isStatic);
         EXPECT_EQ(s.image != 0, want[id].hasPicture);
     }
-    EXPECT_NEAR(Body(h, 3).mass, BallMass(2.0f, 225), BallMass(2.0f, 225) * 0.01f);
-    EXPECT_NEAR(Body(h, 3).angleRad, 270 * 3.14159265f / 180, 1e-3f);
+    EXPECT_NEAR(h.Body(3).mass, BallMass(225, 2.0f), BallMass(225, 2.0f) * 0.01f);
+    EXPECT_NEAR(h.Body(3).angleRad, 270 * 3.14159265f / 180, 1e-3f);
 
     // Pushed right and spun on its first step, then caught by the floor between the walls.
     h.Frames(1);
-    EXPECT_GT(Body(h, 3).vxPx, 0.0f);
-    EXPECT_GT(Body(h, 3).angularVelocity, 0.0f);
+    EXPECT_GT(h.Body(3).vxPx, 0.0f);
+    EXPECT_GT(h.Body(3).angularVelocity, 0.0f);
     for (int frame = 0; frame < 300; ++frame) {
         h.Frames(1);
-        const BodySnapshot ball = Body(h, 3);
+        const BodySnapshot ball = h.Body(3);
         ASSERT_GT(ball.xPx, 25 + 225 - 5) << "frame " << frame;
         ASSERT_LT(ball.xPx, 875 - 225 + 5) << "frame " << frame;
         ASSERT_LT(ball.yPx, 525 - 225 + 5) << "frame " << frame;

@@ -9,7 +9,7 @@
 #include "games/rolling/RollingGame_Level2.h"
 #include "games/rolling/RollingGame_Level3.h"
 #include "games/rolling/RollingGame_VS.h"
-#include "tests/rolling_fixture.h"
+#include "tests/support/RollingFixture.h"
 
 using namespace rolling_test;
 
@@ -33,20 +33,20 @@ std::vector<ExpectedStage> Stages() {
     return {
         {"level1", FORM_ROLLING_LEVEL1, 5, 4, 0,
          {{450, 500, 0, 0}, {120, 474, 10, 0}, {780, 474, -10, 0}, {200, 200, 20, 0},
-          {200, 100, 0, BallMass(5)}, {450, 400, 0, BallMass(8)}}},
+          {200, 100, 0, BallMass(kBallRadius, 5)}, {450, 400, 0, BallMass(kBallRadius, 8)}}},
         {"level2", FORM_ROLLING_LEVEL2, 14, 15, 1,
          {{680, 540, 0, 0}, {260, 540, 0, 0}, {150, 140, 0, 0}, {280, 160, 0, 0},
           {320, 270, 0, 0}, {160, 360, 0, 0}, {450, 400, 0, 0}, {60, 160, 90, 0},
           {60, 380, 90, 0}, {450, 30, 0, 0}, {450, 300, 0, 0}, {850, 500, 90, 0},
-          {550, 160, 0, 0}, {140, 500, 0, BoxMass(3, 250, 50)}, {540, 100, 0, BallMass(8)},
-          {100, 100, 0, BallMass(5)}, {600, 100, 0, BallMass(4)}}},
+          {550, 160, 0, 0}, {140, 500, 0, BoxMass(250, 50, 3)}, {540, 100, 0, BallMass(kBallRadius, 8)},
+          {100, 100, 0, BallMass(kBallRadius, 5)}, {600, 100, 0, BallMass(kBallRadius, 4)}}},
         {"level3", FORM_ROLLING_LEVEL3, 5, 4, 1,
          {{60, 400, -30, 0}, {840, 400, 30, 0}, {300, 450, 0, 0}, {600, 450, 0, 0},
-          {330, 100, 0, BallMass(2)}, {570, 100, 0, BallMass(8)}, {450, 300, 0, 0},
-          {450, 300, 0, BoxMass(2, 700, 40)}}},
+          {330, 100, 0, BallMass(kBallRadius, 2)}, {570, 100, 0, BallMass(kBallRadius, 8)}, {450, 300, 0, 0},
+          {450, 300, 0, BoxMass(700, 40, 2)}}},
         {"versus", FORM_ROLLING_VS, 5, 4, 0,
          {{450, 500, 0, 0}, {450, 50, 0, 0}, {80, 380, 90, 0}, {820, 380, 90, 0},
-          {400, 200, 0, BallMass(25)}, {500, 200, 0, BallMass(8)}}},
+          {400, 200, 0, BallMass(kBallRadius, 25)}, {500, 200, 0, BallMass(kBallRadius, 8)}}},
     };
 }
 
@@ -67,7 +67,7 @@ TEST(RollingStage, EachStageBuildsItsBodiesInIdOrderWithItsJoints) {
         EXPECT_EQ(h.World().JointCount(), stage.joints);
         for (int id = 0; id < static_cast<int>(stage.bodies.size()); ++id) {
             const ExpectedBody& want = stage.bodies[id];
-            const BodySnapshot got = Body(h, id);
+            const BodySnapshot got = h.Body(id);
             SCOPED_TRACE("id " + std::to_string(id));
             EXPECT_NEAR(got.xPx, want.x, 0.5f);
             EXPECT_NEAR(got.yPx, want.y, 0.5f);
@@ -145,13 +145,13 @@ TEST_F(RollingControls, HeldKeyPushesOnceAndEveryTapPushesAgain) {
 }
 
 TEST_F(RollingControls, RightSpinsClockwiseAndUpLiftsByTheExpectedAmount) {
-    const BodySnapshot before = Body(h, player);
+    const BodySnapshot before = h.Body(player);
     h.Press(KEY_RIGHT);
     h.Press(KEY_UP);
     h.Frames(2);  // sampled and pushed, then stepped
     h.Release(KEY_RIGHT);
     h.Release(KEY_UP);
-    const BodySnapshot after = Body(h, player);
+    const BodySnapshot after = h.Body(player);
     const float inertia = 0.5f * after.mass * 0.1f * 0.1f;
     const float spinKick = 2.0f / 60.0f / inertia;
     EXPECT_GT(after.angularVelocity - before.angularVelocity, 0.8f * spinKick)
@@ -164,7 +164,7 @@ TEST_F(RollingControls, RightSpinsClockwiseAndUpLiftsByTheExpectedAmount) {
 TEST_F(RollingControls, EachArrowGivesItsOwnPushAndTheOtherKeysNone) {
     // One push of 2 N m turns the 30-pixel ball of density 8 by T / I per second of
     // push, 1/60 s long, less one step of its spin damping; 30 N up lifts it by F / m.
-    const BodySnapshot rest = Body(h, player);
+    const BodySnapshot rest = h.Body(player);
     const float inertia = 0.5f * rest.mass * 0.1f * 0.1f;
     const float spin = 2.0f / 60.0f / inertia / (1.0f + 3.0f / 57.0f);
     const float lift = -30.0f / rest.mass / 60.0f * 300.0f;
@@ -182,11 +182,11 @@ TEST_F(RollingControls, EachArrowGivesItsOwnPushAndTheOtherKeysNone) {
         SCOPED_TRACE(c.key);
         h.Tap(KEY_RETURN);  // a fresh, still ball
         player = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1).playerBallId;
-        const BodySnapshot before = Body(h, player);
+        const BodySnapshot before = h.Body(player);
         h.Press(c.code);
         h.Frames(2);  // sampled and pushed, then stepped
         h.Release(c.code);
-        const BodySnapshot after = Body(h, player);
+        const BodySnapshot after = h.Body(player);
         EXPECT_NEAR(after.angularVelocity - before.angularVelocity, c.spin, 0.02f * spin + 0.01f);
         EXPECT_NEAR(after.vyPx - before.vyPx, c.vy, 0.02f * std::abs(lift) + 0.5f);
         EXPECT_NEAR(after.vxPx - before.vxPx, 0.0f, 0.5f) << "no push sideways";
@@ -276,9 +276,9 @@ TEST_F(RollingOutcome, AfterTheDecisionControlsStopButBodiesMoveOn) {
     h.Frames(1);
     ASSERT_TRUE(Stage().decided);
     const int player = Stage().playerBallId;
-    const float yAtDecision = Body(h, player).yPx;
+    const float yAtDecision = h.Body(player).yPx;
     h.Frames(90);
-    EXPECT_GT(Body(h, player).yPx, yAtDecision + 200) << "the player's ball still falls to the floor";
+    EXPECT_GT(h.Body(player).yPx, yAtDecision + 200) << "the player's ball still falls to the floor";
     EXPECT_EQ(CountKicks(h, player, 20, TapKey(h, KEY_RIGHT, 5, 4),
                          &BodySnapshot::angularVelocity, 5.0f),
               0);
@@ -303,8 +303,8 @@ TEST_F(RollingOutcome, EnterRetriesFromTheStartAndTheSoundCanPlayAgain) {
     h.Release(KEY_RETURN);
     h.Frames(1);
     EXPECT_EQ(h.BodiesBesidesGround(), 6);
-    EXPECT_NEAR(Body(h, Stage().playerBallId).xPx, 500, 0.5f);
-    EXPECT_NEAR(Body(h, Stage().playerBallId).yPx, 200, 0.5f);
+    EXPECT_NEAR(h.Body(Stage().playerBallId).xPx, 500, 0.5f);
+    EXPECT_NEAR(h.Body(Stage().playerBallId).yPx, 200, 0.5f);
 
     ShovePlayerOff();
     h.Frames(5);
@@ -341,8 +341,8 @@ TEST(RollingStage, LevelTwoRodKeepsItsLengthAndTheDummyAloneDecidesNothing) {
         if (frame % 20 == 0) h.Press(frame % 40 == 0 ? KEY_LEFT : KEY_UP);
         if (frame % 20 == 1) { h.Release(KEY_LEFT); h.Release(KEY_UP); }
         h.Frames(1);
-        const BodySnapshot rival = Body(h, stage.rivalBallId);
-        const BodySnapshot dummy = Body(h, stage.dummyBallId);
+        const BodySnapshot rival = h.Body(stage.rivalBallId);
+        const BodySnapshot dummy = h.Body(stage.dummyBallId);
         const float length = std::hypot(rival.xPx - dummy.xPx, rival.yPx - dummy.yPx);
         ASSERT_NEAR(length, 500.0f, 3.0f) << "frame " << frame;
     }
@@ -364,7 +364,7 @@ TEST(RollingStage, LevelThreePlankTurnsAboutItsPivot) {
     float largestTilt = 0;
     for (int frame = 0; frame < 180; ++frame) {
         h.Frames(1);
-        const BodySnapshot s = Body(h, plank);
+        const BodySnapshot s = h.Body(plank);
         // The hinge gives a little under the landing balls, never more.
         ASSERT_NEAR(s.xPx, 450.0f, 4.0f) << "frame " << frame;
         ASSERT_NEAR(s.yPx, 300.0f, 4.0f) << "frame " << frame;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/rolling/RollingGame_Tutorial.h"
-#include "tests/rolling_fixture.h"
+#include "tests/support/RollingFixture.h"
 
 using namespace rolling_test;
 
@@ -47,11 +47,11 @@ TEST_F(RollingTutorialTest, PracticeSceneIsAClosedBoxWithTheTwoBalls) {
     EXPECT_EQ(h.BodiesBesidesGround(), 7);
     EXPECT_EQ(Tutorial().rivalBallId, 5);
     EXPECT_EQ(Tutorial().playerBallId, 6);
-    EXPECT_NEAR(Body(h, 5).mass, BallMass(5), BallMass(5) * 0.01f);
-    EXPECT_NEAR(Body(h, 6).mass, BallMass(8), BallMass(8) * 0.01f);
+    EXPECT_NEAR(h.Body(5).mass, BallMass(kBallRadius, 5), BallMass(kBallRadius, 5) * 0.01f);
+    EXPECT_NEAR(h.Body(6).mass, BallMass(kBallRadius, 8), BallMass(kBallRadius, 8) * 0.01f);
     // The rival sat on its ledge, the player on the floor: both still inside the box.
-    EXPECT_NEAR(Body(h, 5).yPx, 250, 3);
-    EXPECT_NEAR(Body(h, 6).yPx, 480, 3);
+    EXPECT_NEAR(h.Body(5).yPx, 250, 3);
+    EXPECT_NEAR(h.Body(6).yPx, 480, 3);
     // Neither Enter nor BackSpace does anything here.
     h.Tap(KEY_RETURN);
     h.Tap(KEY_BACK);

@@ -5,7 +5,7 @@
 
 #include "games/rolling/RollingGame_Level1.h"
 #include "games/rolling/RollingGame_VS.h"
-#include "tests/rolling_fixture.h"
+#include "tests/support/RollingFixture.h"
 
 using namespace rolling_test;
 
@@ -42,9 +42,9 @@ protected:
     RollingGame_VS& Stage() { return h.FormAs<RollingGame_VS>(FORM_ROLLING_VS); }
     // Change of the rival's spin over one frame, in the spin one torque step gives.
     float SpinStepsOverOneFrame() {
-        const float before = Body(h, Stage().rivalBallId).angularVelocity;
+        const float before = h.Body(Stage().rivalBallId).angularVelocity;
         h.Frames(1);
-        const BodySnapshot after = Body(h, Stage().rivalBallId);
+        const BodySnapshot after = h.Body(Stage().rivalBallId);
         const float inertia = 0.5f * after.mass * 0.1f * 0.1f;
         return (after.angularVelocity - before) / (1.0f / 60.0f / inertia);
     }
@@ -75,7 +75,7 @@ TEST_F(RollingVersusSpin, EnterRestartsTheSteeringWithTheNewBalls) {
     h.Frames(1);
     h.Release(KEY_RETURN);
     h.Frames(1);  // rebuilt, and the new rival already steered in this frame's update
-    const BodySnapshot fresh = Body(h, Stage().rivalBallId);
+    const BodySnapshot fresh = h.Body(Stage().rivalBallId);
     EXPECT_NEAR(fresh.angularVelocity, 0.0f, 1e-4f) << "a new ball, not yet stepped";
     EXPECT_GT(SpinStepsOverOneFrame(), RollingGame_VS::kFarTorque * 0.8f);
 }
@@ -85,10 +85,10 @@ TEST(RollingVersus, RivalRollsTowardThePlayer) {
     h.GoTo(FORM_ROLLING_VS);
     h.Frames(1);
     const auto& stage = h.FormAs<RollingGame_VS>(FORM_ROLLING_VS);
-    const float startX = Body(h, stage.rivalBallId).xPx;
+    const float startX = h.Body(stage.rivalBallId).xPx;
     h.Frames(40);  // it lands on the floor and rolls right, where the player is
-    EXPECT_GT(Body(h, stage.rivalBallId).xPx, startX + 20);
-    EXPECT_GT(Body(h, stage.rivalBallId).angularVelocity, 0.0f);
+    EXPECT_GT(h.Body(stage.rivalBallId).xPx, startX + 20);
+    EXPECT_GT(h.Body(stage.rivalBallId).angularVelocity, 0.0f);
 }
 
 // Whole attempts with key input only, from the stage's own starting layout.
@@ -107,7 +107,7 @@ TEST(RollingScripted, RollingRightOffTheLevelOnePlatformLoses) {
     h.Release(KEY_RIGHT);
     EXPECT_TRUE(stage.playerOut) << "undecided after " << frame << " frames";
     EXPECT_FALSE(stage.cleared);
-    EXPECT_GT(Body(h, stage.playerBallId).xPx, 700) << "off on the right-hand side";
+    EXPECT_GT(h.Body(stage.playerBallId).xPx, 700) << "off on the right-hand side";
     h.Frames(5);
     EXPECT_EQ(SoundStarts(kOutSoundPath) - outBefore, 1);
 }

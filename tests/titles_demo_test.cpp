@@ -13,9 +13,6 @@ namespace {
 constexpr const char* kFanfare = "sound\\op\\fanfare.mp3";
 constexpr float kPi = 3.14159263f;
 
-float BoxMass(float density, int w, int h) { return density * (w / 300.0f) * (h / 300.0f); }
-float BallMass(float density, int r) { return density * 3.14159265f * (r / 300.0f) * (r / 300.0f); }
-
 struct ExpectedBody {
     int frameCount;  // the demo's frameCount at the Update that creates it
     int id;
@@ -39,9 +36,9 @@ std::vector<ExpectedBody> ExpectedSchedule() {
     int id = 4;
     for (const Drop& d : drops) {
         bodies.push_back({d.frame, id++, false, d.ball,
-                          d.ball ? BallMass(5.0f, d.a) : BoxMass(5.0f, d.a, d.b)});
+                          d.ball ? BallMass(d.a, 5.0f) : BoxMass(d.a, d.b, 5.0f)});
     }
-    bodies.push_back({300, 16, false, false, BoxMass(10.0f, 400, 100)});
+    bodies.push_back({300, 16, false, false, BoxMass(400, 100, 10.0f)});
     return bodies;
 }
 

@@ -4,7 +4,7 @@
 
 #include "screens/MenuShowForm.h"
 #include "screens/OpeningDemoForm.h"
-#include "tests/support/ExpectedTexts.h"
+#include "tests/support/ScreenLayout.h"
 #include "tests/support/GameHarness.h"
 
 namespace {

@@ -4,7 +4,6 @@
 // gravity is what that game leaves behind, and only the menu's music plays.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "tests/support/GameHarness.h"
@@ -19,24 +18,8 @@ class Tour : public ::testing::Test {
 protected:
     GameHarness h{2024};
 
-    // Runs frames until the condition holds; false after maxFrames.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            if (!h.Frames(1)) return false;
-        }
-        return done();
-    }
-    bool ReachScreen(int formId, int maxFrames = 200) {
-        return RunUntil([&] { return h.Current() == formId; }, maxFrames);
-    }
-    // Holds a key until the screen changes (level-select keys are read as held).
-    void HoldUntilScreen(int key, int formId) {
-        h.Press(key);
-        EXPECT_TRUE(ReachScreen(formId, 10)) << "key " << key << " did not open " << formId;
-        h.Release(key);
-        h.Frames(1);
-    }
+    bool ReachScreen(int formId, int maxFrames = 200) { return h.ReachScreen(formId, maxFrames); }
+    void HoldUntilScreen(int key, int formId) { EXPECT_TRUE(h.HoldUntilScreen(key, formId)); }
     void Tap(int key) { h.Tap(key, 1); }
 
     void ExpectBackAtMainMenu(float gravityY, const char* after) {
@@ -93,7 +76,7 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
         const PixelPoint p = h.World().GetBodyPosition(ballIds[level]);
         ASSERT_NE(p.x, kNotFound);
         h.Click(p.x - 180, p.y - 40);
-        EXPECT_TRUE(RunUntil([&] { return h.App().Form(h.Current()).resultShown; }, 3000))
+        EXPECT_TRUE(h.RunUntil([&] { return h.App().Form(h.Current()).resultShown; }, 3000))
             << "no result after the throw";
         Tap(KEY_BACK);
         ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 5));

@@ -1,7 +1,7 @@
 // One attempt at a weightlessness level, through the real frame loop: the block is
 // flown with held arrow keys, and the outcome, the sounds and the spin are checked.
 #include "tests/support/DrawnFrame.h"
-#include "tests/weightless_support.h"
+#include "tests/support/WeightlessFixture.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 // What the weightlessness screens show: their texts (words, places, colours, sizes), the
 // background and outcome plate, and the picture each blind reveals.
 #include "tests/support/DrawnFrame.h"
-#include "tests/weightless_support.h"
+#include "tests/support/ScreenLayout.h"
+#include "tests/support/WeightlessFixture.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // Every body and joint each weightlessness screen builds, against its layout table,
 // and the order and place in which the bodies' pictures are drawn.
-#include "physics/LayoutReadout.h"
-#include "tests/support/BodyTable.h"
-#include "tests/weightless_support.h"
+#include "tests/support/ScreenLayout.h"
+#include "tests/support/WeightlessFixture.h"
 
 namespace {
 
@@ -31,10 +30,10 @@ const std::vector<ScreenTable>& Screens() {
     static const std::vector<ScreenTable> screens = {
         {"level-select", 0, FORM_WEIGHTLESS_MENU,
          {
-             {"left wall", SB, 0, 300, 50, 600, 0, 0, 1.0f, 0.3f, nullptr},
-             {"right wall", SB, 900, 300, 50, 600, 0, 0, 1.0f, 0.3f, nullptr},
-             {"top wall", SB, 450, -100, 900, 50, 0, 0, 1.0f, 0.3f, nullptr},
-             {"bottom wall", SB, 450, 700, 900, 50, 0, 0, 1.0f, 0.3f, nullptr},
+             {"left wall", SB, 0, 300, 50, 600, 0, 0, 1.0f, 0.3f, ""},
+             {"right wall", SB, 900, 300, 50, 600, 0, 0, 1.0f, 0.3f, ""},
+             {"top wall", SB, 450, -100, 900, 50, 0, 0, 1.0f, 0.3f, ""},
+             {"bottom wall", SB, 450, 700, 900, 50, 0, 0, 1.0f, 0.3f, ""},
              {"title box", DB, 450, 300, 450, 350, 0, 3.0f, 0.6f, 0.4f, "picture\\game3\\Title.bmp", 500.0f, 100.0f,
               100.0f},
          },
@@ -82,7 +81,7 @@ const std::vector<ScreenTable>& Screens() {
              {"inner wall, upper piece", SB, 600, 80, 40, 300, 0, 0, 1.0f, 0.0f, "picture\\game3\\3\\外壁1たて.bmp"},
              {"inner wall, lower piece", SB, 600, 520, 40, 300, 0, 0, 1.0f, 0.0f, "picture\\game3\\3\\外壁1たて.bmp"},
          },
-         {{"the bar's hinge on the centre ball", LayoutJointKind::Revolute, 1, 4, 300, 300}}},
+         {{"the bar's hinge on the centre ball", JointLayoutReadout::Kind::Revolute, 1, 4, 300, 300}}},
         {"level 4", KEY_F4, FORM_WEIGHTLESS_LEVEL4,
          {
              Block(800, 500),
@@ -120,13 +119,13 @@ TEST_F(WeightlessLayout, EveryScreenBuildsItsTable) {
         DrawnFrame built = DrawFrames(h);
         if (screen.key != 0) {
             h.Press(screen.key);
-            ASSERT_TRUE(RunUntil(screen.form, 5));
+            ASSERT_TRUE(h.ReachScreen(screen.form, 5));
             h.Release(screen.key);
             built = DrawFrames(h);
         }
-        const std::vector<LayoutBody> bodies = LayoutReadout::Bodies(h.World());
+        const std::vector<BodyLayoutReadout> bodies = h.World().ReadBodyLayout();
         EXPECT_TRUE(BodiesMatchTable(screen.screen, bodies, screen.bodies));
-        EXPECT_TRUE(JointsMatchTable(screen.screen, LayoutReadout::Joints(h.World()), screen.joints));
+        EXPECT_TRUE(JointsMatchTable(screen.screen, h.World().ReadJointLayout(), screen.joints));
         EXPECT_TRUE(BodiesDrawnNewestFirst(screen.screen, built, bodies, screen.bodies)) << built.Dump();
         h.Frames(1);
         EXPECT_TRUE(StartingPushesMatchTable(screen.screen, h.World(), screen.bodies));
@@ -147,7 +146,7 @@ TEST_F(WeightlessLayout, Level4AnglesAreRedrawnAtEveryBuild) {
         h.Frames(1);  // torn down
         h.Release(KEY_RETURN);
         const DrawnFrame frame = DrawFrames(h);  // rebuilt
-        const std::vector<LayoutBody> bodies = LayoutReadout::Bodies(h.World());
+        const std::vector<BodyLayoutReadout> bodies = h.World().ReadBodyLayout();
         ASSERT_TRUE(BodiesMatchTable("level 4, build " + std::to_string(build), bodies, level4.bodies));
         EXPECT_TRUE(BodiesDrawnNewestFirst("level 4", frame, bodies, level4.bodies));
         seen.push_back({bodies[1].angleDeg, bodies[2].angleDeg, bodies[3].angleDeg});

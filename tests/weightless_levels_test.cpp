@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "tests/weightless_support.h"
+#include "tests/support/WeightlessFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The weightlessness level-select and tutorial through the real frame loop.
-#include "tests/weightless_support.h"
+#include "tests/support/WeightlessFixture.h"
 
 namespace {
 

@@ -93,47 +93,6 @@ inline ::testing::AssertionResult DrewTextAt(const DrawnFrame& frame, const std:
                                          << texts;
 }
 
-// One text as the player sees it: string, top-left, colour 0xRRGGBB, pixel size.
-struct SeenText {
-    std::string text;
-    int x, y;
-    int colour;
-    int size;
-};
-
-// Every text of the frame, in drawing order, is exactly this list; the failure lists both.
-inline ::testing::AssertionResult DrewExactlyTexts(const DrawnFrame& frame, const std::vector<SeenText>& expected) {
-    const auto texts = frame.Texts();
-    bool same = texts.size() == expected.size();
-    for (std::size_t i = 0; same && i < texts.size(); ++i) {
-        const SeenText& e = expected[i];
-        same = texts[i].what == e.text && texts[i].x1 == e.x && texts[i].y1 == e.y &&
-               (texts[i].colour & 0xFFFFFF) == e.colour && texts[i].size == e.size;
-    }
-    if (same) return ::testing::AssertionSuccess();
-    auto describe = [](const SeenText& e) {
-        char line[512];
-        std::snprintf(line, sizeof line, "text \"%s\" at (%d, %d), colour #%06X, size %d", e.text.c_str(), e.x, e.y,
-                      e.colour, e.size);
-        return std::string(line);
-    };
-    // The first difference first, then both lists.
-    auto failure = ::testing::AssertionFailure();
-    for (std::size_t i = 0; i < std::max(texts.size(), expected.size()); ++i) {
-        const std::string drawn = i < texts.size() ? kit_test::Describe(texts[i]) : "nothing";
-        const std::string wanted = i < expected.size() ? describe(expected[i]) : "nothing";
-        if (drawn != wanted) {
-            failure << "text " << i << " drawn: " << drawn << "\n  expected: " << wanted << "\n";
-            break;
-        }
-    }
-    failure << "texts drawn:\n";
-    for (const auto& call : texts) failure << "  " << kit_test::Describe(call) << "\n";
-    failure << "texts expected:\n";
-    for (const SeenText& e : expected) failure << "  " << describe(e) << "\n";
-    return failure;
-}
-
 // The picture the frame's blind revealed: the first picture drawn over the whole screen
 // after the screen was captured, other than the capture itself; "" when no blind ran.
 inline std::string BlindTarget(const DrawnFrame& frame) {
@@ -145,10 +104,4 @@ inline std::string BlindTarget(const DrawnFrame& frame) {
             return call.what;
     }
     return "";
-}
-
-// Rolling's tests name the same check by their own words.
-using TextLine = SeenText;
-inline ::testing::AssertionResult DrewTexts(const DrawnFrame& frame, const std::vector<TextLine>& want) {
-    return DrewExactlyTexts(frame, want);
 }

@@ -3,32 +3,21 @@
 # menu to the level-select, F1 into level 1, the aim line near the resting
 # wrecking ball, a real aimed click, and the score board once everything rests.
 # Args: game binary, artifacts folder. Runs from the build folder.
-set -uo pipefail
-game=$1
-out=$2
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 
-menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
 city_ground=$(picture_colour "picture/game1/T/TBac.bmp" 450 590) || exit 1
 level1_base=$(picture_colour "picture/game1/S1/コンクリ台.bmp" 200 30) || exit 1
 board_frame=$(picture_colour "picture/得点板.bmp" 5 75) || exit 1
 
-start_xvfb
-start_game
-
 # Opening demo -> main menu -> the demolition button -> the level-select.
-key_until_colour Return 450 590 "$menu_grass" breaker-menu
-check "main menu after the opening demo" test $? -eq 0 || exit 1
-wait_until 60 steady breaker-menu  # the blind has gone: a click now is seen
-click_until_colour 200 200 450 590 "$city_ground" breaker-select
-check "the demolition button leads to the level-select" test $? -eq 0 || exit 1
+start_at_menu breaker-menu
+check "the demolition button leads to the level-select" click_until_colour 200 200 450 590 "$city_ground" breaker-select || exit 1
 
-key_until_colour F1 250 530 "$level1_base" breaker-level1
-check "F1 opens level 1" test $? -eq 0 || exit 1
+check "F1 opens level 1" key_until_colour F1 250 530 "$level1_base" breaker-level1 || exit 1
 
 # The ball drops onto its stand at about (700, 465); with the cursor 140 pixels to
 # its left the yellow aim line shows between them once the ball is there.
-xdotool mousemove --window "$window" 560 465
+point 560 465
 aim_line() {
   close_to "$(pixel "$out/breaker-aim.png" 630 465)" "rgb(150,150,0)" 40 ||
     close_to "$(pixel "$out/breaker-aim.png" 630 464)" "rgb(150,150,0)" 40
@@ -52,5 +41,4 @@ key Return
 board_gone() { not_close_to "$(pixel "$out/breaker-retry.png" 305 225)" "$board_frame" 30; }
 check "Enter rebuilt the level without the board" wait_for_shot breaker-retry 60 board_gone
 
-finish_game
-exit $fail
+finish_test

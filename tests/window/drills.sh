@@ -3,10 +3,7 @@
 # no Japanese font, no display, no data folder anywhere, one picture missing and
 # one sound broken, a quit request from the system; --help and --version.
 # Args: game binary, artifacts folder. Runs from the build folder.
-set -uo pipefail
-game=$(realpath "$1")
-out=$(realpath -m "$2")
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 scratch=$(mktemp -d)
 trap 'cleanup; rm -rf "$scratch"' EXIT
 
@@ -81,9 +78,7 @@ check "nothing else is reported: $(cat "$out/missing.err")" test "$(wc -l <"$out
 game_err="$out/term.err"
 start_game
 kill -TERM "$game_pid"
-wait "$game_pid"
-code=$?
-game_pid=""
-check "quit request: exit 0 (got $code)" test "$code" -eq 0
+game_exit
+check "quit request: exit 0 (got $game_code)" test "$game_code" -eq 0
 
-exit $fail
+finish_test

@@ -3,10 +3,7 @@
 # its pictures and sounds, a desktop entry and icons in their places, and the
 # installed program started from / reaches the main menu with its pictures.
 # Args: game binary (in its build folder), artifacts folder.
-set -uo pipefail
-game=$(realpath "$1")
-out=$(realpath -m "$2")
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 build=$(dirname "$game")
 prefix=$(mktemp -d)
 trap 'cleanup; rm -rf "$prefix"' EXIT
@@ -35,19 +32,15 @@ done
 command -v desktop-file-validate >/dev/null &&
   check "desktop-file-validate accepts the entry" desktop-file-validate "$entry"
 
-# Started from /, far from the build: the installed pictures on the screen.
-menu_grass=$(picture_colour "$data/picture/menu/menu_back.bmp" 450 590) || exit 1
-start_xvfb
+# Started from /, far from the build: the installed pictures on the screen. Once
+# the blind has gone and the buttons have come to rest, the whole screen is the
+# menu's pictures: no white strip of the blind across it.
 cd /
-start_game "$installed"
-key_until_colour Return 450 590 "$menu_grass" install-menu
-check "the installed game reaches the main menu" test $? -eq 0
-# Once the blind has gone and the buttons have come to rest, the whole screen is
-# the menu's pictures: no white strip of the blind across it.
-check "the menu comes to rest" wait_until 60 steady install-menu
+game=$installed
+pictures="$data/picture"
+start_at_menu install-menu
 white_rows=$(convert "$out/install-menu.png" -crop 1x600+20+0 +repage -fill black +opaque white \
   -format "%[fx:mean]" info:)
 check "the menu's pictures cover the screen (white share down the left edge $white_rows)" above 0.02 "$white_rows"
 check "nothing on stderr: $(head -c 300 "$game_err")" test ! -s "$game_err"
-finish_game
-exit $fail
+finish_test

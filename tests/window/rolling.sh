@@ -3,10 +3,7 @@
 # to the rolling level-select, F1 into level 1, then arrow taps roll the player's
 # ball along the platform, seen as its blue picture moving between screenshots.
 # Args: game binary, artifacts folder. Runs from the build folder.
-set -uo pipefail
-game=$1
-out=$2
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 
 # Mean x of the player's blue ball along the rows 420..460 of a screenshot (the
 # ball rests on the platform with its centre at y = 440); empty if none is seen.
@@ -19,22 +16,14 @@ ball_x() {
       END { if (n > 200) printf "%d\n", 50 + sum / n }'
 }
 
-menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
 rolling_back=$(picture_colour "picture/game2/木と一本道.JPG" 450 590) || exit 1
 platform=$(picture_colour "picture/game2/1/台.bmp" 250 30) || exit 1
 level2_floor=$(picture_colour "picture/game2/2/台.bmp" 200 20) || exit 1
 
-start_xvfb
-start_game
-
 # Opening demo -> main menu -> the rolling button -> the level-select.
-key_until_colour Return 450 590 "$menu_grass" rolling-menu
-check "main menu after the opening demo" test $? -eq 0 || exit 1
-wait_until 60 steady rolling-menu  # the blind has gone: a click now is seen
-click_until_colour 700 200 450 590 "$rolling_back" rolling-select
-check "the rolling button leads to the level-select" test $? -eq 0 || exit 1
-key_until_colour F1 450 500 "$platform" rolling-level1
-check "F1 opens level 1" test $? -eq 0 || exit 1
+start_at_menu rolling-menu
+check "the rolling button leads to the level-select" click_until_colour 700 200 450 590 "$rolling_back" rolling-select || exit 1
+check "F1 opens level 1" key_until_colour F1 450 500 "$platform" rolling-level1 || exit 1
 
 # The player's ball drops onto the platform and comes to rest: two shots agree.
 ball_resting() {
@@ -54,16 +43,7 @@ rolled_right() {
   right_x=$(ball_x "$out/rolling-right.png")
   [ -n "$right_x" ] && [ -n "$start_x" ] && [ "$right_x" -gt $((start_x + 20)) ]
 }
-tap_until() {
-  local k=$1 try
-  shift
-  for try in 1 2 3 4 5 6; do
-    key "$k"
-    wait_until 5 "$@" && return 0
-  done
-  return 1
-}
-check "Right rolls the ball right" tap_until Right eval 'shot rolling-right && rolled_right'
+check "Right rolls the ball right" again_until 5 6 "key Right" eval 'shot rolling-right && rolled_right'
 # Still rolling right: the turn is measured from the farthest point seen.
 farthest=${right_x:-0}
 rolled_left() {
@@ -72,14 +52,11 @@ rolled_left() {
   [ "$left_x" -gt "$farthest" ] && farthest=$left_x
   [ "$left_x" -lt $((farthest - 20)) ]
 }
-check "Left rolls the ball left" tap_until Left eval 'shot rolling-left && rolled_left'
+check "Left rolls the ball left" again_until 5 6 "key Left" eval 'shot rolling-left && rolled_left'
 echo "info ball x: start ${start_x:-none}, after Right ${right_x:-none}, farthest $farthest, after Left ${left_x:-none}"
 
 # BackSpace goes back to the level-select, from where F2 opens level 2.
-key_until_colour BackSpace 450 590 "$rolling_back" rolling-back
-check "BackSpace returns to the level-select" test $? -eq 0
-key_until_colour F2 680 540 "$level2_floor" rolling-level2
-check "F2 then opens level 2" test $? -eq 0
+check "BackSpace returns to the level-select" key_until_colour BackSpace 450 590 "$rolling_back" rolling-back
+check "F2 then opens level 2" key_until_colour F2 680 540 "$level2_floor" rolling-level2
 
-finish_game
-exit $fail
+finish_test

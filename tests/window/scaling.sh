@@ -3,10 +3,7 @@
 # window still lands on the button under the cursor, and F11 toggles fullscreen
 # and back.
 # Args: game binary, artifacts folder. Runs from the build folder.
-set -uo pipefail
-game=$1
-out=$2
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 
 size_of() {
   xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'
@@ -17,16 +14,13 @@ whole_differing() {
   compare -metric AE -fuzz 10% "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
 
-
-menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
 start_xvfb
 start_window_manager || echo "info no window manager here"
 start_game
 xdotool windowmove "$window" 0 0
 
 # Enter leaves the opening demo; the blind plays, then the main menu settles.
-key_until_colour Return 450 590 "$menu_grass" scaled-start
-check "main menu after the opening demo" test $? -eq 0 || exit 1
+enter_menu scaled-start
 
 # 1350 x 800 shows the screen at 4/3 in a 1200 x 800 box, with 75-pixel bars at the sides.
 xdotool windowsize "$window" 1350 800
@@ -66,5 +60,4 @@ else
   check "F11 again restores $before (fullscreen was $full)" wait_until 30 eval '[ "$(size_of)" = "$before" ]'
 fi
 
-finish_game
-exit $fail
+finish_test

@@ -3,10 +3,7 @@
 # started from a folder other than its own, shows a white screen after loading,
 # and ends with exit code 0 on Esc.
 # Args: game binary, artifacts folder.
-set -uo pipefail
-game=$(realpath "$1")
-out=$(realpath -m "$2")
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 
 start_xvfb
 # From the root folder: the game finds its pictures beside itself.
@@ -29,5 +26,4 @@ for point in "5 5" "895 5"; do
 done
 check "nothing on stderr from a complete game: $(head -c 300 "$game_err")" test ! -s "$game_err"
 
-finish_game
-exit $fail
+finish_test

@@ -3,14 +3,9 @@
 # screen, Enter brings the main menu, a click on the demolition button knocks it
 # apart and about 1.3 s later the demolition screen takes over; Esc ends with 0.
 # Args: game binary, artifacts folder. Runs from the build folder.
-set -uo pipefail
-game=$1
-out=$2
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 
-menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
-start_xvfb
-start_game
+open_window
 
 # --- The demo: pictures falling on white, nothing drawn below the invisible floor.
 demo_with_bodies() {
@@ -22,19 +17,9 @@ check "demo is mostly white with bodies on it" wait_for_shot titles-demo 60 demo
 below=$(pixel "$out/titles-demo.png" 450 560)
 check "nothing below the demo's floor ($below at 450,560)" is_white "$below"
 
-# --- Enter: the blind, then the main menu over its picture.
-key_until_colour Return 450 590 "$menu_grass" titles-menu
-check "Enter brings the main menu" test $? -eq 0 || exit 1
-# The blind's last strips land after that pixel: the menu is steady once two
-# shots in a row agree.
-menu_settled() {
-  shot titles-menu-next
-  local moved
-  moved=$(differing "$out/titles-menu.png" "$out/titles-menu-next.png" 900x600+0+0)
-  cp "$out/titles-menu-next.png" "$out/titles-menu.png"
-  [ "$moved" -lt 2000 ]
-}
-wait_until 60 menu_settled
+# --- Enter: the blind, then the main menu over its picture, at rest once two
+# shots in a row agree (the blind's last strips land after the grass shows).
+enter_menu titles-menu
 menu_white=$(white_share "$out/titles-menu.png")
 check "menu background covers the screen (white share $menu_white)" above 0.05 "$menu_white"
 changed=$(differing "$out/titles-demo.png" "$out/titles-menu.png" 900x600+0+0)
@@ -53,5 +38,4 @@ next_screen() {
 }
 check "then another screen shows" wait_for_shot titles-after 60 next_screen
 
-finish_game
-exit $fail
+finish_test

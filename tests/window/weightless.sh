@@ -4,12 +4,8 @@
 # bar above it: the attempt is out, and the plate says so ("あうと", not "くりあ").
 # Enter retries with the block back at its start.
 # Args: game binary, artifacts folder. Runs from the build folder.
-set -uo pipefail
-game=$1
-out=$2
-source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/common.sh" "$@"
 
-menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
 space_corner=$(picture_colour "picture/game3/宇宙.jpg" 890 590) || exit 1
 space_start=$(picture_colour "picture/game3/宇宙.jpg" 200 200) || exit 1
 bar_middle=$(picture_colour "picture/game3/1/壁1.bmp" 100 20) || exit 1
@@ -22,24 +18,17 @@ glyph_ink() {
     -format "%[fx:mean]" info:
 }
 
-start_xvfb
-start_game
-
 # Opening demo -> main menu -> the weightlessness button -> the level-select.
-key_until_colour Return 450 590 "$menu_grass" weightless-menu
-check "main menu after the opening demo" test $? -eq 0 || exit 1
-wait_until 60 steady weightless-menu  # the blind has gone: a click now is seen
-click_until_colour 200 470 890 590 "$space_corner" weightless-select
-check "the weightlessness button leads to the level-select" test $? -eq 0 || exit 1
-key_until_colour F1 200 100 "$bar_middle" weightless-level1
-check "F1 opens level 1 (its bar above the block)" test $? -eq 0 || exit 1
+start_at_menu weightless-menu
+check "the weightlessness button leads to the level-select" click_until_colour 200 470 890 590 "$space_corner" weightless-select || exit 1
+check "F1 opens level 1 (its bar above the block)" key_until_colour F1 200 100 "$bar_middle" weightless-level1 || exit 1
 check "the block waits at its start" not_close_to "$(pixel "$out/weightless-level1.png" 200 200)" "$space_start" 30
 
 # Up, held, pushes the block 30 pixels up into the bar: a touch, so out.
-xdotool keydown Up
+hold_key Up
 plate_shown() { close_to "$(pixel "$out/weightless-out.png" 305 225)" "$board_frame" 30; }
 check "the block hits the bar and the plate shows" wait_for_shot weightless-out 60 plate_shown
-xdotool keyup Up
+release_key Up
 first=$(glyph_ink "$out/weightless-out.png" 0)
 third=$(glyph_ink "$out/weightless-out.png" 2)
 check "the plate says out: a dense first glyph, a light third ($first, $third)" above "$first" "$third"
@@ -52,5 +41,4 @@ plate_gone() {
 }
 check "Enter retries: no plate, the block at its start" wait_for_shot weightless-retry 60 plate_gone
 
-finish_game
-exit $fail
+finish_test

@@ -3,20 +3,12 @@
 # the main menu, and weightlessness level 1 while its block waits at the start. Runs the real program in
 # a private Xvfb, with the window tests' shared set-up.
 # Usage: desktop-shots.sh GAME_BINARY OUT_DIR   (from the folder holding picture/ and sound/)
-set -uo pipefail
-game=$1
-out=$2
-source "$(dirname "$0")/../../tests/window/lib/common.sh"
+source "$(dirname "$0")/../../tests/window/lib/common.sh" "$@"
 
-menu_grass=$(picture_colour "picture/menu/menu_back.bmp" 450 590) || exit 1
 space_corner=$(picture_colour "picture/game3/宇宙.jpg" 890 590) || exit 1
 bar_middle=$(picture_colour "picture/game3/1/壁1.bmp" 100 20) || exit 1
 
-start_xvfb || { echo "cannot start Xvfb" >&2; exit 1; }
-start_game
-
-key_until_colour Return 450 590 "$menu_grass" desktop-wait || { echo "no menu" >&2; exit 1; }
-wait_until 60 steady desktop-menu || { echo "the menu never came to rest" >&2; exit 1; }
+start_at_menu desktop-menu
 import -window "$window" "PNG24:$out/menu.png"
 click_until_colour 200 470 890 590 "$space_corner" desktop-wait || { echo "no weightlessness screen" >&2; exit 1; }
 key_until_colour F1 200 100 "$bar_middle" desktop-wait || { echo "no weightlessness level 1" >&2; exit 1; }
@@ -24,5 +16,4 @@ key_until_colour F1 200 100 "$bar_middle" desktop-wait || { echo "no weightlessn
 sleep 1.5
 import -window "$window" "PNG24:$out/weightless-level1.png"
 rm -f "$out/desktop-wait.png" "$out/desktop-menu.png"
-finish_game
-exit 0
+finish_test

@@ -1,8 +1,14 @@
 # Shared by the real-window tests: a private Xvfb server, the game started and
 # its window found by its title, one style of key presses and clicks, waits on
-# what the screen shows, colours read from screenshots, and clean-up on exit.
-# The sourcing script sets $game and $out first. Every wait polls for a condition
-# with a generous limit: a loaded machine runs the game slower, never differently.
+# what the screen shows, colours read from screenshots, one way to end the game
+# and the script, and clean-up on exit. Every wait polls for a condition with a
+# generous limit: a loaded machine runs the game slower, never differently.
+#
+# Source it with the script's arguments (game binary, artifacts folder), or set
+# $game and $out first:  source "$(dirname "$0")/lib/common.sh" "$@"
+set -uo pipefail
+game=$(realpath "${game:-$1}")
+out=$(realpath -m "${out:-$2}")
 title="その名の通りズモルゲームですよ。"
 name=$(basename "$0" .sh)
 fail=0
@@ -114,40 +120,93 @@ start_game() {
   wait_for_shot "$name-first" 120 first_frame || give_up "no first frame within 120 s of the window"
 }
 
+# start_at_menu SHOT: Xvfb, the game, Enter through the opening demo until the
+# main menu shows, and a wait until it has come to rest (the blind has gone: a
+# click now is seen); the menu stays in $out/SHOT.png. Pictures are read from
+# $pictures (default: picture/ of the working folder).
+start_at_menu() {
+  open_window
+  enter_menu "$1"
+}
+
+# open_window [COMMAND...]: Xvfb and the game (start_game) on it.
+open_window() {
+  start_xvfb
+  start_game "$@"
+}
+
+# enter_menu SHOT: the second half of start_at_menu, for a script that looks at the
+# opening demo first.
+enter_menu() {
+  local shotname=$1 grass
+  grass=$(picture_colour "${pictures:-picture}/menu/menu_back.bmp" 450 590) || exit 1
+  check "main menu after the opening demo" key_until_colour Return 450 590 "$grass" "$shotname" || exit 1
+  check "the main menu comes to rest" wait_until 60 steady "$shotname"
+}
+
+# game_exit: waits for the game to end; its exit code in $game_code.
+game_exit() {
+  wait "$game_pid"
+  game_code=$?
+  game_pid=""
+}
+
 # Esc ends the game with exit code 0. Esc is given again every 5 s while the game
 # runs: a press that lands while the game is stalled is never seen.
 finish_game() {
-  local try
   xdotool windowfocus "$window" 2>/dev/null
-  for try in $(seq 1 12); do
-    key Escape
-    wait_until 5 eval '! game_alive' && break
-  done
-  if game_alive; then
+  if ! again_until 5 12 "key Escape" eval '! game_alive'; then
     echo "FAIL still running 60 s after Esc"
     fail=1
     return
   fi
-  wait "$game_pid"
-  local code=$?
-  game_pid=""
-  check "Esc ends the game with exit code 0 (got $code)" test "$code" -eq 0
+  game_exit
+  check "Esc ends the game with exit code 0 (got $game_code)" test "$game_code" -eq 0
 }
 
-# Held for a few frames: the game samples input once a frame.
+# The end of every script: the game ended with Esc, and the script's verdict.
+finish_test() {
+  [ -n "$game_pid" ] && finish_game
+  exit $fail
+}
+
+# The one style of input. A key or button is held for a few frames: the game
+# samples input once a frame. Coordinates are the window's.
 key() {
   xdotool keydown "$1"
   sleep 0.2
   xdotool keyup "$1"
 }
 
-# click X Y [button]: window coordinates.
+# Held until release_key: the game sees it down in every frame between.
+hold_key() { xdotool keydown "$1"; }
+release_key() { xdotool keyup "$1"; }
+
+# The cursor to (x, y), no button.
+point() { xdotool mousemove --window "$window" "$1" "$2"; }
+
+# click X Y [button]
 click() {
-  xdotool mousemove --window "$window" "$1" "$2"
+  point "$1" "$2"
   sleep 0.1
   xdotool mousedown "${3:-1}"
   sleep 0.2
   xdotool mouseup "${3:-1}"
+}
+
+# again_until SECONDS TRIES INPUT CONDITION...: gives the input (a command line),
+# then polls the condition for SECONDS; if it does not hold, the input is given
+# again, up to TRIES times in all. An input that lands while the game is stalled
+# or a transition plays is never seen; one it saw shows at once.
+again_until() {
+  local limit=$1 tries=$2 input=$3 try
+  shift 3
+  for try in $(seq 1 "$tries"); do
+    [ "$try" -gt 1 ] && echo "info $input again: nothing changed in $limit s"
+    eval "$input"
+    wait_until "$limit" "$@" && return 0
+  done
+  return 1
 }
 
 shot() {
@@ -185,40 +244,27 @@ not_close_to() {
   ! close_to "$@"
 }
 
+# colour_at X Y COLOUR SHOT TOLERANCE: takes a shot into $out/SHOT.png; true when
+# the screen at (x, y) is within tolerance of the colour.
+colour_at() {
+  shot "$4" && close_to "$(pixel "$out/$4.png" "$1" "$2")" "$3" "$5"
+}
+
 # wait_for_colour X Y COLOUR SHOT TOLERANCE SECONDS: until the screen at (x, y) is
 # within tolerance of the colour; the last screenshot stays in $out/SHOT.png.
 wait_for_colour() {
-  local x=$1 y=$2 colour=$3 shotname=$4 tolerance=$5
-  colour_now() {
-    shot "$shotname" && close_to "$(pixel "$out/$shotname.png" "$x" "$y")" "$colour" "$tolerance"
-  }
-  wait_until "$6" colour_now
+  wait_until "$6" colour_at "$1" "$2" "$3" "$4" "$5"
 }
 
 # key_until_colour KEY X Y COLOUR SHOT, click_until_colour CX CY X Y COLOUR SHOT:
 # the input, then a wait for the screen at (x, y) to show the colour (tolerance
-# 20). An input that lands while a transition plays is not seen by the game: if
-# nothing shows within 10 s the input is given again, up to six times.
+# 20); given again after 10 s without it, up to six times.
 key_until_colour() {
-  local k=$1
-  shift
-  input_until "key $k" "$@"
+  again_until 10 6 "key $1" colour_at "$2" "$3" "$4" "$5" 20
 }
 
 click_until_colour() {
-  local cx=$1 cy=$2
-  shift 2
-  input_until "click $cx $cy" "$@"
-}
-
-input_until() {
-  local input=$1 x=$2 y=$3 colour=$4 shotname=$5 try
-  for try in 1 2 3 4 5 6; do
-    [ "$try" -gt 1 ] && echo "info $input again: nothing changed in 10 s"
-    $input
-    wait_for_colour "$x" "$y" "$colour" "$shotname" 20 10 && return 0
-  done
-  return 1
+  again_until 10 6 "click $1 $2" colour_at "$3" "$4" "$5" "$6" 20
 }
 
 # wait_for_shot SHOT SECONDS COMMAND...: takes screenshots into $out/SHOT.png until

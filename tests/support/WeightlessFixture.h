@@ -96,13 +96,6 @@ protected:
         WeightlessnessGame_Level4::nextBodyId = 0;
     }
 
-    bool RunUntil(int formId, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (h.Current() == formId) return true;
-            h.Frames(1);
-        }
-        return h.Current() == formId;
-    }
     // The level-select as the main menu hands over to it, with its scene built.
     void OpenLevelSelect() {
         h.GoTo(FORM_WEIGHTLESS_MENU);
@@ -110,11 +103,7 @@ protected:
     }
     // Holds the level-select's key until the screen has been entered and built.
     void Choose(int key, int formId) {
-        h.Press(key);
-        const bool reached = RunUntil(formId, 5);
-        h.Release(key);
-        ASSERT_TRUE(reached) << "key " << key << " did not open " << formId;
-        h.Frames(1);
+        ASSERT_TRUE(h.HoldUntilScreen(key, formId, 5));
     }
     template <class Level>
     Level& EnterLevel(int key, int formId) {
@@ -122,11 +111,7 @@ protected:
         Choose(key, formId);
         return h.FormAs<Level>(formId);
     }
-    BodySnapshot Body(int id) {
-        BodySnapshot s;
-        EXPECT_TRUE(h.World().GetBodySnapshot(id, &s)) << "no body " << id;
-        return s;
-    }
+    BodySnapshot Body(int id) { return h.Body(id); }
 
     GameHarness h;
 };

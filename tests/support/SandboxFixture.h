@@ -26,14 +26,6 @@ struct SandboxFixture {
         h.Frames(1);
     }
     // A left click at (x, y): after it the new bodies have taken one step.
-    void LeftClick(int x, int y) {
-        MoveTo(x, y);
-        h.Click(x, y, MOUSE_LEFT);
-    }
-    BodySnapshot Body(int id) {
-        BodySnapshot s;
-        s.id = -1;
-        h.World().GetBodySnapshot(id, &s);
-        return s;
-    }
+    void LeftClick(int x, int y) { h.ClickAt(x, y); }
+    BodySnapshot Body(int id) { return h.Body(id); }
 };

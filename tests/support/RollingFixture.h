@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <string>
 
 #include "app/Sound.h"
@@ -19,20 +18,8 @@ constexpr const char* kMusicPath = "sound\\game2\\lo_040.mp3";
 
 inline int SoundStarts(const char* path) { return audio_test::State(path).starts; }
 
-inline BodySnapshot Body(GameHarness& h, int id) {
-    BodySnapshot s;
-    EXPECT_TRUE(h.World().GetBodySnapshot(id, &s)) << "no body with id " << id;
-    return s;
-}
-
-// Mass of a ball of the given pixel radius at 300 pixels to the metre.
-inline float BallMass(float density, float radiusPx = 30) {
-    const float r = radiusPx / 300.0f;
-    return density * std::numbers::pi_v<float> * r * r;
-}
-inline float BoxMass(float density, float wPx, float hPx) {
-    return density * (wPx / 300.0f) * (hPx / 300.0f);
-}
+// The player's and the rivals' balls are all 30 pixels in radius.
+constexpr float kBallRadius = 30;
 
 // Runs `frames` frames, calling input(i) before frame i, and counts the frames after
 // which the watched quantity of body `id` jumped by more than `minJump` (a negative
@@ -40,12 +27,12 @@ inline float BoxMass(float density, float wPx, float hPx) {
 // the jump shows one frame after the key press is sampled.
 inline int CountKicks(GameHarness& h, int id, int frames, const std::function<void(int)>& input,
                       float BodySnapshot::*quantity, float minJump) {
-    float previous = Body(h, id).*quantity;
+    float previous = h.Body(id).*quantity;
     int kicks = 0;
     for (int i = 0; i < frames; ++i) {
         input(i);
         h.Frames(1);
-        const float now = Body(h, id).*quantity;
+        const float now = h.Body(id).*quantity;
         const float delta = now - previous;
         if (minJump > 0 ? delta > minJump : delta < minJump) ++kicks;
         previous = now;
@@ -72,7 +59,7 @@ inline std::function<void(int)> TapKey(GameHarness& h, int keyCode, int count, i
 
 // A one-step push that carries the body about `dxPx` pixels sideways in the next step.
 inline void ShoveSideways(GameHarness& h, int id, float dxPx) {
-    const float mass = Body(h, id).mass;
+    const float mass = h.Body(id).mass;
     const float velocity = dxPx / 300.0f * 60.0f;      // metres per second
     h.World().PushBody(id, velocity * mass * 60.0f, 0.0f, 0.0f);
 }
