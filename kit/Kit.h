@@ -7,6 +7,9 @@
 
 constexpr int kScreenWidth = 900;
 constexpr int kScreenHeight = 600;
+// Passes of the frame loop per second. The world steps 1/kFramesPerSecond s per
+// pass and PresentScreen holds the loop to this rate, so the two cannot disagree.
+constexpr int kFramesPerSecond = 60;
 
 // Key codes the game uses (the classic DirectInput scan codes).
 enum KeyCode : int {
@@ -41,7 +44,7 @@ int SetWindowTitle(const char* utf8Title);
 int SetClearColor(int r, int g, int b);              // colour used by ClearScreen
 int MakeColor(int r, int g, int b);                  // 0x00RRGGBB
 int ClearScreen();                                   // fills the whole screen
-int PresentScreen();                                 // shows the screen; paces the loop to 60 per second
+int PresentScreen();                                 // shows the screen; paces the loop to kFramesPerSecond
 
 int LoadImageFile(const char* path);                 // game path with '\' separators; new handle, -1 on failure
 int MakeScreenImage();                               // a blank 900 x 600 image that can receive captures
