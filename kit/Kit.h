@@ -33,9 +33,12 @@ constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_RIGHT = 2;
 constexpr int MOUSE_MIDDLE = 4;
 
-int ChangeWindowMode(bool windowed);                 // before InitializeKit
-int SetScreenMode(int width, int height, int colourBits, int refresh);  // before InitializeKit
-int SetLogOutput(bool enabled);                      // the kit never writes a log file
+// The kit shows the game one way only: in a window, 900 x 600 at kFramesPerSecond
+// in 32-bit colour, with no log file. Asking for anything else returns -1 and
+// changes nothing.
+int ChangeWindowMode(bool windowed);                 // true: windowed
+int SetScreenMode(int width, int height, int colourBits, int refresh);
+int SetLogOutput(bool enabled);                      // false: no log file
 int InitializeKit();                                 // window and devices up; -1 on failure
 const char* KitError();                              // why InitializeKit failed ("" if it did not)
 int ShutdownKit();                                   // frees every kit resource

@@ -299,24 +299,17 @@ void PaceFrame() {
 #endif
 }  // namespace
 
-int ChangeWindowMode(bool windowed) {
-    P().windowed = windowed;
-    return 0;
-}
+// The kit has one way to show the game: a resizable window holding the 900 x 600
+// screen at kFramesPerSecond, in 32-bit colour, with no log file. These calls
+// keep nothing; they only say whether what the game asks for is what it gets.
+int ChangeWindowMode(bool windowed) { return windowed ? 0 : -1; }
 
 int SetScreenMode(int width, int height, int colourBits, int refresh) {
-    Process& p = P();
-    p.requestedWidth = width;
-    p.requestedHeight = height;
-    p.colourBits = colourBits;
-    p.refresh = refresh;
-    return 0;
+    const bool given = width == kScreenWidth && height == kScreenHeight && colourBits == 32 && refresh == kFramesPerSecond;
+    return given ? 0 : -1;
 }
 
-int SetLogOutput(bool enabled) {
-    P().logOutput = enabled;
-    return 0;
-}
+int SetLogOutput(bool enabled) { return enabled ? -1 : 0; }
 
 int InitializeKit() {
     Session& s = S();
