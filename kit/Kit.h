@@ -64,6 +64,20 @@ int SetClipRect(int x1, int y1, int x2, int y2);
 int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image, bool withAlpha);
 int DelayMs(int ms);                                 // shows the screen and keeps handling events while waiting
 
+// Music and effects by the game's file path ('\' separators). Everything opened on
+// one path shares one playback: the first open loads it, the first close frees
+// it for all. A sound that cannot load (missing or unplayable file, no audio
+// device) stays silent and the calls on it return -1. Sounds need no
+// InitializeKit: the game opens them before the window.
+int OpenMusic(const char* path);                     // 0: loaded, -1: it stays silent
+int OpenEffect(const char* path);                    // 0: loaded, -1: it stays silent
+int CloseSound(const char* path);                    // halts and frees it for every opener
+int PlayMusic(const char* path, double fromSec);     // takes the one music stream, from that time
+bool IsMusicPlaying(const char* path);               // true while this path holds the music stream
+int StopMusic(const char* path);
+int PlayEffect(const char* path);                    // from the start, cutting its last playback short
+int StopEffect(const char* path);
+
 // Called with the new state whenever the player toggles mute (the M key).
 int SetMuteListener(void (*listener)(bool muted));
 

@@ -70,6 +70,10 @@ void HandleEvents();
 // Rebuilds the screen target for the window's current output size, keeping what is drawn.
 void FitScreenTarget();
 
+// The file on disk for a path as the game writes it: '\' separators, and a case
+// that may differ from the file's.
+std::string DiskPath(const std::string& gamePath);
+
 // Per-feature set-up and tear-down, called by InitializeKit and ShutdownKit.
 void StartImages();
 void StopImages();
