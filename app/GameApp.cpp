@@ -30,7 +30,7 @@ int GameApp::Start() {
 
 int GameApp::OpenWindow() {
     ChangeWindowMode(true);
-    SetScreenMode(kScreenWidth, kScreenHeight, 32, 60);
+    SetScreenMode(kScreenWidth, kScreenHeight, 32, kFramesPerSecond);
     SetLogOutput(false);
     if (InitializeKit() == -1) return -1;
 
@@ -58,7 +58,7 @@ bool GameApp::RunFrame() {
     if (IsKeyDown(KEY_ESCAPE)) return false;
     if (PumpMessages() != 0) return false;
 
-    physics->StepWorld(60);
+    physics->StepWorld(kFramesPerSecond);
 
     bool down[GK_COUNT];
     for (int k = 0; k < GK_COUNT; ++k) down[k] = IsKeyDown(kGameKeyCodes[k]);

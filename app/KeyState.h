@@ -1,6 +1,7 @@
 #pragma once
 // The seven game keys as sampled once per frame: held now, and pressed (first seen
 // down this frame). Forms get a copy and cannot change the loop's record.
+#include "kit/Kit.h"
 
 enum GameKey : int {
     GK_LEFT = 0,
@@ -35,4 +36,4 @@ struct KeyState {
 };
 
 // Kit key code of each game key, in GameKey order.
-constexpr int kGameKeyCodes[GK_COUNT] = {203, 205, 200, 208, 14, 57, 28};
+constexpr int kGameKeyCodes[GK_COUNT] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_BACK, KEY_SPACE, KEY_RETURN};

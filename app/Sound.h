@@ -4,6 +4,8 @@
 // file, unplayable file, no audio device) is silence, never an error.
 #include <string>
 
+#include "kit/KitTesting.h"
+
 class MusicTrack {
 public:
     MusicTrack() = default;
@@ -40,16 +42,11 @@ private:
     std::string path;
 };
 
-// What a test can see of the shared playbacks.
+// What a test can see of the shared playbacks (the kit keeps them).
 namespace audio_test {
-struct PlaybackState {
-    bool loaded = false;       // the file was opened and decoded
-    bool playing = false;      // sounding now
-    double positionSec = 0;    // music only: where the track is
-    int starts = 0;            // how many times it was started (music: restarts at 440 ms)
-};
-PlaybackState State(const std::string& path);
-bool DeviceOpen();             // an audio device was opened
-bool Muted();
-int OpenPlaybacks();           // paths currently loaded
+using PlaybackState = kit_test::SoundState;
+inline PlaybackState State(const std::string& path) { return kit_test::Sound(path); }
+inline bool DeviceOpen() { return kit_test::AudioDeviceOpen(); }
+inline bool Muted() { return kit_test::SoundMuted(); }
+inline int OpenPlaybacks() { return kit_test::OpenSounds(); }
 }  // namespace audio_test

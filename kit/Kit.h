@@ -7,6 +7,9 @@
 
 constexpr int kScreenWidth = 900;
 constexpr int kScreenHeight = 600;
+// Passes of the frame loop per second. The world steps 1/kFramesPerSecond s per
+// pass and PresentScreen holds the loop to this rate, so the two cannot disagree.
+constexpr int kFramesPerSecond = 60;
 
 // Key codes the game uses (the classic DirectInput scan codes).
 enum KeyCode : int {
@@ -30,9 +33,12 @@ constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_RIGHT = 2;
 constexpr int MOUSE_MIDDLE = 4;
 
-int ChangeWindowMode(bool windowed);                 // before InitializeKit
-int SetScreenMode(int width, int height, int colourBits, int refresh);  // before InitializeKit
-int SetLogOutput(bool enabled);                      // the kit never writes a log file
+// The kit shows the game one way only: in a window, 900 x 600 at kFramesPerSecond
+// in 32-bit colour, with no log file. Asking for anything else returns -1 and
+// changes nothing.
+int ChangeWindowMode(bool windowed);                 // true: windowed
+int SetScreenMode(int width, int height, int colourBits, int refresh);
+int SetLogOutput(bool enabled);                      // false: no log file
 int InitializeKit();                                 // window and devices up; -1 on failure
 const char* KitError();                              // why InitializeKit failed ("" if it did not)
 int ShutdownKit();                                   // frees every kit resource
@@ -41,7 +47,7 @@ int SetWindowTitle(const char* utf8Title);
 int SetClearColor(int r, int g, int b);              // colour used by ClearScreen
 int MakeColor(int r, int g, int b);                  // 0x00RRGGBB
 int ClearScreen();                                   // fills the whole screen
-int PresentScreen();                                 // shows the screen; paces the loop to 60 per second
+int PresentScreen();                                 // shows the screen; paces the loop to kFramesPerSecond
 
 int LoadImageFile(const char* path);                 // game path with '\' separators; new handle, -1 on failure
 int MakeScreenImage();                               // a blank 900 x 600 image that can receive captures
@@ -57,6 +63,20 @@ int SetClipRect(int x1, int y1, int x2, int y2);
 // Copies that screen rectangle into an image of exactly that size; -1 otherwise.
 int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image, bool withAlpha);
 int DelayMs(int ms);                                 // shows the screen and keeps handling events while waiting
+
+// Music and effects by the game's file path ('\' separators). Everything opened on
+// one path shares one playback: the first open loads it, the first close frees
+// it for all. A sound that cannot load (missing or unplayable file, no audio
+// device) stays silent and the calls on it return -1. Sounds need no
+// InitializeKit: the game opens them before the window.
+int OpenMusic(const char* path);                     // 0: loaded, -1: it stays silent
+int OpenEffect(const char* path);                    // 0: loaded, -1: it stays silent
+int CloseSound(const char* path);                    // halts and frees it for every opener
+int PlayMusic(const char* path, double fromSec);     // takes the one music stream, from that time
+bool IsMusicPlaying(const char* path);               // true while this path holds the music stream
+int StopMusic(const char* path);
+int PlayEffect(const char* path);                    // from the start, cutting its last playback short
+int StopEffect(const char* path);
 
 // Called with the new state whenever the player toggles mute (the M key).
 int SetMuteListener(void (*listener)(bool muted));

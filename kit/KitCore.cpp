@@ -260,11 +260,11 @@ EM_ASYNC_JS(double, WaitForDisplayFrame, (int newPass), {
     return await new Promise(function(resolve) { requestAnimationFrame(resolve); });
 });
 
-// One pass per display frame at most, and no more than 60 a second by the frames'
+// One pass per display frame at most, and no more than kFramesPerSecond a second by the frames'
 // own clock: a 120 or 144 Hz display shows some passes twice instead of speeding up.
 void PaceFrame() {
     static double next = 0.0;
-    const double period = 1000.0 / 60.0;
+    const double period = 1000.0 / kFramesPerSecond;
     double shown = WaitForDisplayFrame(1);
     if (!P().pacing) return;
     while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(0);
@@ -288,12 +288,13 @@ void WaitUntil(Uint64 deadline) {
     }
 }
 
-// Holds the loop to 60 passes a second by the clock, not the display: the world
-// steps 1/60 s per pass, so any other rate would change the game's speed.
+// Holds the loop to kFramesPerSecond passes a second by the clock, not the display:
+// the world steps by the same fraction of a second per pass, so any other rate
+// would change the game's speed.
 void PaceFrame() {
     Process& p = P();
     if (!p.pacing) return;
-    const Uint64 period = SDL_GetPerformanceFrequency() / 60;
+    const Uint64 period = SDL_GetPerformanceFrequency() / kFramesPerSecond;
     const Uint64 now = SDL_GetPerformanceCounter();
     if (p.nextDeadline == 0 || now >= p.nextDeadline + period) {
         // First frame, or more than a frame late (a transition, a stall): start the
@@ -308,24 +309,17 @@ void PaceFrame() {
 #endif
 }  // namespace
 
-int ChangeWindowMode(bool windowed) {
-    P().windowed = windowed;
-    return 0;
-}
+// The kit has one way to show the game: a resizable window holding the 900 x 600
+// screen at kFramesPerSecond, in 32-bit colour, with no log file. These calls
+// keep nothing; they only say whether what the game asks for is what it gets.
+int ChangeWindowMode(bool windowed) { return windowed ? 0 : -1; }
 
 int SetScreenMode(int width, int height, int colourBits, int refresh) {
-    Process& p = P();
-    p.requestedWidth = width;
-    p.requestedHeight = height;
-    p.colourBits = colourBits;
-    p.refresh = refresh;
-    return 0;
+    const bool given = width == kScreenWidth && height == kScreenHeight && colourBits == 32 && refresh == kFramesPerSecond;
+    return given ? 0 : -1;
 }
 
-int SetLogOutput(bool enabled) {
-    P().logOutput = enabled;
-    return 0;
-}
+int SetLogOutput(bool enabled) { return enabled ? -1 : 0; }
 
 int InitializeKit() {
     Session& s = S();

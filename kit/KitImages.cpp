@@ -86,39 +86,6 @@ int NewHandle(std::shared_ptr<Picture> picture, std::string gamePath = "") {
     return static_cast<int>(table.handles.size());
 }
 
-bool EqualsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// The game's paths were written for a file system that ignores case ("x.JPG" for
-// "x.jpg"): when the exact name is missing, take a name that differs only in case.
-std::string FindOnDisk(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::exists(path, error)) return path;
-    fs::path found;
-    for (const fs::path& part : fs::path(path)) {
-        const fs::path exact = found / part;
-        if (fs::exists(exact, error) || part == "/" || part == "." || part == "..") {
-            found = exact;
-            continue;
-        }
-        const fs::path folder = found.empty() ? fs::path(".") : found;
-        bool matched = false;
-        for (const auto& entry : fs::directory_iterator(folder, error)) {
-            if (EqualsIgnoringAsciiCase(entry.path().filename().string(), part.string())) {
-                found /= entry.path().filename();
-                matched = true;
-                break;
-            }
-        }
-        if (!matched) return path;
-    }
-    return found.string();
-}
-
 bool AllOpaque(const SDL_Surface* argb) {
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
@@ -321,9 +288,7 @@ int LoadImageFile(const char* path) {
         return -1;
     }
     const std::string gamePath(path);
-    std::string local(path);
-    std::replace(local.begin(), local.end(), '\\', '/');
-    local = FindOnDisk(local);
+    const std::string local = DiskPath(gamePath);
     ImageTable& table = Images();
     auto known = table.decoded.find(local);
     if (known != table.decoded.end()) return NewHandle(known->second, gamePath);

@@ -43,9 +43,6 @@ struct Process {
     std::uint64_t nextDeadline = 0;  // performance-counter time the next present may return
     void (*muteListener)(bool) = nullptr;
     std::string lastError;
-    bool windowed = true;
-    int requestedWidth = 0, requestedHeight = 0, colourBits = 0, refresh = 0;
-    bool logOutput = false;
     // Drawing at more than one target pixel per screen pixel costs the CPU renderer
     // too much (a fraction of 60 frames a second): only GPU renderers do it, unless
     // a test asks.
@@ -72,6 +69,10 @@ void ShowScreen();
 void HandleEvents();
 // Rebuilds the screen target for the window's current output size, keeping what is drawn.
 void FitScreenTarget();
+
+// The file on disk for a path as the game writes it: '\' separators, and a case
+// that may differ from the file's.
+std::string DiskPath(const std::string& gamePath);
 
 // Per-feature set-up and tear-down, called by InitializeKit and ShutdownKit.
 void StartImages();

@@ -52,4 +52,16 @@ std::vector<std::uint32_t> ReadScreen();
 enum class WindowKey { F11, AltEnter, M };
 void TapWindowKey(WindowKey key);        // down and up, seen at the next PumpMessages
 bool IsFullscreen();
+
+// What a test can see of the shared sound playbacks.
+struct SoundState {
+    bool loaded = false;       // the file was opened and decoded
+    bool playing = false;      // sounding now
+    double positionSec = 0;    // music only: where the track is
+    int starts = 0;            // how many times it was started
+};
+SoundState Sound(const std::string& gamePath);
+bool AudioDeviceOpen();                  // an audio device was opened
+bool SoundMuted();
+int OpenSounds();                        // paths currently loaded
 }  // namespace kit_test

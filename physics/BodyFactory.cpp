@@ -12,8 +12,8 @@ namespace {
 float ToRadians(float angleDeg) { return static_cast<float>(angleDeg * 3.14159263 / 180.0); }
 
 // The engine damps spin by w / (1 + h c) per step; this c gives a ball the decay
-// w (1 - 3.0 h) it was tuned with, at 60 steps per second.
-constexpr float kBallAngularDamping = 3.0f / (1.0f - 3.0f / 60.0f);
+// w (1 - 3.0 h) it was tuned with, h being the game's step.
+constexpr float kBallAngularDamping = 3.0f / (1.0f - 3.0f / kFramesPerSecond);
 
 // The smallest half-size a box's core polygon may have after the skin is taken off;
 // only boxes under about 8 pixels ever come near it.
@@ -213,8 +213,8 @@ void PhysicsWorld::DragWithMouse(int id, float maxForce, bool dragging) {
             // A 5 Hz spring, damping ratio 0.7, with the step folded into both
             // figures the way the drag was tuned.
             b2LinearStiffness(def.stiffness, def.damping, 5.0f, 0.7f, def.bodyA, def.bodyB);
-            def.stiffness /= 1.0f / 60.0f;
-            def.damping /= 1.0f / 60.0f;
+            def.stiffness /= 1.0f / kFramesPerSecond;
+            def.damping /= 1.0f / kFramesPerSecond;
             w.dragJoint = static_cast<b2MouseJoint*>(w.world.CreateJoint(&def));
         }
     }
