@@ -232,9 +232,15 @@ bool MakeRenderer(Session& s) {
 }
 
 #ifdef __EMSCRIPTEN__
+// When the last wait for a display frame handed control back to the game, in
+// milliseconds; 0 once any other wait came between, so that a pass's own work
+// is never confused with time spent sleeping.
+double resumedAt = 0.0;
+
 // The page shows the canvas and delivers input only while the game is not running:
 // every wait hands control back to the browser.
 void WaitUntil(Uint64 deadline) {
+    resumedAt = 0.0;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     for (;;) {
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -244,22 +250,45 @@ void WaitUntil(Uint64 deadline) {
 }
 
 // Waits for the browser's next display frame; answers its time in milliseconds.
-// The page reads the count of passes to show frames per second.
-EM_ASYNC_JS(double, WaitForDisplayFrame, (int newPass), {
-    if (newPass) Module.gamePasses = (Module.gamePasses || 0) + 1;
-    return await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+// Keeps the figures the page and the frame-rate measurements read in
+// Module.gameFrames: passes, the work of each of the last passes (ms from the
+// display frame to its present; -1 unknown), the display frames waited for, the
+// extra ones a pass waited to keep 60 a second, and the schedule's restarts after
+// a pass came more than a frame late.
+EM_ASYNC_JS(double, WaitForDisplayFrame, (int newPass, double workMs, int restarted), {
+    var frames = Module.gameFrames;
+    if (!frames) {
+        frames = Module.gameFrames = { passes: 0, displayFrames: 0, heldFrames: 0, restarts: 0, work: [] };
+    }
+    if (newPass) {
+        frames.passes++;
+        Module.gamePasses = frames.passes;
+        if (workMs >= 0) frames.work.push(workMs);
+        if (frames.work.length > 7200) frames.work.splice(0, 3600);
+    } else {
+        frames.heldFrames++;
+    }
+    if (restarted) frames.restarts++;
+    var shown = await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+    frames.displayFrames++;
+    return shown;
 });
 
 // One pass per display frame at most, and no more than 60 a second by the frames'
 // own clock: a 120 or 144 Hz display shows some passes twice instead of speeding up.
 void PaceFrame() {
     static double next = 0.0;
+    static bool restarted = false;
     const double period = 1000.0 / 60.0;
-    double shown = WaitForDisplayFrame(1);
-    if (!P().pacing) return;
-    while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(0);
-    // More than a frame late (a stall, a hidden tab): start the schedule again.
-    next = (next == 0.0 || shown >= next + period) ? shown + period : next + period;
+    const double work = resumedAt > 0.0 ? emscripten_get_now() - resumedAt : -1.0;
+    double shown = WaitForDisplayFrame(1, work, restarted);
+    if (P().pacing) {
+        while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(0, 0.0, 0);
+        // More than a frame late (a stall, a hidden tab): start the schedule again.
+        restarted = next != 0.0 && shown >= next + period;
+        next = (next == 0.0 || restarted) ? shown + period : next + period;
+    }
+    resumedAt = emscripten_get_now();
 }
 #else
 // Blocks until the performance counter reaches `deadline`: sleeps most of the way,
