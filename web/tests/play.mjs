@@ -39,6 +39,21 @@ const blueBallX = (image) => {
     }
   return count > 200 ? sum / count : null;
 };
+// On a 2x display each game pixel should be one uniform 2 x 2 block of device
+// pixels. Smoothing blurs every edge into blocks of mixed colours; `edges` counts
+// the sharp steps between neighbouring blocks, so that a frame with nothing to
+// judge by is noticed.
+const blockSharpness = (image) => {
+  let blocks = 0, mixed = 0, edges = 0;
+  for (let y = 0; y + 1 < image.height; y += 2)
+    for (let x = 0; x + 1 < image.width; x += 2) {
+      const c = pixel(image, x, y);
+      blocks++;
+      if ([[1, 0], [0, 1], [1, 1]].some(([dx, dy]) => distance(c, pixel(image, x + dx, y + dy)) > 12)) mixed++;
+      if (x + 2 < image.width && distance(c, pixel(image, x + 2, y)) > 100) edges++;
+    }
+  return { mixedShare: mixed / blocks, mixed, edges };
+};
 // Compared with the desktop build's screenshot of the same moment, when there is one.
 function compareWithDesktop(name, image) {
   const file = desktopDir && path.join(desktopDir, `${name}.png`);
@@ -240,6 +255,59 @@ try {
   await close();
 }
 
+// --- The loading bar counts the game's code (game.wasm) and its data (game.data):
+// on a slow network it moves while either downloads, and fills only once both
+// are in. One of the two is held back until the other has arrived.
+for (const [held, first] of [['game.data', 'game.wasm'], ['game.wasm', 'game.data']]) {
+  const { context: slow, close: closeSlow } = await launch();
+  const page4 = slow.pages()[0] || (await slow.newPage());
+  const game4 = new GamePage(page4, outDir);
+  const name = `the loading bar with ${held} held back`;
+  try {
+    const cdp = await slow.newCDPSession(page4);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 20, downloadThroughput: 0.6e6, uploadThroughput: 1e6 });
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await page4.route(`**/${held}`, async (route) => { await released; await route.continue(); });
+    await page4.goto(url, { waitUntil: 'commit' });
+    const look = () => page4.evaluate((file) => {
+      const fill = document.getElementById('fill');
+      return {
+        bar: fill ? (parseFloat(fill.style.width) || 0) / 100 : 0,
+        state: window.gamePage ? gamePage.state : 'none',
+        arrived: performance.getEntriesByType('resource').some((e) => e.name.endsWith(`/${file}`) && e.responseEnd > 0),
+      };
+    }, first);
+    const widths = [];
+    let seen;
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+      seen = await look();
+      if (seen.arrived) break;
+      widths.push(seen.bar);
+      await sleep(30);
+    }
+    const steps = new Set(widths.filter((w) => w > 0)).size;
+    check(`${name}: the bar moves while ${first} downloads`, seen.arrived && steps >= 3,
+      `${steps} widths, last ${(100 * widths[widths.length - 1]).toFixed(0)}%`);
+    await sleep(1000);
+    const between = await look();
+    check(`${name}: with only ${first} in, the bar is short of its end and the page waits`,
+      between.bar > 0 && between.bar < 0.995 && between.state === 'loading',
+      `${(100 * between.bar).toFixed(0)}%, ${between.state}`);
+    release();
+    await page4.waitForFunction(() => window.gamePage && gamePage.state === 'ready', null, { timeout: 60000 });
+    const full = await look();
+    check(`${name}: the bar is full when both are in`, full.bar === 1, `${(100 * full.bar).toFixed(0)}%`);
+  } catch (error) {
+    check(name, false, error.message.split('\n')[0]);
+  } finally {
+    game4.saveLog(`console-loading-${held}`);
+    await closeSlow();
+  }
+}
+
 // --- A 2x display: with WebGL the canvas has a pixel for every device pixel and
 // the game draws into all of it at full resolution; SDL's software renderer draws
 // the page's pixels and the browser scales them. Either way the whole canvas is used.
@@ -259,6 +327,17 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
     const shares = [quarter(0, 0), quarter(1, 0), quarter(0, 1), quarter(1, 1)];
     check(`${renderer} at device pixel ratio 2: the demo covers every quarter of the window`,
       shares.every((s) => s > 0.3), shares.map((s) => s.toFixed(2)).join(' '));
+    if (renderer === 'software') {
+      // The page's pixels scaled up by the browser: whole blocks, no smoothing. The
+      // same frame smoothed shows what the check would see otherwise.
+      const sharp = blockSharpness(image);
+      await page2.evaluate(() => { Module.canvas.style.imageRendering = 'auto'; });
+      await sleep(300);
+      const smooth = blockSharpness(await game2.shot('25-dpr2-software-smoothed'));
+      check('software at device pixel ratio 2: every game pixel is a sharp 2x2 block',
+        sharp.edges > 300 && sharp.mixedShare < 0.001 && smooth.mixed > 20 * Math.max(sharp.mixed, 100),
+        `${sharp.edges} sharp edges, ${sharp.mixed} mixed blocks; smoothed: ${smooth.mixed} mixed blocks`);
+    }
   } catch (error) {
     check(`the 2x display run with ${renderer}`, false, error.message.split('\n')[0]);
   } finally {
