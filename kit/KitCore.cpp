@@ -1,6 +1,8 @@
 // Window, renderer, the screen target, presenting and pacing.
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -249,44 +251,71 @@ void WaitUntil(Uint64 deadline) {
     }
 }
 
-// Waits for the browser's next display frame; answers its time in milliseconds.
-// Keeps the figures the page and the frame-rate measurements read in
-// Module.gameFrames: passes, the work of each of the last passes (ms from the
-// display frame to its present; -1 unknown), the display frames waited for, the
-// extra ones a pass waited to keep 60 a second, and the schedule's restarts after
-// a pass came more than a frame late.
-EM_ASYNC_JS(double, WaitForDisplayFrame, (int newPass, double workMs, int restarted), {
+// The figures the page and the frame-rate measurements read, in Module.gameFrames:
+// passes, the work of each of the last passes (ms from the display frame that
+// started it to its present; -1 unknown), passes run at once to catch up, the
+// display frames waited for, the extra ones waited to keep 60 a second, and the
+// schedule's restarts after a pass came more than a frame late.
+EM_JS(void, NotePass, (double workMs, int caughtUp, int restarted), {
     var frames = Module.gameFrames;
     if (!frames) {
-        frames = Module.gameFrames = { passes: 0, displayFrames: 0, heldFrames: 0, restarts: 0, work: [] };
+        frames = Module.gameFrames = { passes: 0, caughtUp: 0, displayFrames: 0, heldFrames: 0, restarts: 0, work: [] };
     }
-    if (newPass) {
-        frames.passes++;
-        Module.gamePasses = frames.passes;
-        if (workMs >= 0) frames.work.push(workMs);
-        if (frames.work.length > 7200) frames.work.splice(0, 3600);
-    } else {
-        frames.heldFrames++;
-    }
+    frames.passes++;
+    Module.gamePasses = frames.passes;
+    if (workMs >= 0) frames.work.push(workMs);
+    if (frames.work.length > 7200) frames.work.splice(0, 3600);
+    if (caughtUp) frames.caughtUp++;
     if (restarted) frames.restarts++;
+});
+
+// Waits for the browser's next display frame; answers its time in milliseconds.
+EM_ASYNC_JS(double, WaitForDisplayFrame, (int held), {
     var shown = await new Promise(function(resolve) { requestAnimationFrame(resolve); });
-    frames.displayFrames++;
+    Module.gameFrames.displayFrames++;
+    if (held) Module.gameFrames.heldFrames++;
     return shown;
 });
 
-// One pass per display frame at most, and no more than 60 a second by the frames'
-// own clock: a 120 or 144 Hz display shows some passes twice instead of speeding up.
+// One pass per display frame, and 60 a second by the frames' own clock: a 120 or
+// 144 Hz display shows some passes twice instead of speeding up. Passes that
+// missed their display frames in a short stall (up to three) are made up at once
+// in the next one, so the world keeps its speed, but only while a frame has room
+// for them: a browser slow throughout would otherwise draw ever fewer frames.
 void PaceFrame() {
-    static double next = 0.0;
+    static double next = 0.0;     // display time the coming pass is due
+    static std::array<double, 31> recent{};  // work of the last passes, ms
+    static std::size_t counted = 0;
+    static int owed = 0;          // passes to run at once, without waiting
     static bool restarted = false;
-    const double period = 1000.0 / 60.0;
+    constexpr double period = 1000.0 / 60.0;
+    constexpr int mostOwed = 3;
     const double work = resumedAt > 0.0 ? emscripten_get_now() - resumedAt : -1.0;
-    double shown = WaitForDisplayFrame(1, work, restarted);
+    if (work >= 0.0) recent[counted++ % recent.size()] = work;
+    // The middle of the recent passes: one stalled pass says nothing about the next.
+    std::array<double, 31> sorted = recent;
+    const std::size_t known = std::min(counted, recent.size());
+    std::nth_element(sorted.begin(), sorted.begin() + known / 2, sorted.begin() + known);
+    const double typical = known > 0 ? sorted[known / 2] : 0.0;
+    NotePass(work, owed > 0, restarted);
+    restarted = false;
+    if (owed > 0) {
+        --owed;
+        resumedAt = emscripten_get_now();
+        return;
+    }
+    double shown = WaitForDisplayFrame(0);
     if (P().pacing) {
-        while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(0, 0.0, 0);
-        // More than a frame late (a stall, a hidden tab): start the schedule again.
-        restarted = next != 0.0 && shown >= next + period;
-        next = (next == 0.0 || restarted) ? shown + period : next + period;
+        while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(1);
+        const int missed = next == 0.0 ? 0 : static_cast<int>((shown - next) / period + 0.25);
+        if (next == 0.0 || missed > mostOwed || (missed > 0 && typical * (missed + 1) > period)) {
+            // A long stall, a hidden tab, or too slow to make up: start the schedule again.
+            restarted = next != 0.0;
+            next = shown + period;
+        } else {
+            owed = missed;
+            next += (missed + 1) * period;
+        }
     }
     resumedAt = emscripten_get_now();
 }

@@ -6,11 +6,11 @@
 // display frame that started it to its present) against the 16.7 ms a pass has
 // at 60 a second, the display frames the browser drew meanwhile, and the frames
 // the pacer held back or restarted after. Not a test: it asserts nothing.
-// Usage: node fps.mjs URL OUT_DIR [SECONDS]
+// Usage: node fps.mjs URL OUT_DIR [SECONDS] [ONLY]   (ONLY: a pattern for the runs' names)
 import { mkdirSync } from 'node:fs';
 import { launch, GamePage, sleep } from './browser.mjs';
 
-const [url, outDir, secondsArg] = process.argv.slice(2);
+const [url, outDir, secondsArg, only] = process.argv.slice(2);
 const seconds = Number(secondsArg) || 5;
 const budget = 1000 / 60;
 mkdirSync(outDir, { recursive: true });
@@ -22,19 +22,23 @@ const countDisplayFrames = `(() => {
   requestAnimationFrame(tick);
 })();`;
 
-// Display frames at `hz` instead of the browser's own 60 Hz.
+// Display frames at `hz` instead of the browser's own 60 Hz: every callback asked
+// for runs at the next tick of a fixed grid and gets that tick's time, as on a
+// real display, however many loops ask.
 const fasterDisplay = (hz) => `(() => {
   const period = 1000 / ${hz};
-  let next = performance.now();
+  const start = performance.now();
+  let current = -Infinity;  // the tick whose callbacks are running
   window.requestAnimationFrame = (callback) => {
-    next = Math.max(next + period, performance.now());
-    return setTimeout(() => callback(performance.now()), next - performance.now());
+    const now = performance.now();
+    const tick = start + Math.floor((Math.max(now, current) - start) / period + 1) * period;
+    return setTimeout(() => { current = tick; callback(tick); }, tick - now);
   };
 })();`;
 
 const snapshot = (page) => page.evaluate(() => {
-  const f = Module.gameFrames || { passes: 0, displayFrames: 0, heldFrames: 0, restarts: 0, work: [] };
-  return { at: performance.now(), passes: f.passes, held: f.heldFrames, restarts: f.restarts,
+  const f = Module.gameFrames || { passes: 0, caughtUp: 0, displayFrames: 0, heldFrames: 0, restarts: 0, work: [] };
+  return { at: performance.now(), passes: f.passes, caughtUp: f.caughtUp, held: f.heldFrames, restarts: f.restarts,
     shown: window.displayFrames, work: f.work.slice(-Math.min(f.work.length, 4000)) };
 });
 
@@ -54,16 +58,18 @@ async function measureWindow(page) {
     p95: quantile(work, 0.95),
     over: work.length ? work.filter((w) => w > budget).length / work.length : NaN,
     held: (b.held - a.held) / s,
+    caughtUp: (b.caughtUp - a.caughtUp) / s,
     restarts: b.restarts - a.restarts,
   };
 }
 
 const fmt = (m) => `${m.rate.toFixed(1).padStart(5)}/s (display ${m.shown.toFixed(0).padStart(3)}/s, work ` +
   `${m.median.toFixed(1)} ms median ${m.p95.toFixed(1)} p95, ${(100 * m.over).toFixed(0)}% over 16.7, ` +
-  `held ${m.held.toFixed(0)}/s, restarts ${m.restarts})`;
+  `held ${m.held.toFixed(0)}/s, caught up ${m.caughtUp.toFixed(1)}/s, restarts ${m.restarts})`;
 
 const results = {};
 async function measure(name, { gpu, query = '', hz = 0, scale = 1 }) {
+  if (only && !new RegExp(only, 'i').test(name)) return;
   const { context, close } = await launch({ gpu, scale });
   const page = context.pages()[0] || (await context.newPage());
   if (hz) await page.addInitScript(fasterDisplay(hz));
@@ -101,6 +107,7 @@ await measure('SDL software (?renderer=software)', { gpu: true, query: '?rendere
 await measure('SDL software, device pixel ratio 2', { gpu: true, query: '?renderer=software', scale: 2 });
 
 // The lines the README's browser section quotes.
+if (only) process.exit(0);
 const pair = (name) => `${results[name].demo.rate.toFixed(0)}/${results[name].level.rate.toFixed(0)}`;
 const ready = Object.values(results).map((r) => r.readyMs).sort((a, b) => a - b);
 console.log('\nFor the README (passes a second, opening demo/demolition level 1):');
