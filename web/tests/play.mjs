@@ -1,7 +1,8 @@
 // Plays the served page in headless Chromium through real keys and clicks: the
 // opening demo, the menu, a level of each game, the game's keys kept from the
-// browser, Esc and playing again, a 2x display; the menu and a level are
-// compared with the desktop build's screenshots; other window shapes letterbox.
+// browser, Esc and playing again, the loading bar on a slow network, a 2x display
+// (sharp game pixels); the menu and a level are compared with the desktop build's
+// screenshots; other window shapes letterbox.
 // Usage: node play.mjs URL OUT_DIR [DESKTOP_SHOTS_DIR]
 import { mkdirSync, existsSync } from 'node:fs';
 import path from 'node:path';
