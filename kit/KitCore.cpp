@@ -280,8 +280,8 @@ EM_ASYNC_JS(double, WaitForDisplayFrame, (int held), {
 // One pass per display frame, and 60 a second by the frames' own clock: a 120 or
 // 144 Hz display shows some passes twice instead of speeding up. Passes that
 // missed their display frames in a short stall (up to three) are made up at once
-// in the next one, so the world keeps its speed, but only while a frame has room
-// for them: a browser slow throughout would otherwise draw ever fewer frames.
+// in the next one, so the world keeps its speed, as long as the passes to make up
+// usually take less than a frame: more would make every later frame later still.
 void PaceFrame() {
     static double next = 0.0;     // display time the coming pass is due
     static std::array<double, 31> recent{};  // work of the last passes, ms
@@ -308,7 +308,7 @@ void PaceFrame() {
     if (P().pacing) {
         while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(1);
         const int missed = next == 0.0 ? 0 : static_cast<int>((shown - next) / period + 0.25);
-        if (next == 0.0 || missed > mostOwed || (missed > 0 && typical * (missed + 1) > period)) {
+        if (next == 0.0 || missed > mostOwed || typical * missed > period) {
             // A long stall, a hidden tab, or too slow to make up: start the schedule again.
             restarted = next != 0.0;
             next = shown + period;

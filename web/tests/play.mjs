@@ -309,6 +309,64 @@ for (const [held, first] of [['game.data', 'game.wasm'], ['game.wasm', 'game.dat
   }
 }
 
+// --- The pace of the world, with the display frames given by hand: one pass per
+// frame at 60 Hz, a missed frame made up in the next, a long stall not rushed
+// through, and no more than 60 passes a second on faster displays.
+{
+  const { context: paced, close: closePaced } = await launch();
+  const page5 = paced.pages()[0] || (await paced.newPage());
+  const game5 = new GamePage(page5, outDir);
+  const period = 1000 / 60;
+  try {
+    await page5.addInitScript(() => {
+      window.framesAsked = 0;
+      window.pendingFrames = [];
+      window.requestAnimationFrame = (callback) => { pendingFrames.push(callback); return ++framesAsked; };
+      // Shows a display frame at time t; answers the passes made by the time the game asks for the next.
+      window.showFrame = async (t) => {
+        const asked = framesAsked;
+        for (const callback of pendingFrames.splice(0)) callback(t);
+        for (const end = performance.now() + 10000; framesAsked === asked && performance.now() < end;) {
+          await new Promise((resolve) => setTimeout(resolve, 1));
+        }
+        return Module.gameFrames.passes;
+      };
+    });
+    // Playwright's own waits poll on display frames by default: these poll on a timer.
+    await page5.goto(url);
+    await page5.waitForFunction(() => window.gamePage && gamePage.state === 'ready', null, { timeout: 120000, polling: 100 });
+    await game5.click(450, 300);
+    await page5.waitForFunction(() => framesAsked > 0, null, { timeout: 30000, polling: 100 });
+    const show = (times) => page5.evaluate(async (ts) => {
+      const before = Module.gameFrames.passes;
+      const made = [];
+      let last = before;
+      for (const t of ts) { const now = await showFrame(t); made.push(now - last); last = now; }
+      return { made, total: last - before, work: Module.gameFrames.work.slice(-31).sort((a, b) => a - b)[15] };
+    }, times);
+    const frames = (from, to, step = period) => Array.from({ length: Math.round((to - from) / step) + 1 }, (_, i) => from + i * step);
+    await show(frames(period, 40 * period));  // the game settles into its pace
+    const steady = await show(frames(41 * period, 45 * period));
+    check('one pass for each display frame at 60 Hz', steady.made.every((n) => n === 1), steady.made.join(' '));
+    const missed = await show([47 * period, 48 * period]);
+    check('a pass that missed its display frame is made up in the next one', missed.made[0] === 2 && missed.made[1] === 1,
+      `${missed.made.join(' ')}, middle work ${missed.work.toFixed(1)} ms`);
+    const stall = await show([60 * period, 61 * period]);
+    check('after a long stall the passes go on from there, not rushed through', stall.made.every((n) => n === 1),
+      stall.made.join(' '));
+    const at120 = await show(frames(61.5 * period, 81 * period, period / 2));
+    check('a 120 Hz display gets no more than 60 passes a second', at120.total === 20, `${at120.total} passes in 40 frames`);
+    const at144 = await show(frames(81 * period + 1000 / 144, 81 * period + 1000 * 36 / 144, 1000 / 144));
+    check('a 144 Hz display gets no more than 60 passes a second', at144.total >= 14 && at144.total <= 15,
+      `${at144.total} passes in 36 frames (a quarter second)`);
+  } catch (error) {
+    check('the paced run', false, error.message.split('\n')[0]);
+  } finally {
+    game5.saveLog('console-pace');
+    await closePaced();
+  }
+}
+
 // --- A 2x display: with WebGL the canvas has a pixel for every device pixel and
 // the game draws into all of it at full resolution; SDL's software renderer draws
 // the page's pixels and the browser scales them. Either way the whole canvas is used.
