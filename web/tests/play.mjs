@@ -345,18 +345,20 @@ for (const [held, first] of [['game.data', 'game.wasm'], ['game.wasm', 'game.dat
       return { made, total: last - before, work: Module.gameFrames.work.slice(-31).sort((a, b) => a - b)[15] };
     }, times);
     const frames = (from, to, step = period) => Array.from({ length: Math.round((to - from) / step) + 1 }, (_, i) => from + i * step);
-    await show(frames(period, 40 * period));  // the game settles into its pace
-    const steady = await show(frames(41 * period, 45 * period));
+    // The game settles into its pace; the demo's first tumble is past.
+    const w = 100 * period;
+    await show(frames(period, w));
+    const steady = await show(frames(w + period, w + 5 * period));
     check('one pass for each display frame at 60 Hz', steady.made.every((n) => n === 1), steady.made.join(' '));
-    const missed = await show([47 * period, 48 * period]);
+    const missed = await show([w + 7 * period, w + 8 * period]);
     check('a pass that missed its display frame is made up in the next one', missed.made[0] === 2 && missed.made[1] === 1,
       `${missed.made.join(' ')}, middle work ${missed.work.toFixed(1)} ms`);
-    const stall = await show([60 * period, 61 * period]);
+    const stall = await show([w + 20 * period, w + 21 * period]);
     check('after a long stall the passes go on from there, not rushed through', stall.made.every((n) => n === 1),
       stall.made.join(' '));
-    const at120 = await show(frames(61.5 * period, 81 * period, period / 2));
+    const at120 = await show(frames(w + 21.5 * period, w + 41 * period, period / 2));
     check('a 120 Hz display gets no more than 60 passes a second', at120.total === 20, `${at120.total} passes in 40 frames`);
-    const at144 = await show(frames(81 * period + 1000 / 144, 81 * period + 1000 * 36 / 144, 1000 / 144));
+    const at144 = await show(frames(w + 41 * period + 1000 / 144, w + 41 * period + 1000 * 36 / 144, 1000 / 144));
     check('a 144 Hz display gets no more than 60 passes a second', at144.total >= 14 && at144.total <= 15,
       `${at144.total} passes in 36 frames (a quarter second)`);
   } catch (error) {
