@@ -255,7 +255,7 @@ void WaitUntil(Uint64 deadline) {
 // passes, the work of each of the last passes (ms from the display frame that
 // started it to its present; -1 unknown), passes run at once to catch up, the
 // display frames waited for, the extra ones waited to keep 60 a second, and the
-// schedule's restarts after a pass came more than a frame late.
+// schedule's restarts after a stall too long or a browser too slow to make up.
 EM_JS(void, NotePass, (double workMs, int caughtUp, int restarted), {
     var frames = Module.gameFrames;
     if (!frames) {
