@@ -54,7 +54,10 @@ cmake --build "$out/game" -j2
 bash "$root/web/stage.sh" "$root/build" "$out"
 
 mkdir -p "$out/dist"
-for f in "$root/web/index.html" "$root/web/page.js" "$out/game/game.js" "$out/game/game.wasm" \
+# The page's loading bar counts both downloads against their whole sizes.
+sed -e "s/@WASM_BYTES@/$(stat -c %s "$out/game/game.wasm")/" -e "s/@DATA_BYTES@/$(stat -c %s "$out/game.data")/" \
+  "$root/web/index.html" >"$out/index.html"
+for f in "$out/index.html" "$root/web/page.js" "$out/game/game.js" "$out/game/game.wasm" \
   "$out/data.js" "$out/game.data"; do
   name=$(basename "$f")
   if ! cmp -s "$f" "$out/dist/$name"; then

@@ -1,6 +1,8 @@
 // Window, renderer, the screen target, presenting and pacing.
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -242,9 +244,15 @@ bool MakeRenderer(Session& s) {
 }
 
 #ifdef __EMSCRIPTEN__
+// When the last wait for a display frame handed control back to the game, in
+// milliseconds; 0 once any other wait came between, so that a pass's own work
+// is never confused with time spent sleeping.
+double resumedAt = 0.0;
+
 // The page shows the canvas and delivers input only while the game is not running:
 // every wait hands control back to the browser.
 void WaitUntil(Uint64 deadline) {
+    resumedAt = 0.0;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     for (;;) {
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -253,23 +261,73 @@ void WaitUntil(Uint64 deadline) {
     }
 }
 
-// Waits for the browser's next display frame; answers its time in milliseconds.
-// The page reads the count of passes to show frames per second.
-EM_ASYNC_JS(double, WaitForDisplayFrame, (int newPass), {
-    if (newPass) Module.gamePasses = (Module.gamePasses || 0) + 1;
-    return await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+// The figures the page and the frame-rate measurements read, in Module.gameFrames:
+// passes, the work of each of the last passes (ms from the display frame that
+// started it to its present; -1 unknown), passes run at once to catch up, the
+// display frames waited for, the extra ones waited to keep 60 a second, and the
+// schedule's restarts after a stall too long or a browser too slow to make up.
+EM_JS(void, NotePass, (double workMs, int caughtUp, int restarted), {
+    var frames = Module.gameFrames;
+    if (!frames) {
+        frames = Module.gameFrames = { passes: 0, caughtUp: 0, displayFrames: 0, heldFrames: 0, restarts: 0, work: [] };
+    }
+    frames.passes++;
+    Module.gamePasses = frames.passes;
+    if (workMs >= 0) frames.work.push(workMs);
+    if (frames.work.length > 7200) frames.work.splice(0, 3600);
+    if (caughtUp) frames.caughtUp++;
+    if (restarted) frames.restarts++;
 });
 
-// One pass per display frame at most, and no more than kFramesPerSecond a second by the frames'
-// own clock: a 120 or 144 Hz display shows some passes twice instead of speeding up.
+// Waits for the browser's next display frame; answers its time in milliseconds.
+EM_ASYNC_JS(double, WaitForDisplayFrame, (int held), {
+    var shown = await new Promise(function(resolve) { requestAnimationFrame(resolve); });
+    Module.gameFrames.displayFrames++;
+    if (held) Module.gameFrames.heldFrames++;
+    return shown;
+});
+
+// One pass per display frame, and kFramesPerSecond a second by the frames' own clock: a 120 or
+// 144 Hz display shows some passes twice instead of speeding up. Passes that
+// missed their display frames in a short stall (up to three) are made up at once
+// in the next one, so the world keeps its speed, as long as the passes to make up
+// usually take less than a frame: more would make every later frame later still.
 void PaceFrame() {
-    static double next = 0.0;
-    const double period = 1000.0 / kFramesPerSecond;
-    double shown = WaitForDisplayFrame(1);
-    if (!P().pacing) return;
-    while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(0);
-    // More than a frame late (a stall, a hidden tab): start the schedule again.
-    next = (next == 0.0 || shown >= next + period) ? shown + period : next + period;
+    static double next = 0.0;     // display time the coming pass is due
+    static std::array<double, 31> recent{};  // work of the last passes, ms
+    static std::size_t counted = 0;
+    static int owed = 0;          // passes to run at once, without waiting
+    static bool restarted = false;
+    constexpr double period = 1000.0 / kFramesPerSecond;
+    constexpr int mostOwed = 3;
+    const double work = resumedAt > 0.0 ? emscripten_get_now() - resumedAt : -1.0;
+    if (work >= 0.0) recent[counted++ % recent.size()] = work;
+    // The middle of the recent passes: one stalled pass says nothing about the next.
+    std::array<double, 31> sorted = recent;
+    const std::size_t known = std::min(counted, recent.size());
+    std::nth_element(sorted.begin(), sorted.begin() + known / 2, sorted.begin() + known);
+    const double typical = known > 0 ? sorted[known / 2] : 0.0;
+    NotePass(work, owed > 0, restarted);
+    restarted = false;
+    if (owed > 0) {
+        --owed;
+        resumedAt = emscripten_get_now();
+        return;
+    }
+    double shown = WaitForDisplayFrame(0);
+    if (P().pacing) {
+        while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(1);
+        const int missed = next == 0.0 ? 0 : static_cast<int>((shown - next) / period + 0.25);
+        if (next == 0.0 || missed > mostOwed || typical * missed > period) {
+            // A long stall, a hidden tab, or too slow to make up: start the schedule again.
+            restarted = next != 0.0;
+            next = shown + period;
+        } else {
+            owed = missed;
+            next += (missed + 1) * period;
+        }
+    }
+    resumedAt = emscripten_get_now();
 }
 #else
 // Blocks until the performance counter reaches `deadline`: sleeps most of the way,

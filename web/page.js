@@ -10,7 +10,7 @@ const fill = document.getElementById('fill');
 const canvas = document.getElementById('canvas');
 const params = new URLSearchParams(location.search);
 
-const page = { state: 'loading', loadStarted: performance.now(), readyAt: 0, startedAt: 0 };
+const page = { state: 'loading', loadStarted: performance.now(), readyAt: 0, startedAt: 0, progress: 0 };
 window.gamePage = page;
 
 function showCover(text, clickable) {
@@ -42,6 +42,68 @@ function webglOnCpu() {
 }
 page.renderer = params.get('renderer') || (webglOnCpu() ? 'software' : '');
 
+// The loading bar counts both downloads, the game's code (game.wasm) and its data
+// (game.data, fetched by data.js), in unpacked bytes: browsers report progress
+// after undoing the transfer's compression. The build writes both sizes into the
+// page, so the bar knows the whole before either download has begun.
+const sizes = document.currentScript.dataset;
+const downloads = {
+  wasm: { loaded: 0, total: Number(sizes.wasmBytes) || 0, done: false },
+  data: { loaded: 0, total: Number(sizes.dataBytes) || 0, done: false },
+};
+function showProgress() {
+  let loaded = 0, total = 0, done = true;
+  for (const file of Object.values(downloads)) {
+    loaded += file.loaded;
+    total += Math.max(file.total, file.loaded);
+    done = done && file.done;
+  }
+  // Full only once both are in, whatever the figures say.
+  const share = done ? 1 : Math.min(total ? loaded / total : 0, 0.99);
+  if (share < page.progress) return;  // a size learned late never moves the bar back
+  page.progress = share;
+  fill.style.width = (100 * share) + '%';
+}
+
+async function fetchCounted(file, counter) {
+  const response = await fetch(file);
+  if (!response.ok) throw new Error(`${file}: ${response.status} ${response.statusText}`);
+  const length = Number(response.headers.get('Content-Length'));
+  if (!response.headers.get('Content-Encoding') && length) counter.total = length;
+  const parts = [];
+  if (response.body) {
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      counter.loaded += value.length;
+      showProgress();
+    }
+  } else {
+    parts.push(new Uint8Array(await response.arrayBuffer()));
+    counter.loaded = parts[0].length;
+  }
+  counter.done = true;
+  showProgress();
+  return new Blob(parts).arrayBuffer();
+}
+const wasmDownload = fetchCounted('game.wasm', downloads.wasm);
+wasmDownload.catch(() => {});  // reported when the game asks for it
+
+// SDL's software renderer paints the canvas at the page's pixels, and the browser
+// scales it to the device's. At a whole ratio (2x displays) every game pixel then
+// becomes an exact block: shown as blocks, not smoothed, edges stay sharp. At a
+// fractional ratio whole blocks would come out uneven; smoothing looks better there.
+// A WebGL canvas has every device pixel already, and nothing to scale.
+function fitPixels() {
+  const ratio = window.devicePixelRatio || 1;
+  canvas.style.imageRendering = Number.isInteger(ratio) && ratio > 1 ? 'pixelated' : 'auto';
+  // The browser zoom and a move to another display change the ratio.
+  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', fitPixels, { once: true });
+}
+fitPixels();
+
 var Module = {
   canvas: canvas,
   // ?renderer=software or ?renderer=opengles2 overrides the choice, for comparisons.
@@ -50,12 +112,28 @@ var Module = {
   }],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  setStatus: (text) => {
-    // The data package reports "Downloading data... (loaded/total)".
-    const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (progress) fill.style.width = (100 * Number(progress[1]) / Number(progress[2])) + '%';
+  // The data package reports its progress here, and keeps the figures in dataFileDownloads.
+  setStatus: () => {
+    const data = Object.values(Module.dataFileDownloads || {})[0];
+    if (!data) return;
+    downloads.data.loaded = data.loaded;
+    if (data.total) downloads.data.total = data.total;
+    downloads.data.done = data.loaded >= downloads.data.total;
+    showProgress();
+  },
+  // The game's code comes from the download the page started at once, counted on the bar.
+  instantiateWasm: (imports, receive) => {
+    wasmDownload
+      .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      .then((result) => receive(result.instance, result.module))
+      .catch((error) => {
+        page.state = 'failed';
+        showCover('the game could not load: ' + error.message, false);
+      });
+    return {};
   },
   onRuntimeInitialized: () => {
+    page.progress = 1;
     fill.style.width = '100%';
     page.readyAt = performance.now();
     page.state = 'ready';

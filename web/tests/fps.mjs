@@ -2,49 +2,95 @@
 // Chromium, on the opening demo and demolition level 1: the page's own choice of
 // renderer, WebGL (here drawn on the CPU) and SDL's software renderer, at device
 // pixel ratio 1 and 2, and the page's choice on emulated 120 and 144 Hz displays.
-// Usage: node fps.mjs URL OUT_DIR
+// Beside the rate, where the time goes: the game's own work per pass (from the
+// display frame that started it to its present) against the 16.7 ms a pass has
+// at 60 a second, the display frames the browser drew meanwhile, and the frames
+// the pacer held back or restarted after. Not a test: it asserts nothing.
+// Usage: node fps.mjs URL OUT_DIR [SECONDS] [ONLY]   (ONLY: a pattern for the runs' names)
 import { mkdirSync } from 'node:fs';
 import { launch, GamePage, sleep } from './browser.mjs';
 
-const [url, outDir] = process.argv.slice(2);
+const [url, outDir, secondsArg, only] = process.argv.slice(2);
+const seconds = Number(secondsArg) || 5;
+const budget = 1000 / 60;
 mkdirSync(outDir, { recursive: true });
 
-async function passesPerSecond(game, seconds = 5) {
-  const before = await game.passes();
-  const t0 = Date.now();
-  await sleep(seconds * 1000);
-  return ((await game.passes()) - before) / ((Date.now() - t0) / 1000);
-}
+// Counts the browser's display frames on its own, whether or not the game asked for them.
+const countDisplayFrames = `(() => {
+  window.displayFrames = 0;
+  const tick = () => { window.displayFrames++; requestAnimationFrame(tick); };
+  requestAnimationFrame(tick);
+})();`;
 
-// Display frames at `hz` instead of the browser's own 60 Hz.
+// Display frames at `hz` instead of the browser's own 60 Hz: every callback asked
+// for runs at the next tick of a fixed grid and gets that tick's time, as on a
+// real display, however many loops ask.
 const fasterDisplay = (hz) => `(() => {
   const period = 1000 / ${hz};
-  let next = performance.now();
+  const start = performance.now();
+  let current = -Infinity;  // the tick whose callbacks are running
   window.requestAnimationFrame = (callback) => {
-    next = Math.max(next + period, performance.now());
-    return setTimeout(() => callback(performance.now()), next - performance.now());
+    const now = performance.now();
+    const tick = start + Math.floor((Math.max(now, current) - start) / period + 1) * period;
+    return setTimeout(() => { current = tick; callback(tick); }, tick - now);
   };
 })();`;
 
+const snapshot = (page) => page.evaluate(() => {
+  const f = Module.gameFrames || { passes: 0, caughtUp: 0, displayFrames: 0, heldFrames: 0, restarts: 0, work: [] };
+  return { at: performance.now(), passes: f.passes, caughtUp: f.caughtUp, held: f.heldFrames, restarts: f.restarts,
+    shown: window.displayFrames, work: f.work.slice(-Math.min(f.work.length, 4000)) };
+});
+
+const quantile = (sorted, q) => sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : NaN;
+
+async function measureWindow(page) {
+  const a = await snapshot(page);
+  await sleep(seconds * 1000);
+  const b = await snapshot(page);
+  const s = (b.at - a.at) / 1000;
+  const passes = b.passes - a.passes;
+  const work = b.work.slice(-passes).filter((w) => w >= 0).sort((x, y) => x - y);
+  return {
+    rate: passes / s,
+    shown: (b.shown - a.shown) / s,
+    median: quantile(work, 0.5),
+    p95: quantile(work, 0.95),
+    over: work.length ? work.filter((w) => w > budget).length / work.length : NaN,
+    held: (b.held - a.held) / s,
+    caughtUp: (b.caughtUp - a.caughtUp) / s,
+    restarts: b.restarts - a.restarts,
+  };
+}
+
+const fmt = (m) => `${m.rate.toFixed(1).padStart(5)}/s (display ${m.shown.toFixed(0).padStart(3)}/s, work ` +
+  `${m.median.toFixed(1)} ms median ${m.p95.toFixed(1)} p95, ${(100 * m.over).toFixed(0)}% over 16.7, ` +
+  `held ${m.held.toFixed(0)}/s, caught up ${m.caughtUp.toFixed(1)}/s, restarts ${m.restarts})`;
+
+const results = {};
 async function measure(name, { gpu, query = '', hz = 0, scale = 1 }) {
+  if (only && !new RegExp(only, 'i').test(name)) return;
   const { context, close } = await launch({ gpu, scale });
   const page = context.pages()[0] || (await context.newPage());
   if (hz) await page.addInitScript(fasterDisplay(hz));
+  await page.addInitScript(countDisplayFrames);
   const game = new GamePage(page, outDir);
   try {
-    await game.open(url + query);
+    const opened = await game.open(url + query);
     await game.click(450, 300);
     await game.waitPasses(30);
     const renderer = await page.evaluate(() => gamePage.renderer || 'opengles2');
-    const demo = await passesPerSecond(game);
+    const demo = await measureWindow(page);
     await game.tap('Enter');
     await sleep(3000);
     await game.click(200, 200);
     await sleep(3000);
     await game.tap('F1');
     await sleep(3000);
-    const level = await passesPerSecond(game);
-    console.log(`${name.padEnd(44)} demo ${demo.toFixed(1).padStart(5)}   demolition level 1 ${level.toFixed(1).padStart(5)}   (renderer ${renderer})`);
+    const level = await measureWindow(page);
+    results[name] = { demo, level, readyMs: opened.readyMs, renderer };
+    console.log(`${name} (renderer ${renderer}, ready ${Math.round(opened.readyMs)} ms)\n` +
+      `  opening demo        ${fmt(demo)}\n  demolition level 1  ${fmt(level)}`);
   } finally {
     game.saveLog(`fps-${name.replace(/\W+/g, '-')}`);
     await close();
@@ -59,3 +105,16 @@ await measure('WebGL (?renderer=opengles2)', { gpu: true, query: '?renderer=open
 await measure('WebGL, device pixel ratio 2', { gpu: true, query: '?renderer=opengles2', scale: 2 });
 await measure('SDL software (?renderer=software)', { gpu: true, query: '?renderer=software' });
 await measure('SDL software, device pixel ratio 2', { gpu: true, query: '?renderer=software', scale: 2 });
+
+// The lines the README's browser section quotes.
+if (only) process.exit(0);
+const pair = (name) => `${results[name].demo.rate.toFixed(0)}/${results[name].level.rate.toFixed(0)}`;
+const ready = Object.values(results).map((r) => r.readyMs).sort((a, b) => a - b);
+console.log('\nFor the README (passes a second, opening demo/demolition level 1):');
+console.log(`  page default ${pair('page default')}, at device pixel ratio 2 ${pair('page default, device pixel ratio 2')}, ` +
+  `120 Hz ${pair('page default, 120 Hz display')}, 144 Hz ${pair('page default, 144 Hz display')}; ` +
+  `WebGL on the CPU ${pair('WebGL (?renderer=opengles2)')}, SDL software ${pair('SDL software (?renderer=software)')}`);
+console.log(`  work per pass, page default: median ${results['page default'].level.median.toFixed(1)} ms, ` +
+  `95% under ${results['page default'].level.p95.toFixed(1)} ms of the 16.7 ms budget (demolition level 1)`);
+console.log(`  load to "click to start": ${Math.round(quantile(ready, 0.5))} ms median of ${ready.length} loads ` +
+  `(${Math.round(ready[0])}–${Math.round(ready[ready.length - 1])})`);

@@ -1,7 +1,8 @@
 // Plays the served page in headless Chromium through real keys and clicks: the
 // opening demo, the menu, a level of each game, the game's keys kept from the
-// browser, Esc and playing again, a 2x display; the menu and a level are
-// compared with the desktop build's screenshots; other window shapes letterbox.
+// browser, Esc and playing again, the loading bar on a slow network, a 2x display
+// (sharp game pixels); the menu and a level are compared with the desktop build's
+// screenshots; other window shapes letterbox.
 // Usage: node play.mjs URL OUT_DIR [DESKTOP_SHOTS_DIR]
 import { mkdirSync, existsSync } from 'node:fs';
 import path from 'node:path';
@@ -38,6 +39,21 @@ const blueBallX = (image) => {
       if (b > 150 && b > r + 80 && b > g + 30) { sum += x; count++; }
     }
   return count > 200 ? sum / count : null;
+};
+// On a 2x display each game pixel should be one uniform 2 x 2 block of device
+// pixels. Smoothing blurs every edge into blocks of mixed colours; `edges` counts
+// the sharp steps between neighbouring blocks, so that a frame with nothing to
+// judge by is noticed.
+const blockSharpness = (image) => {
+  let blocks = 0, mixed = 0, edges = 0;
+  for (let y = 0; y + 1 < image.height; y += 2)
+    for (let x = 0; x + 1 < image.width; x += 2) {
+      const c = pixel(image, x, y);
+      blocks++;
+      if ([[1, 0], [0, 1], [1, 1]].some(([dx, dy]) => distance(c, pixel(image, x + dx, y + dy)) > 12)) mixed++;
+      if (x + 2 < image.width && distance(c, pixel(image, x + 2, y)) > 100) edges++;
+    }
+  return { mixedShare: mixed / blocks, mixed, edges };
 };
 // Compared with the desktop build's screenshot of the same moment, when there is one.
 function compareWithDesktop(name, image) {
@@ -240,6 +256,124 @@ try {
   await close();
 }
 
+// --- The loading bar counts the game's code (game.wasm) and its data (game.data):
+// on a slow network it moves while either downloads, and fills only once both
+// are in. One of the two is held back until the other has arrived.
+for (const [held, first] of [['game.data', 'game.wasm'], ['game.wasm', 'game.data']]) {
+  const { context: slow, close: closeSlow } = await launch();
+  const page4 = slow.pages()[0] || (await slow.newPage());
+  const game4 = new GamePage(page4, outDir);
+  const name = `the loading bar with ${held} held back`;
+  try {
+    const cdp = await slow.newCDPSession(page4);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 20, downloadThroughput: 0.6e6, uploadThroughput: 1e6 });
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    await page4.route(`**/${held}`, async (route) => { await released; await route.continue(); });
+    await page4.goto(url, { waitUntil: 'commit' });
+    const look = () => page4.evaluate((file) => {
+      const fill = document.getElementById('fill');
+      return {
+        bar: fill ? (parseFloat(fill.style.width) || 0) / 100 : 0,
+        state: window.gamePage ? gamePage.state : 'none',
+        arrived: performance.getEntriesByType('resource').some((e) => e.name.endsWith(`/${file}`) && e.responseEnd > 0),
+      };
+    }, first);
+    const widths = [];
+    let seen;
+    for (const end = Date.now() + 60000; Date.now() < end;) {
+      seen = await look();
+      if (seen.arrived) break;
+      widths.push(seen.bar);
+      await sleep(30);
+    }
+    const steps = new Set(widths.filter((w) => w > 0)).size;
+    check(`${name}: the bar moves while ${first} downloads`, seen.arrived && steps >= 3,
+      `${steps} widths, last ${(100 * widths[widths.length - 1]).toFixed(0)}%`);
+    await sleep(1000);
+    const between = await look();
+    check(`${name}: with only ${first} in, the bar is short of its end and the page waits`,
+      between.bar > 0 && between.bar < 0.995 && between.state === 'loading',
+      `${(100 * between.bar).toFixed(0)}%, ${between.state}`);
+    release();
+    await page4.waitForFunction(() => window.gamePage && gamePage.state === 'ready', null, { timeout: 60000 });
+    const full = await look();
+    check(`${name}: the bar is full when both are in`, full.bar === 1, `${(100 * full.bar).toFixed(0)}%`);
+  } catch (error) {
+    check(name, false, error.message.split('\n')[0]);
+  } finally {
+    game4.saveLog(`console-loading-${held}`);
+    await closeSlow();
+  }
+}
+
+// --- The pace of the world, with the display frames given by hand: one pass per
+// frame at 60 Hz, a missed frame made up in the next, a long stall not rushed
+// through, and no more than 60 passes a second on faster displays.
+{
+  const { context: paced, close: closePaced } = await launch();
+  const page5 = paced.pages()[0] || (await paced.newPage());
+  const game5 = new GamePage(page5, outDir);
+  const period = 1000 / 60;
+  try {
+    await page5.addInitScript(() => {
+      window.framesAsked = 0;
+      window.pendingFrames = [];
+      window.requestAnimationFrame = (callback) => { pendingFrames.push(callback); return ++framesAsked; };
+      // Shows a display frame at time t; answers the passes made by the time the game asks for the next.
+      window.showFrame = async (t) => {
+        const asked = framesAsked;
+        for (const callback of pendingFrames.splice(0)) callback(t);
+        for (const end = performance.now() + 10000; framesAsked === asked && performance.now() < end;) {
+          await new Promise((resolve) => setTimeout(resolve, 1));
+        }
+        return Module.gameFrames.passes;
+      };
+    });
+    // Playwright's own waits poll on display frames by default: these poll on a timer.
+    await page5.goto(url);
+    await page5.waitForFunction(() => window.gamePage && gamePage.state === 'ready', null, { timeout: 120000, polling: 100 });
+    await game5.click(450, 300);
+    await page5.waitForFunction(() => framesAsked > 0, null, { timeout: 30000, polling: 100 });
+    const show = (times) => page5.evaluate(async (ts) => {
+      const before = Module.gameFrames.passes;
+      const made = [];
+      let last = before;
+      for (const t of ts) { const now = await showFrame(t); made.push(now - last); last = now; }
+      return { made, total: last - before, work: Module.gameFrames.work.slice(-31).sort((a, b) => a - b)[15] };
+    }, times);
+    const frames = (from, to, step = period) => Array.from({ length: Math.round((to - from) / step) + 1 }, (_, i) => from + i * step);
+    // The game settles into its pace; the demo's first tumble is past.
+    const w = 100 * period;
+    await show(frames(period, w));
+    const steady = await show(frames(w + period, w + 5 * period));
+    check('one pass for each display frame at 60 Hz', steady.made.every((n) => n === 1), steady.made.join(' '));
+    const missed = await show([w + 7 * period, w + 8 * period]);
+    // Made up only when the pass usually fits in a frame: on a machine so busy that it
+    // does not, the rule is to start the schedule again, one pass a frame.
+    const fits = missed.work < period;
+    check(fits ? 'a pass that missed its display frame is made up in the next one'
+               : 'a pass that missed its display frame is not made up when passes take longer than a frame',
+      fits ? missed.made[0] === 2 && missed.made[1] === 1 : missed.made.every((n) => n === 1),
+      `${missed.made.join(' ')}, middle work ${missed.work.toFixed(1)} ms`);
+    const stall = await show([w + 20 * period, w + 21 * period]);
+    check('after a long stall the passes go on from there, not rushed through', stall.made.every((n) => n === 1),
+      stall.made.join(' '));
+    const at120 = await show(frames(w + 21.5 * period, w + 41 * period, period / 2));
+    check('a 120 Hz display gets no more than 60 passes a second', at120.total === 20, `${at120.total} passes in 40 frames`);
+    const at144 = await show(frames(w + 41 * period + 1000 / 144, w + 41 * period + 1000 * 36 / 144, 1000 / 144));
+    check('a 144 Hz display gets no more than 60 passes a second', at144.total >= 14 && at144.total <= 15,
+      `${at144.total} passes in 36 frames (a quarter second)`);
+  } catch (error) {
+    check('the paced run', false, error.message.split('\n')[0]);
+  } finally {
+    game5.saveLog('console-pace');
+    await closePaced();
+  }
+}
+
 // --- A 2x display: with WebGL the canvas has a pixel for every device pixel and
 // the game draws into all of it at full resolution; SDL's software renderer draws
 // the page's pixels and the browser scales them. Either way the whole canvas is used.
@@ -259,6 +393,17 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
     const shares = [quarter(0, 0), quarter(1, 0), quarter(0, 1), quarter(1, 1)];
     check(`${renderer} at device pixel ratio 2: the demo covers every quarter of the window`,
       shares.every((s) => s > 0.3), shares.map((s) => s.toFixed(2)).join(' '));
+    if (renderer === 'software') {
+      // The page's pixels scaled up by the browser: whole blocks, no smoothing. The
+      // same frame smoothed shows what the check would see otherwise.
+      const sharp = blockSharpness(image);
+      await page2.evaluate(() => { Module.canvas.style.imageRendering = 'auto'; });
+      await sleep(300);
+      const smooth = blockSharpness(await game2.shot('25-dpr2-software-smoothed'));
+      check('software at device pixel ratio 2: every game pixel is a sharp 2x2 block',
+        sharp.edges > 300 && sharp.mixedShare < 0.001 && smooth.mixed > 20 * Math.max(sharp.mixed, 100),
+        `${sharp.edges} sharp edges, ${sharp.mixed} mixed blocks; smoothed: ${smooth.mixed} mixed blocks`);
+    }
   } catch (error) {
     check(`the 2x display run with ${renderer}`, false, error.message.split('\n')[0]);
   } finally {
