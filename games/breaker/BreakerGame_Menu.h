@@ -1,5 +1,6 @@
 #pragma once
 #include "games/breaker/BreakerGame.h"
+#include "games/shared/LevelSelect.h"
 
 // The demolition game's level-select: the title board drops into a walled box
 // while the key choices are listed.

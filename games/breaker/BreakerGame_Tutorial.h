@@ -1,5 +1,6 @@
 #pragma once
 #include "games/breaker/BreakerGame.h"
+#include "games/shared/Tutorial.h"
 
 // Seven pages of text walking the player through one throw of the wrecking ball
 // at a wall of bricks; nothing is scored.

@@ -1,5 +1,6 @@
 #pragma once
 #include "games/rolling/RollingGame.h"
+#include "games/shared/LevelSelect.h"
 
 // The rolling game's level-select: the big title ball drops in, bounces and rolls
 // between invisible walls while the player picks a stage, the tutorial or the way back.

@@ -1,5 +1,6 @@
 #pragma once
 #include "games/rolling/RollingGame.h"
+#include "games/shared/Tutorial.h"
 
 // The rolling tutorial: pages of text over a small closed practice scene in which
 // the controls can be tried on some of the pages. Space turns the pages.

@@ -8,8 +8,6 @@ constexpr int kHelpTextSize = 25;
 constexpr int kPlateX = 300, kPlateY = 150;
 constexpr int kWordY = 210, kWordSize = 80;
 constexpr int kOutcomeWordX = 340;
-// The others expect ordinary gravity (9, not the 9.8 of start-up).
-constexpr int kOrdinaryGravity = 9;
 }  // namespace
 
 void FamilyGame::LoadResources() {
@@ -33,64 +31,6 @@ void FamilyGame::DrawBackdrop(bool stretched) const {
 void FamilyGame::DrawBackdropAndBodies(PhysicsWorld& world, bool stretched) const {
     DrawBackdrop(stretched);
     world.DrawBodies();
-}
-
-int FamilyGame::UpdateLevelSelect(PhysicsWorld& world, const KeyState& keys,
-                                  const LevelSelectTable& table) {
-    music.KeepPlaying(kMusicSpeed);
-    if (!built) {
-        // Off before the title body exists, so that it never feels the old gravity.
-        if (table.weightless) world.ChangeGravity(0, 0);
-        BuildBodies(world, table.scene, pictures, nextBodyId);
-    }
-    built = true;
-
-    int result = FORM_STAY;
-    for (const SelectKey& choice : table.keys) {
-        if (choice.backPressed ? keys.Pressed(GK_BACK) : IsKeyDown(choice.keyCode)) {
-            result = choice.formId;
-            break;
-        }
-    }
-    leavingForMainMenu = result == FORM_MAIN_MENU;
-    if (leavingForMainMenu && table.weightless) world.ChangeGravity(0, kOrdinaryGravity);
-    if (result != FORM_STAY) {
-        RemoveBodies(world, nextBodyId);
-        built = false;
-    }
-    return result;
-}
-
-void FamilyGame::DrawLevelSelect(PhysicsWorld& world, Wiper& transition,
-                                 const LevelSelectTable& table) {
-    DrawBackdropAndBodies(world, table.stretchedBackdrop);
-    SetTextSize(kHelpTextSize);
-    for (const HelpLine& line : table.help) {
-        DrawTextFormatted(line.x, line.y, textColor, "%s", line.text);
-    }
-    // Only the way back to the main menu leaves the family: the blind, and the music
-    // stops. The tutorial and the levels play on with the same track.
-    if (leavingForMainMenu) {
-        PlayBlindTo(transition, table.blindPicture);
-        music.Stop();
-    }
-}
-
-bool FamilyGame::DrawTutorialPage(PhysicsWorld& world, Wiper& transition,
-                                  const TutorialTable& table, int page) {
-    DrawBackdropAndBodies(world, table.stretchedBackdrop);
-    SetTextSize(kHelpTextSize);
-    if (page == table.leavingPage) {
-        // The capture holds the scene without text.
-        PlayBlindTo(transition, table.blindPicture);
-        return false;
-    }
-    const int mark = MakeColor(table.markRed, table.markGreen, table.markBlue);
-    for (const PageLine& line : table.lines) {
-        if (line.page != page) continue;
-        DrawTextFormatted(line.x, line.y, line.marked ? mark : textColor, "%s", line.text);
-    }
-    return true;
 }
 
 void FamilyGame::SoundOutcomeOnce() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "games/weightlessness/WeightlessnessGame.h"
+#include "games/shared/Tutorial.h"
 
 // Pages of text over a closed box in which the block can be pushed about; nothing
 // is lost by touching the walls. Page 2 is turned by an arrow key, the others by Space.
