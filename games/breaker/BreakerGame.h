@@ -3,7 +3,6 @@
 // cursor and thrown once at a structure of blocks; when everything rests, the
 // share of blocks that left the play area is the score. This base loads the
 // family's pictures and sounds and holds the rules the four levels share.
-#include <array>
 #include <span>
 
 #include "games/shared/FamilyGame.h"

@@ -2,7 +2,6 @@
 // The rolling game's shared rules: its pictures and sounds, the player's roll
 // controls, one attempt at a stage (build, play, decide, retry, leave) and the
 // picture drawn over a stage. The six rolling screens derive from it.
-#include <array>
 #include <span>
 
 #include "games/shared/FamilyGame.h"

@@ -2,7 +2,6 @@
 // What the six weightlessness screens share: the pictures and sounds, the block
 // the player pushes with the arrow keys, and one attempt at a level (build, play
 // until the block touches something or leaves the screen, retry, leave).
-#include <array>
 #include <span>
 
 #include "games/shared/FamilyGame.h"
