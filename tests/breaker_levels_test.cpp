@@ -29,16 +29,15 @@ struct LevelCase {
     int formId;
     int bodies;
     int ballId;
-    const int* wreckingBallId;  // the level class's own record of it
     int blocks;
     int standX, standTop;       // the stand's centre x and its top edge
 };
 
 const LevelCase kLevels[] = {
-    {"Level1", FORM_BREAKER_LEVEL1, 73, 72, &BreakerGame_Level1::wreckingBallId, 70, 750, 500},
-    {"Level2", FORM_BREAKER_LEVEL2, 50, 49, &BreakerGame_Level2::wreckingBallId, 47, 800, 420},
-    {"Level3", FORM_BREAKER_LEVEL3, 68, 67, &BreakerGame_Level3::wreckingBallId, 62, 850, 420},
-    {"Level4", FORM_BREAKER_LEVEL4, 20, 19, &BreakerGame_Level4::wreckingBallId, 12, 800, 520},
+    {"Level1", FORM_BREAKER_LEVEL1, 73, 72, 70, 750, 500},
+    {"Level2", FORM_BREAKER_LEVEL2, 50, 49, 47, 800, 420},
+    {"Level3", FORM_BREAKER_LEVEL3, 68, 67, 62, 850, 420},
+    {"Level4", FORM_BREAKER_LEVEL4, 20, 19, 12, 800, 520},
 };
 
 BreakerGame& Level(GameHarness& h, int formId) { return h.FormAs<BreakerGame>(formId); }
@@ -74,7 +73,7 @@ TEST_P(BreakerLevelTest, BuildsItsBodiesAndRestsUntouchedWithTheBallOnItsStand) 
     h.GoTo(level.formId);
     h.Frames(1);
     EXPECT_EQ(h.BodiesBesidesGround(), level.bodies);
-    EXPECT_EQ(*level.wreckingBallId, level.ballId);
+    EXPECT_EQ(h.FormAs<BreakerGame>(level.formId).wreckingBallId, level.ballId) << "the level's own record of it";
     BodySnapshot ball;
     ASSERT_TRUE(h.World().GetBodySnapshot(level.ballId, &ball));
     EXPECT_FALSE(ball.isStatic);
@@ -274,7 +273,7 @@ TEST(BreakerThrow, BackSpaceLeavesForTheLevelSelectWithTheMusicPlaying) {
     h.Release(KEY_BACK);
     EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
     EXPECT_EQ(h.BodiesBesidesGround(), 0);
-    EXPECT_EQ(BreakerGame_Level3::nextBodyId, 0);
+    EXPECT_EQ(h.FormAs<BreakerGame_Level3>(FORM_BREAKER_LEVEL3).nextBodyId, 0);
     EXPECT_TRUE(audio_test::State("sound\\game1\\lo_017.mp3").playing);
 }
 

@@ -46,9 +46,9 @@ TEST(BreakerGame, EveryScreenLoadsEveryPictureAndSound) {
     for (int form = FORM_BREAKER_MENU; form <= FORM_BREAKER_LEVEL4; ++form) {
         SCOPED_TRACE(form);
         const BreakerGame& game = h.FormAs<BreakerGame>(form);
-        EXPECT_GT(game.backgroundImage, 0);
-        EXPECT_GT(game.scoreBoardImage, 0);
-        for (int i = 0; i < PIC_COUNT; ++i) EXPECT_GT(game.pictures[i], 0) << "picture " << i;
+        EXPECT_GT(game.backgroundPicture, 0);
+        EXPECT_GT(game.panelPicture, 0);
+        for (int i = 0; i < breaker::PIC_COUNT; ++i) EXPECT_GT(game.pictures[i], 0) << "picture " << i;
         EXPECT_EQ(game.textColor, MakeColor(255, 255, 255));
     }
     for (const std::string& path : {kMusic, kPistol, std::string("sound\\b_027.mp3")}) {
@@ -193,7 +193,7 @@ TEST_F(BreakerTutorialTest, PagesFollowSpaceTheApproachAndTheThrow) {
     h.Frames(1);
     EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
     EXPECT_EQ(h.BodiesBesidesGround(), 0) << "the tutorial removed its scene";
-    EXPECT_EQ(BreakerGame_Tutorial::nextBodyId, 0);
+    EXPECT_EQ(h.FormAs<BreakerGame_Tutorial>(FORM_BREAKER_TUTORIAL).nextBodyId, 0);
     EXPECT_TRUE(audio_test::State(kMusic).playing) << "the family's music plays on";
 }
 

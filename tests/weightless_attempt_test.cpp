@@ -218,7 +218,7 @@ TEST_F(WeightlessAttempt, BackSpaceLeavesForTheLevelSelectWithNothingLeftBehind)
     h.Tap(KEY_BACK);
     ASSERT_EQ(h.Current(), FORM_WEIGHTLESS_MENU);
     EXPECT_FALSE(level.built);
-    EXPECT_EQ(WeightlessnessGame_Level3::nextBodyId, 0);
+    EXPECT_EQ(level.nextBodyId, 0);
     // The level-select has built its own five bodies in the frame after the switch.
     EXPECT_EQ(h.BodiesBesidesGround(), 5);
     EXPECT_EQ(h.World().JointCount(), 0);

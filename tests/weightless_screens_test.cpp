@@ -45,7 +45,7 @@ TEST_F(WeightlessScreens, GravityIsOffInsideTheFamilyAndNineOnTheWayBack) {
     EXPECT_EQ(blindSteps, 30) << "the blind plays once onto the main menu's picture";
     EXPECT_FALSE(audio_test::State(kWeightlessMusic).playing) << "the family's music stops";
     EXPECT_EQ(h.BodiesBesidesGround(), 0);
-    EXPECT_EQ(WeightlessnessGame_Menu::nextBodyId, 0);
+    EXPECT_EQ(h.FormAs<WeightlessnessGame_Menu>(FORM_WEIGHTLESS_MENU).nextBodyId, 0);
 }
 
 TEST_F(WeightlessScreens, EveryScreenLoadsEveryPictureOfTheFamily) {
@@ -55,7 +55,7 @@ TEST_F(WeightlessScreens, EveryScreenLoadsEveryPictureOfTheFamily) {
         auto& screen = h.FormAs<WeightlessnessGame>(form);
         EXPECT_GT(screen.backgroundPicture, 0);
         EXPECT_GT(screen.panelPicture, 0);
-        for (int slot = 0; slot < WP_COUNT; ++slot) EXPECT_GT(screen.bodyPictures[slot], 0) << "slot " << slot;
+        for (int slot = 0; slot < weightless::PIC_COUNT; ++slot) EXPECT_GT(screen.pictures[slot], 0) << "slot " << slot;
         EXPECT_EQ(screen.textColor, MakeColor(255, 255, 255));
     }
 }
@@ -68,7 +68,7 @@ TEST_F(WeightlessScreens, TheTitleBoxFloatsAndTurnsWithoutGravity) {
     EXPECT_GT(title.vxPx, 0.0f);
     EXPECT_GT(title.vyPx, 0.0f);
     EXPECT_NE(title.angularVelocity, 0.0f);
-    EXPECT_EQ(title.image, h.FormAs<WeightlessnessGame_Menu>(FORM_WEIGHTLESS_MENU).bodyPictures[WP_TITLE]);
+    EXPECT_EQ(title.image, h.FormAs<WeightlessnessGame_Menu>(FORM_WEIGHTLESS_MENU).pictures[weightless::PIC_TITLE]);
     for (int wall = 0; wall < 4; ++wall) EXPECT_EQ(Body(wall).image, 0) << "walls are not drawn";
 }
 

@@ -1,49 +1,69 @@
 #include "games/breaker/BreakerGame.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
 namespace {
-// Body pictures in BreakerPicture order, which is also the order they load in.
-constexpr const char* kPicturePaths[PIC_COUNT] = {
-    "picture\\game1\\Title.bmp",
-    "picture\\game1\\鉄球台.bmp",
-    "picture\\game1\\鉄球.bmp",
-    "picture\\game1\\コンクリ台.bmp",
-    "picture\\game1\\T\\レンガブロック.bmp",
-    "picture\\game1\\S1\\コンクリ台.bmp",
-    "picture\\game1\\S1\\S1ブロック.bmp",
-    "picture\\game1\\S2\\コンクリ台1.bmp",
-    "picture\\game1\\S2\\ブロック1.bmp",
-    "picture\\game1\\S2\\ブロック2.bmp",
-    "picture\\game1\\S2\\ブロック3.bmp",
-    "picture\\game1\\S2\\ブロック4.bmp",
-    "picture\\game1\\S2\\ブロック5.bmp",
-    "picture\\game1\\S2\\ブロック6.bmp",
-    "picture\\game1\\S2\\ブロック7.bmp",
-    "picture\\game1\\S3\\コンクリ台1.bmp",
-    "picture\\game1\\S3\\ブロック1.bmp",
-    "picture\\game1\\S3\\ブロック2.bmp",
-    "picture\\game1\\S3\\ブロック3.bmp",
-    "picture\\game1\\S3\\ゴム台特大.bmp",
-    "picture\\game1\\S3\\ゴム台大.bmp",
-    "picture\\game1\\S3\\ゴム台小.bmp",
-    "picture\\game1\\S4\\レンガブロック.bmp",
-    "picture\\game1\\S4\\コンクリ台.bmp",
-    "picture\\game1\\S4\\コンクリ壁.bmp",
+using namespace breaker;
+
+// Body pictures in loading order, which is also breaker::Picture order.
+constexpr PictureFile kBodyPictures[] = {
+    {PIC_TITLE, "picture\\game1\\Title.bmp"},
+    {PIC_BALL_STAND, "picture\\game1\\鉄球台.bmp"},
+    {PIC_BALL, "picture\\game1\\鉄球.bmp"},
+    {PIC_TUTORIAL_GROUND, "picture\\game1\\コンクリ台.bmp"},
+    {PIC_TUTORIAL_BRICK, "picture\\game1\\T\\レンガブロック.bmp"},
+    {PIC_S1_BASE, "picture\\game1\\S1\\コンクリ台.bmp"},
+    {PIC_S1_BLOCK, "picture\\game1\\S1\\S1ブロック.bmp"},
+    {PIC_S2_BASE, "picture\\game1\\S2\\コンクリ台1.bmp"},
+    {PIC_S2_PIECE1, "picture\\game1\\S2\\ブロック1.bmp"},
+    {PIC_S2_PIECE2, "picture\\game1\\S2\\ブロック2.bmp"},
+    {PIC_S2_PIECE3, "picture\\game1\\S2\\ブロック3.bmp"},
+    {PIC_S2_PIECE4, "picture\\game1\\S2\\ブロック4.bmp"},
+    {PIC_S2_PIECE5, "picture\\game1\\S2\\ブロック5.bmp"},
+    {PIC_S2_PIECE6, "picture\\game1\\S2\\ブロック6.bmp"},
+    {PIC_S2_PIECE7, "picture\\game1\\S2\\ブロック7.bmp"},
+    {PIC_S3_BASE, "picture\\game1\\S3\\コンクリ台1.bmp"},
+    {PIC_S3_PIECE1, "picture\\game1\\S3\\ブロック1.bmp"},
+    {PIC_S3_PIECE2, "picture\\game1\\S3\\ブロック2.bmp"},
+    {PIC_S3_PIECE3, "picture\\game1\\S3\\ブロック3.bmp"},
+    {PIC_S3_RUBBER_EXTRA_LARGE, "picture\\game1\\S3\\ゴム台特大.bmp"},
+    {PIC_S3_RUBBER_LARGE, "picture\\game1\\S3\\ゴム台大.bmp"},
+    {PIC_RUBBER_SMALL, "picture\\game1\\S3\\ゴム台小.bmp"},
+    {PIC_S4_BRICK, "picture\\game1\\S4\\レンガブロック.bmp"},
+    {PIC_S4_BASE, "picture\\game1\\S4\\コンクリ台.bmp"},
+    {PIC_S4_WALL, "picture\\game1\\S4\\コンクリ壁.bmp"},
 };
+static_assert(std::size(kBodyPictures) == PIC_COUNT, "every body picture is loaded");
+
+constexpr FamilyResources kResources{
+    .background = "picture\\game1\\T\\TBac.bmp",
+    .music = "sound\\game1\\lo_017.mp3",
+    .clearSound = "sound\\b_027.mp3",
+    .outSound = nullptr,
+    .textRed = 255, .textGreen = 255, .textBlue = 255,
+    .pictures = kBodyPictures,
+};
+
+// Where the score's figure starts on the plate.
+constexpr int kScoreX = 360;
 }  // namespace
 
+BreakerGame::BreakerGame(int form, const breaker::DemolitionLevel& demolitionLevel)
+    : BreakerGame() {
+    formId = form;
+    level = &demolitionLevel;
+}
+
+BreakerGame::BreakerGame() : FamilyGame(kResources) {}
+
 void BreakerGame::LoadResources() {
-    backgroundImage = LoadImageFile("picture\\game1\\T\\TBac.bmp");
-    scoreBoardImage = LoadImageFile("picture\\得点板.bmp");
-    textColor = MakeColor(255, 255, 255);
-    music.Open("sound\\game1\\lo_017.mp3");
+    FamilyGame::LoadResources();
     pistolSound.Open("sound\\game1\\ピストル.wav");
-    clearSound.Open("sound\\b_027.mp3");
-    for (int i = 0; i < PIC_COUNT; ++i) pictures[i] = LoadImageFile(kPicturePaths[i]);
 }
 
 float BreakerGame::AimAt(PhysicsWorld& world, int ballId) {
@@ -56,7 +76,7 @@ float BreakerGame::AimAt(PhysicsWorld& world, int ballId) {
 }
 
 int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyRecord> scene,
-                                   const BodyRecord& ball, int& nextBodyId) {
+                                   const BodyRecord& ball) {
     // Continuous collision between the pieces of a stack makes it jitter and topple
     // on its own; the thrown ball always gets it. The setting belongs to the shared
     // world, so it is put back for the screens that come after.
@@ -68,20 +88,17 @@ int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyReco
     return ballId;
 }
 
-int BreakerGame::PlayAttempt(PhysicsWorld& world, const KeyState& keys, int& nextBodyId,
-                             int wreckingBallId, DemolitionRules rules) {
+int BreakerGame::Update(PhysicsWorld& world, KeyState keys) {
+    music.KeepPlaying(kMusicSpeed);
+    if (!built) wreckingBallId = BuildSceneAndBall(world, SceneToBuild(), level->ball);
     aimLineShown = false;
-    LaunchWreckingBall(world, wreckingBallId);
-    UpdateDemolitionResult(world, wreckingBallId, nextBodyId, rules);
+    LaunchWreckingBall(world);
+    UpdateDemolitionResult(world, level->rules);
     built = true;
-    int result = FORM_STAY;
-    if (keys.Pressed(GK_BACK)) result = FORM_BREAKER_MENU;
-    // Enter tears down too, so the next frame builds the level afresh.
-    if (result != FORM_STAY || keys.Pressed(GK_ENTER)) TearDownScene(world, nextBodyId);
-    return result;
+    return RetryOrLeave(world, keys, FORM_BREAKER_MENU);
 }
 
-void BreakerGame::LaunchWreckingBall(PhysicsWorld& world, int wreckingBallId) {
+void BreakerGame::LaunchWreckingBall(PhysicsWorld& world) {
     if (!ballReady) return;
     if (AimAt(world, wreckingBallId) < kThrowReach) {
         aimLineShown = true;
@@ -95,8 +112,7 @@ void BreakerGame::LaunchWreckingBall(PhysicsWorld& world, int wreckingBallId) {
     }
 }
 
-void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, int wreckingBallId,
-                                         int nextBodyId, DemolitionRules rules) {
+void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::DemolitionRules rules) {
     // The count takes in every body, the ball too; the ball is taken back out by
     // its own off-screen test, whose margins differ from the counting area's.
     fallenCount = world.CountBodiesOutside() - (world.IsBodyOffScreen(wreckingBallId) ? 1 : 0);
@@ -112,33 +128,18 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, int wreckingBallId
     }
 }
 
-void BreakerGame::TearDownScene(PhysicsWorld& world, int& nextBodyId) {
-    RemoveBodies(world, nextBodyId);
-    built = false;
+void BreakerGame::ResetAttempt() {
     ballReady = true;
     fallenCount = 0;
-    resultSoundPlayed = false;
-    resultShown = false;
-}
-
-void BreakerGame::DrawBackgroundAndBodies(PhysicsWorld& world) {
-    DrawImage(0, 0, backgroundImage, false);
-    world.DrawBodies();
 }
 
 void BreakerGame::DrawAimLine() {
     DrawSegment(mouseX, mouseY, ballX, ballY, MakeColor(150, 150, 0), 1);
 }
 
-void BreakerGame::DrawLevel(PhysicsWorld& world) {
-    DrawBackgroundAndBodies(world);
-    SetTextSize(25);
-    DrawTextFormatted(5, 5, textColor, "BackSpaseキー:メニュー");
-    DrawTextFormatted(5, 40, textColor, "Enterキー:リトライ");
+void BreakerGame::Draw(PhysicsWorld& world, KeyState, Wiper&) {
+    DrawBackdropAndBodies(world);
+    DrawAttemptHelp();
     if (aimLineShown) DrawAimLine();
-    if (resultShown) {
-        DrawImage(300, 150, scoreBoardImage, true);
-        SetTextSize(80);
-        DrawTextFormatted(360, 210, MakeColor(255, 255, 255), "%d％", scorePercent);
-    }
+    if (resultShown) DrawResultPlate(kScoreX, (std::to_string(scorePercent) + "％").c_str());
 }

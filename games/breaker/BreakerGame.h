@@ -3,17 +3,17 @@
 // cursor and thrown once at a structure of blocks; when everything rests, the
 // share of blocks that left the play area is the score. This base loads the
 // family's pictures and sounds and holds the rules the four levels share.
-#include <array>
 #include <span>
 
-#include "app/WindowForm.h"
-#include "physics/BodyBuilder.h"
+#include "games/shared/FamilyGame.h"
 
 class PhysicsWorld;
 class Wiper;
 
-// Indices into BreakerGame::pictures, in the order the pictures are loaded.
-enum BreakerPicture : int {
+namespace breaker {
+
+// Index of each body picture in FamilyGame::pictures (the body tables name these).
+enum Picture : int {
     PIC_TITLE,
     PIC_BALL_STAND,
     PIC_BALL,
@@ -58,14 +58,24 @@ struct DemolitionRules {
     bool scoreFrozen;    // keep the score of the first settled frame
 };
 
-class BreakerGame : public WindowForm {
-public:
-    void LoadResources() override;
+// What makes one demolition level its own.
+struct DemolitionLevel {
+    std::span<const BodyRecord> scene;  // everything but the wrecking ball, in build order
+    BodyRecord ball;                    // built last
+    DemolitionRules rules;
+};
 
-    int backgroundImage = -1;
-    int scoreBoardImage = -1;
-    // Body pictures, indexed by BreakerPicture (the title board is the menu's body).
-    std::array<int, PIC_COUNT> pictures = MissingPictures();
+}  // namespace breaker
+
+class BreakerGame : public FamilyGame {
+public:
+    BreakerGame();
+    void LoadResources() override;
+    // A level's frame: build, aim and throw, score, retry or leave.
+    int Update(PhysicsWorld& world, KeyState keys) override;
+    // Background, bodies, key help, aim line and, once settled, the score board.
+    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+
     int ballX = 0;
     int ballY = 0;
     float aimX = 0;
@@ -77,13 +87,16 @@ public:
     SoundClip pistolSound;
     // The ball has not been thrown in this attempt (levels only).
     bool ballReady = true;
+    int wreckingBallId = 0;
 
     // The throw reaches only this far from the ball's centre (strictly less).
     static constexpr float kThrowReach = 200.0f;
 
 protected:
-    // The family's music plays at its normal speed.
-    static constexpr int kMusicSpeed = 1000;
+    BreakerGame(int formId, const breaker::DemolitionLevel& level);
+
+    // The scene to build this time; a level whose scene changes between builds gives its own.
+    virtual std::span<const BodyRecord> SceneToBuild() { return level->scene; }
 
     // Reads the ball's centre and sets aimX/aimY to the cursor minus the ball.
     // Returns the cursor's distance from the ball.
@@ -91,27 +104,13 @@ protected:
 
     // Builds the scene's records in order, then the wrecking ball; returns the ball's id.
     int BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyRecord> scene,
-                          const BodyRecord& ball, int& nextBodyId);
+                          const BodyRecord& ball);
+    void LaunchWreckingBall(PhysicsWorld& world);
+    void UpdateDemolitionResult(PhysicsWorld& world, breaker::DemolitionRules rules);
+    void ResetAttempt() override;
 
-    // A level's frame once its scene is built: aim and throw, score, then the
-    // retry and leave keys. Returns the level's Update result.
-    int PlayAttempt(PhysicsWorld& world, const KeyState& keys, int& nextBodyId,
-                    int wreckingBallId, DemolitionRules rules);
-    // The frame of every level: background, bodies, key help, aim line, score board.
-    void DrawLevel(PhysicsWorld& world);
-
-    void LaunchWreckingBall(PhysicsWorld& world, int wreckingBallId);
-    void UpdateDemolitionResult(PhysicsWorld& world, int wreckingBallId, int nextBodyId,
-                                DemolitionRules rules);
-    void TearDownScene(PhysicsWorld& world, int& nextBodyId);
-
-    void DrawBackgroundAndBodies(PhysicsWorld& world);
     void DrawAimLine();
 
 private:
-    static constexpr std::array<int, PIC_COUNT> MissingPictures() {
-        std::array<int, PIC_COUNT> handles{};
-        handles.fill(-1);
-        return handles;
-    }
+    const breaker::DemolitionLevel* level = nullptr;
 };

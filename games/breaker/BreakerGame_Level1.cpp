@@ -3,6 +3,8 @@
 #include "games/breaker/LayoutTable.h"
 
 namespace {
+using namespace breaker;
+
 struct PyramidRow {
     int y, firstX, lastX;
 };
@@ -27,21 +29,10 @@ constexpr auto kLayout = [] {
     return table;
 }();
 static_assert(kLayout.IsFull());
+
+// The score leaves out the base, the stand and the ball, and keeps the first settled
+// frame's figure whatever falls later.
+constexpr DemolitionLevel kLevel{kLayout.records, WreckingBallAt(700, 300), {3, true}};
 }  // namespace
 
-BreakerGame_Level1::BreakerGame_Level1() {
-    formId = FORM_BREAKER_LEVEL1;
-    // A new game starts numbering afresh, also when one process runs several.
-    nextBodyId = 0;
-}
-
-int BreakerGame_Level1::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
-    if (!built) {
-        wreckingBallId =
-            BuildSceneAndBall(world, kLayout.records, WreckingBallAt(700, 300), nextBodyId);
-    }
-    return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
-}
-
-void BreakerGame_Level1::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+BreakerGame_Level1::BreakerGame_Level1() : BreakerGame(FORM_BREAKER_LEVEL1, kLevel) {}

@@ -3,6 +3,8 @@
 #include "games/breaker/LayoutTable.h"
 
 namespace {
+using namespace breaker;
+
 // Every piece bounces a little; boxes are light and slippery, balls light and grippy.
 constexpr float kRestitution = 0.2f;
 constexpr float kBoxDensity = 0.5f;
@@ -48,21 +50,10 @@ constexpr auto kLayout = [] {
     return table;
 }();
 static_assert(kLayout.IsFull());
+
+// The score leaves out the base, the stand and the ball, and follows blocks that fall
+// after the board appeared.
+constexpr DemolitionLevel kLevel{kLayout.records, WreckingBallAt(750, 220), {3, false}};
 }  // namespace
 
-BreakerGame_Level2::BreakerGame_Level2() {
-    formId = FORM_BREAKER_LEVEL2;
-    // A new game starts numbering afresh, also when one process runs several.
-    nextBodyId = 0;
-}
-
-int BreakerGame_Level2::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
-    if (!built) {
-        wreckingBallId =
-            BuildSceneAndBall(world, kLayout.records, WreckingBallAt(750, 220), nextBodyId);
-    }
-    return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
-}
-
-void BreakerGame_Level2::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+BreakerGame_Level2::BreakerGame_Level2() : BreakerGame(FORM_BREAKER_LEVEL2, kLevel) {}

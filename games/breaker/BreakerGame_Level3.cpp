@@ -3,6 +3,8 @@
 #include "games/breaker/LayoutTable.h"
 
 namespace {
+using namespace breaker;
+
 // The structure's pieces are light and slippery; the rubber plates are very bouncy.
 constexpr float kPieceDensity = 0.4f;
 constexpr float kPieceRestitution = 0.2f;
@@ -47,21 +49,10 @@ constexpr auto kLayout = [] {
     return table;
 }();
 static_assert(kLayout.IsFull());
+
+// The score leaves out the five static bodies and the ball, and follows blocks that
+// fall after the board appeared.
+constexpr DemolitionLevel kLevel{kLayout.records, WreckingBallAt(800, 300), {6, false}};
 }  // namespace
 
-BreakerGame_Level3::BreakerGame_Level3() {
-    formId = FORM_BREAKER_LEVEL3;
-    // A new game starts numbering afresh, also when one process runs several.
-    nextBodyId = 0;
-}
-
-int BreakerGame_Level3::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
-    if (!built) {
-        wreckingBallId =
-            BuildSceneAndBall(world, kLayout.records, WreckingBallAt(800, 300), nextBodyId);
-    }
-    return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
-}
-
-void BreakerGame_Level3::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+BreakerGame_Level3::BreakerGame_Level3() : BreakerGame(FORM_BREAKER_LEVEL3, kLevel) {}

@@ -1,11 +1,11 @@
 #include "games/breaker/BreakerGame_Level4.h"
 
-#include <vector>
-
 #include "games/breaker/LayoutTable.h"
 #include "kit/Kit.h"
 
 namespace {
+using namespace breaker;
+
 constexpr auto kBricks = [] {
     LayoutTable<14> table;
     // Column by column, each column from the top down.
@@ -41,24 +41,19 @@ BodyRecord RandomRubberPlate(const PlateArea& area) {
     return {BodyKind::StaticBox, x, y, 100, 40, static_cast<float>(angle), 0.0f, 0.9f, 0.3f,
             PIC_RUBBER_SMALL};
 }
+
+// The table holds the bricks, their base and the wall; each build adds the plates and the stand.
+// The score leaves out the seven static bodies and the ball, and follows blocks that
+// fall after the board appeared.
+constexpr DemolitionLevel kLevel{kBricks.records, WreckingBallAt(800, 500), {8, false}};
 }  // namespace
 
-BreakerGame_Level4::BreakerGame_Level4() {
-    formId = FORM_BREAKER_LEVEL4;
-    // A new game starts numbering afresh, also when one process runs several.
-    nextBodyId = 0;
-}
+BreakerGame_Level4::BreakerGame_Level4() : BreakerGame(FORM_BREAKER_LEVEL4, kLevel) {}
 
-int BreakerGame_Level4::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
-    if (!built) {
-        std::vector<BodyRecord> scene(kBricks.records.begin(), kBricks.records.end());
-        // A new arrangement at every build, retries included.
-        for (const PlateArea& area : kPlateAreas) scene.push_back(RandomRubberPlate(area));
-        scene.push_back(BallStandAt(800, 550));
-        wreckingBallId = BuildSceneAndBall(world, scene, WreckingBallAt(800, 500), nextBodyId);
-    }
-    return PlayAttempt(world, keys, nextBodyId, wreckingBallId, kRules);
+std::span<const BodyRecord> BreakerGame_Level4::SceneToBuild() {
+    scene.assign(kBricks.records.begin(), kBricks.records.end());
+    // A new arrangement at every build, retries included.
+    for (const PlateArea& area : kPlateAreas) scene.push_back(RandomRubberPlate(area));
+    scene.push_back(BallStandAt(800, 550));
+    return scene;
 }
-
-void BreakerGame_Level4::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }

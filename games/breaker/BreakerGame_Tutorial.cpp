@@ -7,6 +7,8 @@
 #include "physics/PhysicsWorld.h"
 
 namespace {
+using namespace breaker;
+
 // A concrete strip with six rows of ten tall bricks on it; the ball comes after them.
 constexpr auto kScene = [] {
     LayoutTable<BreakerGame_Tutorial::kBallId> table;
@@ -22,39 +24,41 @@ constexpr auto kScene = [] {
 }();
 static_assert(kScene.IsFull());
 
-struct Page {
-    const char* top;     // at (5, 5)
-    const char* second;  // at (5, 40)
-    const char* bottom;  // at (5, 550)
-};
 constexpr const char* kNextPage = "スペースキー:次へ";
-constexpr Page kPages[BreakerGame_Tutorial::kLeavingStep] = {
-    {"　解体屋さんげえむにようこそ。", nullptr, kNextPage},
-    {"　このゲームは積み上げているブロックを壊すゲームです。", nullptr, kNextPage},
-    {"　右下にある鉄球で積み上げているブロックを壊します。", nullptr, kNextPage},
-    {"　鉄球にマウスカーソルを近づけてみてください。", nullptr, nullptr},
-    {"　カーソルと鉄球の間に黄色い線が出てきました。", "この状態でクリックしてみてください。",
-     nullptr},
-    {"　鉄球が飛びました。これでブロックを壊していきます。",
-     "この時落ちたブロックの比率が得点となります。", kNextPage},
-    {"　以上でチュートリアルを終了します。楽しんでいってください。", nullptr,
-     "スペースキー:解体屋さんげえむメニューへ"},
+// Each page: its first line at (5, 5), a second one at (5, 40), the key at (5, 550).
+constexpr PageLine kPageLines[] = {
+    {0, 5, 5, false, "　解体屋さんげえむにようこそ。"},
+    {0, 5, 550, false, kNextPage},
+    {1, 5, 5, false, "　このゲームは積み上げているブロックを壊すゲームです。"},
+    {1, 5, 550, false, kNextPage},
+    {2, 5, 5, false, "　右下にある鉄球で積み上げているブロックを壊します。"},
+    {2, 5, 550, false, kNextPage},
+    {3, 5, 5, false, "　鉄球にマウスカーソルを近づけてみてください。"},
+    {4, 5, 5, false, "　カーソルと鉄球の間に黄色い線が出てきました。"},
+    {4, 5, 40, false, "この状態でクリックしてみてください。"},
+    {5, 5, 5, false, "　鉄球が飛びました。これでブロックを壊していきます。"},
+    {5, 5, 40, false, "この時落ちたブロックの比率が得点となります。"},
+    {5, 5, 550, false, kNextPage},
+    {6, 5, 5, false, "　以上でチュートリアルを終了します。楽しんでいってください。"},
+    {6, 5, 550, false, "スペースキー:解体屋さんげえむメニューへ"},
+};
+
+constexpr TutorialTable kTutorial{
+    .lines = kPageLines,
+    .leavingPage = BreakerGame_Tutorial::kLeavingStep,
+    .blindPicture = "picture\\game1\\T\\TBac.bmp",
 };
 constexpr int kApproachStep = 3;
 constexpr int kThrowStep = 4;
 }  // namespace
 
-BreakerGame_Tutorial::BreakerGame_Tutorial() {
-    formId = FORM_BREAKER_TUTORIAL;
-    // A new game starts numbering afresh, also when one process runs several.
-    nextBodyId = 0;
-}
+BreakerGame_Tutorial::BreakerGame_Tutorial() : TutorialScreen(FORM_BREAKER_TUTORIAL, kTutorial) {}
 
 int BreakerGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
     music.KeepPlaying(kMusicSpeed);
     if (!built) {
         tutorialStep = 0;
-        BuildSceneAndBall(world, kScene.records, WreckingBallAt(720, 500), nextBodyId);
+        BuildSceneAndBall(world, kScene.records, WreckingBallAt(720, 500));
     }
     built = true;
 
@@ -72,10 +76,7 @@ int BreakerGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
             break;
         case kLeavingStep:
             // The blind was played by last frame's Draw; now hand over.
-            result = FORM_BREAKER_MENU;
-            RemoveBodies(world, nextBodyId);
-            tutorialStep = 0;
-            built = false;
+            result = LeaveTutorial(world, FORM_BREAKER_MENU);
             break;
         default:
             if (keys.Pressed(GK_SPACE)) ++tutorialStep;
@@ -84,18 +85,7 @@ int BreakerGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
     return result;
 }
 
-void BreakerGame_Tutorial::Draw(PhysicsWorld& world, KeyState, Wiper& transition) {
-    DrawBackgroundAndBodies(world);
-    SetTextSize(25);
-    if (tutorialStep == kLeavingStep) {
-        // The capture holds the scene without text.
-        PlayBlindTo(transition, "picture\\game1\\T\\TBac.bmp");
-        return;
-    }
-    const Page& page = kPages[tutorialStep];
-    DrawTextFormatted(5, 5, textColor, "%s", page.top);
-    if (page.second) DrawTextFormatted(5, 40, textColor, "%s", page.second);
-    if (page.bottom) DrawTextFormatted(5, 550, textColor, "%s", page.bottom);
+void BreakerGame_Tutorial::DrawOverPage() {
     if (tutorialStep == kThrowStep && std::sqrt(aimX * aimX + aimY * aimY) < kThrowReach) {
         DrawAimLine();
     }

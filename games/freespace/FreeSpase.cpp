@@ -38,18 +38,18 @@ FreeSpase::FreeSpase() {
     formId = FORM_FREE_SPACE;
     // One sandbox per game: the counter starts with the game, then only tear-downs reset it.
     nextBodyId = 0;
-    actionImages.fill(-1);
+    actionPictures.fill(-1);
 }
 
 void FreeSpase::LoadResources() {
-    backgroundImage = LoadImageFile("picture\\game4\\背景.JPG");
-    actionBoardImage = LoadImageFile("picture\\game4\\行動板.bmp");
-    helpBoardImage = LoadImageFile("picture\\game4\\メニュー板.bmp");
-    for (int a = SMALL_BOX; a <= CAR; ++a) actionImages[a] = LoadImageFile(kActionPicturePaths[a]);
-    wheelImage = LoadImageFile("picture\\game4\\車輪.bmp");
-    for (int a = EXPLOSION; a <= GRAVITY; ++a) actionImages[a] = LoadImageFile(kActionPicturePaths[a]);
-    blastImage = LoadImageFile("picture\\game4\\爆風.bmp");
-    dummyImage = LoadImageFile("picture\\game4\\ダミー.bmp");
+    backgroundPicture = LoadImageFile("picture\\game4\\背景.JPG");
+    actionBoardPicture = LoadImageFile("picture\\game4\\行動板.bmp");
+    helpBoardPicture = LoadImageFile("picture\\game4\\メニュー板.bmp");
+    for (int a = SMALL_BOX; a <= CAR; ++a) actionPictures[a] = LoadImageFile(kActionPicturePaths[a]);
+    wheelPicture = LoadImageFile("picture\\game4\\車輪.bmp");
+    for (int a = EXPLOSION; a <= GRAVITY; ++a) actionPictures[a] = LoadImageFile(kActionPicturePaths[a]);
+    blastPicture = LoadImageFile("picture\\game4\\爆風.bmp");
+    dummyPicture = LoadImageFile("picture\\game4\\ダミー.bmp");
     textColor = MakeColor(255, 255, 255);
     music.Open("sound\\game4\\lo_029.mp3");
     placeSound.Open("sound\\game4\\アイテム1.wav");
@@ -64,11 +64,11 @@ const char* FreeSpase::ActionName() const {
 
 void FreeSpase::BuildFloor(PhysicsWorld& world) {
     // Loaded once, on the first visit: every later build shows the same picture.
-    if (!floorImageLoaded) {
-        floorImage = LoadImageFile("picture\\game4\\台.jpg");
-        floorImageLoaded = true;
+    if (!floorPictureLoaded) {
+        floorPicture = LoadImageFile("picture\\game4\\台.jpg");
+        floorPictureLoaded = true;
     }
-    world.AddStaticBox(450, 580, 1000, 40, 0, 0.5f, 0.5f, floorImage, nextBodyId);
+    world.AddStaticBox(450, 580, 1000, 40, 0, 0.5f, 0.5f, floorPicture, nextBodyId);
     ++nextBodyId;
 }
 
@@ -95,8 +95,8 @@ void FreeSpase::Place(PhysicsWorld& world) {
     if (placement.partCount == 0) return;
 
     std::array<int, sandbox::kPictureSlots> pictures{};
-    for (int a = 0; a < ACTION_COUNT; ++a) pictures[a] = actionImages[a];
-    pictures[sandbox::kWheelPicture] = wheelImage;
+    for (int a = 0; a < ACTION_COUNT; ++a) pictures[a] = actionPictures[a];
+    pictures[sandbox::kWheelPicture] = wheelPicture;
 
     const int firstId = nextBodyId;
     if (actionIndex == YOYO) yoyoId = firstId;
@@ -201,7 +201,7 @@ void FreeSpase::DrawControls(PhysicsWorld& world) {
     DrawTextFormatted(5, 65, textColor, "%s", "方向キー:発射方向");
     DrawTextFormatted(5, 95, textColor, "%s", "Spaseキー:物体回転設置");
 
-    DrawImage(500, 0, actionBoardImage, true);
+    DrawImage(500, 0, actionBoardPicture, true);
     const int white = MakeColor(255, 255, 255);
     SetTextSize(20);
     DrawTextFormatted(540, 25, white, "%s", "クリック:実行　右クリック:次へ");
@@ -212,18 +212,18 @@ void FreeSpase::DrawControls(PhysicsWorld& world) {
     if (launchDir != LAUNCH_NONE) DrawTextFormatted(850, 60, green, "%s", kLaunchArrows[launchDir]);
     if (spinTorque != 0) DrawTextFormatted(760, 60, green, "%s", "回転!");
 
-    int cursorPicture = actionImages[actionIndex];
+    int cursorPicture = actionPictures[actionIndex];
     if (yoyoHeld && canPlace) {
         const PixelPoint yoyo = world.GetBodyPosition(yoyoId);
         DrawSegment(mouseX, mouseY, yoyo.x, yoyo.y, textColor, 1);
-        cursorPicture = dummyImage;
+        cursorPicture = dummyPicture;
     }
-    if (actionIndex == EXPLOSION && leftClicked) cursorPicture = blastImage;
+    if (actionIndex == EXPLOSION && leftClicked) cursorPicture = blastPicture;
     DrawImageRotated(mouseX, mouseY, 1.0, 0.0, cursorPicture, true, false);
 }
 
 void FreeSpase::DrawHelpPanel() {
-    DrawImage(50, 50, helpBoardImage, true);
+    DrawImage(50, 50, helpBoardPicture, true);
     SetTextSize(60);
     DrawTextFormatted(150, 100, MakeColor(100, 100, 100), "%s", "★ふりーすぺーす★");
     SetTextSize(25);
@@ -237,7 +237,7 @@ void FreeSpase::DrawHelpPanel() {
 }
 
 void FreeSpase::Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) {
-    DrawImage(0, 0, backgroundImage, false);
+    DrawImage(0, 0, backgroundPicture, false);
     world.DrawBodies();
     if (!showHelp) DrawControls(world);
     if (!canPlace) {

@@ -32,15 +32,15 @@ public:
     // The action's name as the board shows it (the gravity switch names what it will do).
     const char* ActionName() const;
 
-    int backgroundImage = -1;
-    int actionBoardImage = -1;
-    int helpBoardImage = -1;
-    std::array<int, ACTION_COUNT> actionImages{};
-    int wheelImage = -1;
-    int blastImage = -1;
-    int dummyImage = -1;
-    int floorImage = -1;
-    bool floorImageLoaded = false;
+    int backgroundPicture = -1;
+    int actionBoardPicture = -1;
+    int helpBoardPicture = -1;
+    std::array<int, ACTION_COUNT> actionPictures{};
+    int wheelPicture = -1;
+    int blastPicture = -1;
+    int dummyPicture = -1;
+    int floorPicture = -1;
+    bool floorPictureLoaded = false;
 
     bool showHelp = true;
     int actionIndex = SMALL_BOX;

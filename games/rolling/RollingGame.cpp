@@ -10,10 +10,6 @@ namespace {
 using namespace rolling;
 
 // Body pictures in loading order, each with the slot the body tables use.
-struct PictureFile {
-    Picture slot;
-    const char* path;
-};
 constexpr PictureFile kBodyPictures[] = {
     {PIC_TITLE, "picture\\game2\\Title.bmp"},
     {PIC_RIVAL, "picture\\game2\\赤丸.bmp"},
@@ -39,22 +35,21 @@ constexpr PictureFile kBodyPictures[] = {
 };
 static_assert(std::size(kBodyPictures) == PIC_COUNT, "every body picture is loaded");
 
-// The outcome plate and its word.
-constexpr int kPanelX = 300, kPanelY = 150;
-constexpr int kOutcomeX = 340, kOutcomeY = 210, kOutcomeTextSize = 80;
-constexpr int kHelpTextSize = 25;
+constexpr FamilyResources kResources{
+    .background = "picture\\game2\\木と一本道.JPG",
+    .music = "sound\\game2\\lo_040.mp3",
+    .clearSound = "sound\\b_029.mp3",
+    .outSound = "sound\\b_074.mp3",
+    .textRed = 0, .textGreen = 0, .textBlue = 0,
+    .pictures = kBodyPictures,
+};
 }  // namespace
 
-RollingGame::RollingGame() { pictures.fill(-1); }
+RollingGame::RollingGame() : FamilyGame(kResources) {}
 
-void RollingGame::LoadResources() {
-    backgroundImage = LoadImageFile("picture\\game2\\木と一本道.JPG");
-    panelImage = LoadImageFile("picture\\得点板.bmp");
-    textColor = MakeColor(0, 0, 0);
-    music.Open("sound\\game2\\lo_040.mp3");
-    clearSound.Open("sound\\b_029.mp3");
-    outSound.Open("sound\\b_074.mp3");
-    for (const PictureFile& file : kBodyPictures) pictures[file.slot] = LoadImageFile(file.path);
+RollingGame::RollingGame(int form, const rolling::StageLayout& stageLayout) : RollingGame() {
+    formId = form;
+    stage = &stageLayout;
 }
 
 void RollingGame::ApplyRollControls(PhysicsWorld& world, int ballId, const KeyState& keys) {
@@ -74,7 +69,7 @@ void RollingGame::BuildLayout(PhysicsWorld& world, const rolling::StageLayout& l
 
 int RollingGame::UpdateStage(PhysicsWorld& world, const KeyState& keys,
                              const rolling::StageLayout& layout) {
-    music.KeepPlaying(1000);
+    music.KeepPlaying(kMusicSpeed);
     if (!built) {
         BuildLayout(world, layout);
         AfterBuild(world);
@@ -95,45 +90,19 @@ int RollingGame::UpdateStage(PhysicsWorld& world, const KeyState& keys,
         cleared = true;
         decided = true;
     }
-    if (cleared) {
-        if (!resultSoundPlayed) clearSound.Play();
-        resultSoundPlayed = true;
-    } else if (playerOut) {
-        if (!resultSoundPlayed) outSound.Play();
-        resultSoundPlayed = true;
-    }
-
-    const int result = keys.Pressed(GK_BACK) ? FORM_ROLLING_MENU : FORM_STAY;
-    if (result == FORM_STAY && !keys.Pressed(GK_ENTER)) return FORM_STAY;
-
-    // Enter retries (the stage is rebuilt next frame); BackSpace leaves. Both clear the scene.
-    RemoveBodies(world, nextBodyId);
-    frameCount = 0;
-    built = false;
-    resultSoundPlayed = false;
-    playerOut = false;
-    cleared = false;
-    decided = false;
-    return result;
+    SoundOutcomeOnce();
+    return RetryOrLeave(world, keys, FORM_ROLLING_MENU);
 }
 
-void RollingGame::DrawBackgroundAndBodies(PhysicsWorld& world) const {
-    DrawImage(0, 0, backgroundImage, false);
-    world.DrawBodies();
+int RollingGame::Update(PhysicsWorld& world, KeyState keys) {
+    return UpdateStage(world, keys, *stage);
 }
+
+void RollingGame::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }
 
 void RollingGame::DrawStage(PhysicsWorld& world) const {
-    DrawBackgroundAndBodies(world);
-    if (decided) {
-        // "Cleared" is tested first: a player falling after the win keeps the win on screen.
-        const char* outcome = cleared ? "くりあ" : (playerOut ? "あうと" : nullptr);
-        if (outcome) {
-            DrawImage(kPanelX, kPanelY, panelImage, true);
-            SetTextSize(kOutcomeTextSize);
-            DrawTextFormatted(kOutcomeX, kOutcomeY, MakeColor(255, 255, 255), "%s", outcome);
-        }
-    }
-    SetTextSize(kHelpTextSize);
-    DrawTextFormatted(5, 5, textColor, "%s", "BackSpaseキー:メニュー");
-    DrawTextFormatted(5, 40, textColor, "%s", "Enterキー:リトライ");
+    DrawBackdropAndBodies(world);
+    // The plate first, the key help over everything.
+    DrawOutcome();
+    DrawAttemptHelp();
 }

@@ -2,15 +2,13 @@
 // The rolling game's shared rules: its pictures and sounds, the player's roll
 // controls, one attempt at a stage (build, play, decide, retry, leave) and the
 // picture drawn over a stage. The six rolling screens derive from it.
-#include <array>
 #include <span>
 
-#include "app/WindowForm.h"
-#include "physics/BodyBuilder.h"
+#include "games/shared/FamilyGame.h"
 
 namespace rolling {
 
-// Index of each body picture in RollingGame::pictures (the body tables name these).
+// Index of each body picture in FamilyGame::pictures (the body tables name these).
 enum Picture : int {
     PIC_TITLE,
     PIC_RIVAL,
@@ -63,10 +61,12 @@ struct StageLayout {
 
 }  // namespace rolling
 
-class RollingGame : public WindowForm {
+class RollingGame : public FamilyGame {
 public:
     RollingGame();
-    void LoadResources() override;
+    // A stage's frame and picture, from the stage's layout and the hooks below.
+    int Update(PhysicsWorld& world, KeyState keys) override;
+    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
     // This frame's arrow-key presses on the ball: a held key acts once, every tap acts.
     static void ApplyRollControls(PhysicsWorld& world, int ballId, const KeyState& keys);
@@ -75,18 +75,12 @@ public:
     static constexpr float kRollTorque = 2.0f;
     static constexpr float kJumpForce = 30.0f;
 
-    int backgroundImage = -1;
-    int panelImage = -1;
-    bool decided = false;
-    bool playerOut = false;
-    bool cleared = false;
-    int nextBodyId = 0;
     int playerBallId = 0;
     int rivalBallId = 0;
-    // Body pictures (title, balls, stage pieces) by rolling::Picture.
-    std::array<int, rolling::PIC_COUNT> pictures{};
 
 protected:
+    RollingGame(int formId, const rolling::StageLayout& stage);
+
     // One frame of an attempt at a stage. The hooks below add a stage's own work.
     int UpdateStage(PhysicsWorld& world, const KeyState& keys,
                     const rolling::StageLayout& layout);
@@ -94,7 +88,6 @@ protected:
     void DrawStage(PhysicsWorld& world) const;
     // Creates the layout's bodies from nextBodyId on and records the balls' ids.
     void BuildLayout(PhysicsWorld& world, const rolling::StageLayout& layout);
-    void DrawBackgroundAndBodies(PhysicsWorld& world) const;
     // Id that the body at this place of the last built layout received.
     int LayoutBodyId(int index) const { return layoutFirstId + index; }
 
@@ -106,5 +99,6 @@ protected:
     virtual void AfterControls(PhysicsWorld&) {}
 
 private:
+    const rolling::StageLayout* stage = nullptr;
     int layoutFirstId = 0;
 };

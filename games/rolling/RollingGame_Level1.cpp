@@ -15,10 +15,4 @@ constexpr BodyRecord kBodies[] = {
 
 const rolling::StageLayout RollingGame_Level1::kLayout{kBodies, 5, 4};
 
-RollingGame_Level1::RollingGame_Level1() { formId = FORM_ROLLING_LEVEL1; }
-
-int RollingGame_Level1::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateStage(world, keys, kLayout);
-}
-
-void RollingGame_Level1::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }
+RollingGame_Level1::RollingGame_Level1() : RollingGame(FORM_ROLLING_LEVEL1, kLayout) {}

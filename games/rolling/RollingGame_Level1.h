@@ -6,8 +6,6 @@
 class RollingGame_Level1 : public RollingGame {
 public:
     RollingGame_Level1();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
     static const rolling::StageLayout kLayout;
 };

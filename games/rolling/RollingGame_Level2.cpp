@@ -28,13 +28,7 @@ constexpr BodyRecord kBodies[] = {
 
 const rolling::StageLayout RollingGame_Level2::kLayout{kBodies, 14, 15};
 
-RollingGame_Level2::RollingGame_Level2() { formId = FORM_ROLLING_LEVEL2; }
-
-int RollingGame_Level2::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateStage(world, keys, kLayout);
-}
-
-void RollingGame_Level2::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }
+RollingGame_Level2::RollingGame_Level2() : RollingGame(FORM_ROLLING_LEVEL2, kLayout) {}
 
 void RollingGame_Level2::AfterBuild(PhysicsWorld& world) {
     dummyBallId = LayoutBodyId(kDummyIndex);

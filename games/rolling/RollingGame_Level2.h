@@ -6,8 +6,6 @@
 class RollingGame_Level2 : public RollingGame {
 public:
     RollingGame_Level2();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
     static const rolling::StageLayout kLayout;
     static constexpr int kDummyIndex = 16;

@@ -19,13 +19,7 @@ constexpr BodyRecord kBodies[] = {
 
 const rolling::StageLayout RollingGame_Level3::kLayout{kBodies, 5, 4};
 
-RollingGame_Level3::RollingGame_Level3() { formId = FORM_ROLLING_LEVEL3; }
-
-int RollingGame_Level3::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateStage(world, keys, kLayout);
-}
-
-void RollingGame_Level3::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }
+RollingGame_Level3::RollingGame_Level3() : RollingGame(FORM_ROLLING_LEVEL3, kLayout) {}
 
 void RollingGame_Level3::AfterBuild(PhysicsWorld& world) {
     axisId = LayoutBodyId(kAxisIndex);

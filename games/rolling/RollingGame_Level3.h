@@ -6,8 +6,6 @@
 class RollingGame_Level3 : public RollingGame {
 public:
     RollingGame_Level3();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
     static const rolling::StageLayout kLayout;
     static constexpr int kAxisIndex = 6;

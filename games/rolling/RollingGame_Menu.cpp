@@ -2,9 +2,7 @@
 
 #include <iterator>
 
-#include "app/Transition.h"
 #include "kit/Kit.h"
-#include "physics/PhysicsWorld.h"
 
 namespace {
 using namespace rolling;
@@ -19,67 +17,14 @@ constexpr BodyRecord kScene[] = {
 };
 static_assert(std::size(kScene) == RollingGame_Menu::kSceneBodyCount);
 
-// Keys read as held, highest priority first; BackSpace (pressed) comes after them all.
-struct Choice {
-    int keyCode;
-    int formId;
-};
-constexpr Choice kChoices[] = {
-    {KEY_F4, FORM_ROLLING_VS},     {KEY_F3, FORM_ROLLING_LEVEL3},
-    {KEY_F2, FORM_ROLLING_LEVEL2}, {KEY_F1, FORM_ROLLING_LEVEL1},
-    {KEY_T, FORM_ROLLING_TUTORIAL},
+// The tutorial beats BackSpace here.
+constexpr SelectKey kKeys[] = {
+    HeldKey(KEY_F4, FORM_ROLLING_VS),     HeldKey(KEY_F3, FORM_ROLLING_LEVEL3),
+    HeldKey(KEY_F2, FORM_ROLLING_LEVEL2), HeldKey(KEY_F1, FORM_ROLLING_LEVEL1),
+    HeldKey(KEY_T, FORM_ROLLING_TUTORIAL), BackPressed(FORM_MAIN_MENU),
 };
 
-struct Line {
-    int x, y;
-    const char* text;
-};
-constexpr Line kHelp[] = {
-    {80, 40, "Tキー:チュートリアル"}, {450, 40, "BackSpaceキー:メニュー"},
-    {100, 80, "F1キー:レベル1"},      {400, 80, "F2キー:レベル2"},
-    {100, 120, "F3キー:レベル3"},     {400, 120, "F4キー:レベル4"},
-};
+constexpr LevelSelectTable kTable{kKeys, kLevelSelectHelp, kScene, "picture\\menu\\menu_back.bmp"};
 }  // namespace
 
-RollingGame_Menu::RollingGame_Menu() { formId = FORM_ROLLING_MENU; }
-
-int RollingGame_Menu::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(1000);
-    if (!built) {
-        int sceneId = 0;
-        BuildBodies(world, kScene, pictures, sceneId);
-    }
-    frameCount += 1;
-    built = true;
-
-    int result = FORM_STAY;
-    for (const Choice& choice : kChoices) {
-        if (IsKeyDown(choice.keyCode)) {
-            result = choice.formId;
-            break;
-        }
-    }
-    if (result == FORM_STAY && keys.Pressed(GK_BACK)) result = FORM_MAIN_MENU;
-
-    if (result != FORM_STAY) {
-        frameCount = 0;
-        built = false;
-        for (int id = 0; id < kSceneBodyCount; ++id) world.RemoveBody(id);
-    }
-    lastResult = result;
-    return result;
-}
-
-void RollingGame_Menu::Draw(PhysicsWorld& world, KeyState, Wiper& transition) {
-    DrawBackgroundAndBodies(world);
-    SetTextSize(25);
-    for (const Line& line : kHelp) DrawTextFormatted(line.x, line.y, textColor, "%s", line.text);
-
-    // Only the way back to the main menu shows the blind and ends the family's music;
-    // a stage or the tutorial keeps it playing.
-    if (lastResult == FORM_MAIN_MENU) {
-        PlayBlindTo(transition, "picture\\menu\\menu_back.bmp");
-        music.Stop();
-    }
-    frameCount += 1;
-}
+RollingGame_Menu::RollingGame_Menu() : LevelSelectScreen(FORM_ROLLING_MENU, kTable) {}

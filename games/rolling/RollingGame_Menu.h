@@ -1,17 +1,13 @@
 #pragma once
 #include "games/rolling/RollingGame.h"
+#include "games/shared/LevelSelect.h"
 
 // The rolling game's level-select: the big title ball drops in, bounces and rolls
 // between invisible walls while the player picks a stage, the tutorial or the way back.
-class RollingGame_Menu : public RollingGame {
+class RollingGame_Menu : public LevelSelectScreen<RollingGame> {
 public:
     RollingGame_Menu();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
     // The scene's fixed ids: three walls (0 to 2) and the title ball (3).
     static constexpr int kSceneBodyCount = 4;
-
-private:
-    int lastResult = 0;  // what this frame's Update returned, for its Draw
 };

@@ -1,6 +1,5 @@
 #include "games/rolling/RollingGame_Tutorial.h"
 
-#include "app/Transition.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -18,12 +17,7 @@ constexpr BodyRecord kBodies[] = {
     PlayerBall(450, 400),                                       // 6 player ball
 };
 
-struct PageLine {
-    int page;
-    int x, y;
-    bool red;
-    const char* text;
-};
+// The lines that say the ball can be tried now are red.
 constexpr PageLine kPageLines[] = {
     {0, 5, 5, false, "　飛んだり転がったりするげえむにようこそ。"},
     {0, 5, 550, false, "スペースキー:次へ"},
@@ -42,41 +36,28 @@ constexpr PageLine kPageLines[] = {
     {5, 5, 5, false, "　以上でチュートリアルを終了します。楽しんでいってください。"},
     {5, 5, 550, false, "スペースキー:はねたり転がったりするげえむメニューへ"},
 };
+
+constexpr TutorialTable kTutorial{
+    .lines = kPageLines,
+    .leavingPage = RollingGame_Tutorial::kExitPage,
+    .blindPicture = "picture\\game2\\木と一本道.JPG",
+    .markRed = 255,
+};
 }  // namespace
 
 const rolling::StageLayout RollingGame_Tutorial::kLayout{kBodies, 6, 5};
 
-RollingGame_Tutorial::RollingGame_Tutorial() { formId = FORM_ROLLING_TUTORIAL; }
+RollingGame_Tutorial::RollingGame_Tutorial() : TutorialScreen(FORM_ROLLING_TUTORIAL, kTutorial) {}
 
 int RollingGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(1000);
+    music.KeepPlaying(kMusicSpeed);
     if (!built) BuildLayout(world, kLayout);
     if (controlsEnabled) ApplyRollControls(world, playerBallId, keys);
 
-    if (tutorialStep == kExitPage) {
-        RemoveBodies(world, nextBodyId);
-        tutorialStep = 0;
-        frameCount = 0;
-        built = false;
-        return FORM_ROLLING_MENU;
-    }
+    if (tutorialStep == kExitPage) return LeaveTutorial(world, FORM_ROLLING_MENU);
     if (keys.Pressed(GK_SPACE)) tutorialStep += 1;
     if (tutorialStep == kFirstPlayablePage) controlsEnabled = true;
     if (tutorialStep == kFirstLockedPage) controlsEnabled = false;
     built = true;
     return FORM_STAY;
-}
-
-void RollingGame_Tutorial::Draw(PhysicsWorld& world, KeyState, Wiper& transition) {
-    DrawBackgroundAndBodies(world);
-    SetTextSize(25);
-    if (tutorialStep == kExitPage) {
-        PlayBlindTo(transition, "picture\\game2\\木と一本道.JPG");
-        return;
-    }
-    const int red = MakeColor(255, 0, 0);
-    for (const PageLine& line : kPageLines) {
-        if (line.page != tutorialStep) continue;
-        DrawTextFormatted(line.x, line.y, line.red ? red : textColor, "%s", line.text);
-    }
 }

@@ -1,13 +1,13 @@
 #pragma once
 #include "games/rolling/RollingGame.h"
+#include "games/shared/Tutorial.h"
 
 // The rolling tutorial: pages of text over a small closed practice scene in which
 // the controls can be tried on some of the pages. Space turns the pages.
-class RollingGame_Tutorial : public RollingGame {
+class RollingGame_Tutorial : public TutorialScreen<RollingGame> {
 public:
     RollingGame_Tutorial();
     int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
     static const rolling::StageLayout kLayout;
     // The page after the last one: shown for one frame as the blind, then the level-select.
@@ -17,6 +17,4 @@ public:
 
     // One flag for the whole class: the practice controls work while it is set.
     static inline bool controlsEnabled = false;
-
-    int tutorialStep = 0;
 };

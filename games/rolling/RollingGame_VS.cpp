@@ -17,18 +17,12 @@ constexpr BodyRecord kBodies[] = {
 
 const rolling::StageLayout RollingGame_VS::kLayout{kBodies, 5, 4};
 
-RollingGame_VS::RollingGame_VS() { formId = FORM_ROLLING_VS; }
+RollingGame_VS::RollingGame_VS() : RollingGame(FORM_ROLLING_VS, kLayout) {}
 
 float RollingGame_VS::RivalTorque(int rivalX, int playerX) {
     const float size = std::abs(playerX - rivalX) < kNearDistance ? kNearTorque : kFarTorque;
     return rivalX < playerX ? size : -size;
 }
-
-int RollingGame_VS::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateStage(world, keys, kLayout);
-}
-
-void RollingGame_VS::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }
 
 void RollingGame_VS::BeforeControls(PhysicsWorld& world) {
     rivalPosition = world.GetBodyPosition(rivalBallId);

@@ -8,8 +8,6 @@
 class RollingGame_VS : public RollingGame {
 public:
     RollingGame_VS();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
     static const rolling::StageLayout kLayout;
 

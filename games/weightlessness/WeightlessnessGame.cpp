@@ -4,37 +4,43 @@
 #include "physics/PhysicsWorld.h"
 
 namespace {
+using namespace weightless;
 
 // Body pictures in loading order: the title box, the block, the outer walls, then the stages'.
-struct PictureFile {
-    WeightlessPicture slot;
-    const char* path;
-};
-constexpr PictureFile kBodyPictureFiles[] = {
-    {WP_TITLE, "picture\\game3\\Title.bmp"},
-    {WP_PLAYER, "picture\\game3\\プレイヤ.bmp"},
-    {WP_OUTER_WALL_HORIZONTAL, "picture\\game3\\外壁よこ.bmp"},
-    {WP_OUTER_WALL_VERTICAL, "picture\\game3\\外壁たて.bmp"},
-    {WP_TUTORIAL_FLOOR, "picture\\game3\\T\\台.bmp"},
-    {WP_TUTORIAL_WALL, "picture\\game3\\T\\壁.bmp"},
-    {WP_LEVEL1_CORRIDOR, "picture\\game3\\1\\通路.bmp"},
-    {WP_LEVEL1_BAR, "picture\\game3\\1\\壁1.bmp"},
-    {WP_LEVEL2_ATTRACTOR1, "picture\\game3\\2\\GP1.bmp"},
-    {WP_LEVEL2_ATTRACTOR2, "picture\\game3\\2\\GP2.bmp"},
-    {WP_LEVEL2_ATTRACTOR3, "picture\\game3\\2\\GP3.bmp"},
-    {WP_LEVEL2_ATTRACTOR4, "picture\\game3\\2\\GP4.bmp"},
-    {WP_LEVEL2_ATTRACTOR5, "picture\\game3\\2\\GP5.bmp"},
-    {WP_LEVEL3_ATTRACTOR, "picture\\game3\\3\\GP1.bmp"},
+constexpr PictureFile kBodyPictures[] = {
+    {PIC_TITLE, "picture\\game3\\Title.bmp"},
+    {PIC_PLAYER, "picture\\game3\\プレイヤ.bmp"},
+    {PIC_OUTER_WALL_HORIZONTAL, "picture\\game3\\外壁よこ.bmp"},
+    {PIC_OUTER_WALL_VERTICAL, "picture\\game3\\外壁たて.bmp"},
+    {PIC_TUTORIAL_FLOOR, "picture\\game3\\T\\台.bmp"},
+    {PIC_TUTORIAL_WALL, "picture\\game3\\T\\壁.bmp"},
+    {PIC_LEVEL1_CORRIDOR, "picture\\game3\\1\\通路.bmp"},
+    {PIC_LEVEL1_BAR, "picture\\game3\\1\\壁1.bmp"},
+    {PIC_LEVEL2_ATTRACTOR1, "picture\\game3\\2\\GP1.bmp"},
+    {PIC_LEVEL2_ATTRACTOR2, "picture\\game3\\2\\GP2.bmp"},
+    {PIC_LEVEL2_ATTRACTOR3, "picture\\game3\\2\\GP3.bmp"},
+    {PIC_LEVEL2_ATTRACTOR4, "picture\\game3\\2\\GP4.bmp"},
+    {PIC_LEVEL2_ATTRACTOR5, "picture\\game3\\2\\GP5.bmp"},
+    {PIC_LEVEL3_ATTRACTOR, "picture\\game3\\3\\GP1.bmp"},
     // The second character is a full-width hyphen-minus (U+FF0D), not the long-vowel mark.
-    {WP_LEVEL3_BAR, "picture\\game3\\3\\バ\uFF0D.bmp"},
-    {WP_LEVEL3_TRAP, "picture\\game3\\3\\トラップ.bmp"},
-    {WP_LEVEL3_INNER_WALL, "picture\\game3\\3\\外壁1たて.bmp"},
-    {WP_LEVEL4_SUN, "picture\\game3\\4\\Sun.bmp"},
-    {WP_LEVEL4_SMALL1, "picture\\game3\\4\\雑魚1.bmp"},
-    {WP_LEVEL4_SMALL2, "picture\\game3\\4\\雑魚2.bmp"},
-    {WP_LEVEL4_SMALL3, "picture\\game3\\4\\雑魚3.bmp"},
+    {PIC_LEVEL3_BAR, "picture\\game3\\3\\バ\uFF0D.bmp"},
+    {PIC_LEVEL3_TRAP, "picture\\game3\\3\\トラップ.bmp"},
+    {PIC_LEVEL3_INNER_WALL, "picture\\game3\\3\\外壁1たて.bmp"},
+    {PIC_LEVEL4_SUN, "picture\\game3\\4\\Sun.bmp"},
+    {PIC_LEVEL4_SMALL1, "picture\\game3\\4\\雑魚1.bmp"},
+    {PIC_LEVEL4_SMALL2, "picture\\game3\\4\\雑魚2.bmp"},
+    {PIC_LEVEL4_SMALL3, "picture\\game3\\4\\雑魚3.bmp"},
 };
-static_assert(std::size(kBodyPictureFiles) == WP_COUNT);
+static_assert(std::size(kBodyPictures) == PIC_COUNT, "every body picture is loaded");
+
+constexpr FamilyResources kResources{
+    .background = "picture\\game3\\宇宙.jpg",
+    .music = "sound\\game3\\lo_044.mp3",
+    .clearSound = "sound\\b_029.mp3",
+    .outSound = "sound\\b_074.mp3",
+    .textRed = 255, .textGreen = 255, .textBlue = 255,
+    .pictures = kBodyPictures,
+};
 
 struct Thrust {
     int key;
@@ -52,19 +58,12 @@ constexpr float kRunawayTorque = 1.0f;
 
 }  // namespace
 
-WeightlessnessGame::WeightlessnessGame() { bodyPictures.fill(-1); }
+WeightlessnessGame::WeightlessnessGame() : FamilyGame(kResources) {}
 
-void WeightlessnessGame::LoadResources() {
-    backgroundPicture = LoadImageFile("picture\\game3\\宇宙.jpg");
-    panelPicture = LoadImageFile("picture\\得点板.bmp");
-    textColor = MakeColor(255, 255, 255);
-    // Every screen of the family opens the same paths, so they all drive one playback.
-    music.Open("sound\\game3\\lo_044.mp3");
-    clearSound.Open("sound\\b_029.mp3");
-    outSound.Open("sound\\b_074.mp3");
-    for (const PictureFile& file : kBodyPictureFiles) {
-        bodyPictures[file.slot] = LoadImageFile(file.path);
-    }
+WeightlessnessGame::WeightlessnessGame(int form, std::span<const BodyRecord> levelLayout)
+    : WeightlessnessGame() {
+    formId = form;
+    layout = levelLayout;
 }
 
 bool WeightlessnessGame::ApplyThrust(PhysicsWorld& world, int blockId) {
@@ -81,13 +80,13 @@ bool WeightlessnessGame::ApplyThrust(PhysicsWorld& world, int blockId) {
 
 void WeightlessnessGame::BuildWithPlayerFirst(PhysicsWorld& world,
                                               std::span<const BodyRecord> layout,
-                                              int& bodyCounter, std::vector<CircleShape>* circles) {
-    playerBlockId = BuildBody(world, layout.front(), bodyPictures, bodyCounter);
-    BuildBodies(world, layout.subspan(1), bodyPictures, bodyCounter, circles);
+                                              std::vector<CircleShape>* circles) {
+    playerBlockId = BuildBody(world, layout.front(), pictures, nextBodyId);
+    BuildBodies(world, layout.subspan(1), pictures, nextBodyId, circles);
 }
 
-int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, KeyState keys, int& bodyCounter) {
-    music.KeepPlaying(1000);
+int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, KeyState keys) {
+    music.KeepPlaying(kMusicSpeed);
     if (!built) BuildLevel(world);
     built = true;
 
@@ -104,45 +103,22 @@ int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, KeyState keys, int& bod
     }
 
     // A win stays a win even if the block is pulled back into something later.
-    if (cleared) {
-        if (!resultSoundPlayed) clearSound.Play();
-        resultSoundPlayed = true;
-    } else if (playerOut) {
-        if (!resultSoundPlayed) outSound.Play();
-        resultSoundPlayed = true;
-    }
+    SoundOutcomeOnce();
 
     if (!decided) ApplyThrust(world, playerBlockId);
     LevelFrame(world);
 
-    const int result = keys.Pressed(GK_BACK) ? FORM_WEIGHTLESS_MENU : FORM_STAY;
-    if (result == FORM_STAY && !keys.Pressed(GK_ENTER)) return FORM_STAY;
-
-    // Enter retries (the level is rebuilt next frame); BackSpace leaves for the level-select.
-    RemoveBodies(world, bodyCounter);
-    frameCount = 0;
-    built = false;
-    resultSoundPlayed = false;
-    playerOut = false;
-    cleared = false;
-    decided = false;
-    return result;
+    return RetryOrLeave(world, keys, FORM_WEIGHTLESS_MENU);
 }
 
+int WeightlessnessGame::Update(PhysicsWorld& world, KeyState keys) {
+    return UpdateLevel(world, keys);
+}
+
+void WeightlessnessGame::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+
 void WeightlessnessGame::DrawLevel(PhysicsWorld& world) {
-    DrawImage(0, 0, backgroundPicture, false);
-    world.DrawBodies();
-    SetTextSize(25);
-    DrawTextFormatted(5, 5, textColor, "BackSpaseキー:メニュー");
-    DrawTextFormatted(5, 40, textColor, "Enterキー:リトライ");
-    if (!decided) return;
-    DrawImage(300, 150, panelPicture, true);
-    const int white = MakeColor(255, 255, 255);
-    if (cleared) {
-        SetTextSize(80);
-        DrawTextFormatted(340, 210, white, "くりあ");
-    } else if (playerOut) {
-        SetTextSize(80);
-        DrawTextFormatted(340, 210, white, "あうと");
-    }
+    DrawBackdropAndBodies(world);
+    DrawAttemptHelp();
+    DrawOutcome();
 }

@@ -5,11 +5,5 @@
 class WeightlessnessGame_Level1 : public WeightlessnessGame {
 public:
     WeightlessnessGame_Level1();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static inline int nextBodyId = 0;
-
-protected:
-    void BuildLevel(PhysicsWorld& world) override;
 };

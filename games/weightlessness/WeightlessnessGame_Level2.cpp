@@ -1,23 +1,21 @@
 #include "games/weightlessness/WeightlessnessGame_Level2.h"
 
 namespace {
-
-constexpr BodyKind SB = BodyKind::StaticBox;
-constexpr BodyKind SC = BodyKind::StaticCircle;
+using namespace weightless;
 
 // The left wall starts at y = 180, leaving the way out between it and the top wall.
 constexpr BodyRecord kLayout[] = {
     PlayerBlockAt(700, 500),
     // kind  x    y    w/r   h   angle  dens  rest  fric  picture
-    {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},  // top
-    {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},  // bottom
-    {SB,   900, 300,  40, 600,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_VERTICAL},    // right
-    {SB,    40, 480,  40, 600,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_VERTICAL},    // left
-    {SC,   450, 300,  50,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL2_ATTRACTOR1},
-    {SC,   500,  80,  30,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL2_ATTRACTOR2},
-    {SC,   150, 230,  40,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL2_ATTRACTOR3},
-    {SC,   200, 500,  40,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL2_ATTRACTOR4},
-    {SC,   720, 300,  40,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL2_ATTRACTOR5},
+    {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},  // top
+    {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},  // bottom
+    {SB,   900, 300,  40, 600,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_VERTICAL},    // right
+    {SB,    40, 480,  40, 600,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_VERTICAL},    // left
+    {SC,   450, 300,  50,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL2_ATTRACTOR1},
+    {SC,   500,  80,  30,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL2_ATTRACTOR2},
+    {SC,   150, 230,  40,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL2_ATTRACTOR3},
+    {SC,   200, 500,  40,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL2_ATTRACTOR4},
+    {SC,   720, 300,  40,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL2_ATTRACTOR5},
 };
 
 // Pull of each attracting ball on the block, in creation order.
@@ -29,17 +27,11 @@ constexpr float kDriveOffForceX = -10.0f;
 
 }  // namespace
 
-WeightlessnessGame_Level2::WeightlessnessGame_Level2() { formId = FORM_WEIGHTLESS_LEVEL2; }
-
-int WeightlessnessGame_Level2::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateLevel(world, keys, nextBodyId);
-}
-
-void WeightlessnessGame_Level2::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+WeightlessnessGame_Level2::WeightlessnessGame_Level2() : WeightlessnessGame(FORM_WEIGHTLESS_LEVEL2, kLayout) {}
 
 void WeightlessnessGame_Level2::BuildLevel(PhysicsWorld& world) {
     attractorShapes.clear();
-    BuildWithPlayerFirst(world, kLayout, nextBodyId, &attractorShapes);
+    BuildWithPlayerFirst(world, kLayout, &attractorShapes);
 }
 
 void WeightlessnessGame_Level2::LevelFrame(PhysicsWorld& world) {

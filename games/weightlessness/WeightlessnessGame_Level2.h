@@ -7,10 +7,7 @@
 class WeightlessnessGame_Level2 : public WeightlessnessGame {
 public:
     WeightlessnessGame_Level2();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static inline int nextBodyId = 0;
     std::vector<CircleShape> attractorShapes;  // the five attracting balls, in creation order
 
 protected:

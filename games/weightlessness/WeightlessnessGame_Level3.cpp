@@ -1,26 +1,23 @@
 #include "games/weightlessness/WeightlessnessGame_Level3.h"
 
 namespace {
-
-constexpr BodyKind SB = BodyKind::StaticBox;
-constexpr BodyKind SC = BodyKind::StaticCircle;
-constexpr BodyKind DB = BodyKind::DynamicBox;
+using namespace weightless;
 
 // The inner wall at x = 600 leaves a gap from y = 230 to y = 370; the right side is open.
 // The corner balls overlap the outer walls; static bodies never collide, so that is harmless.
 constexpr BodyRecord kLayout[] = {
     PlayerBlockAt(500, 500),
     // kind  x    y    w/r   h   angle  dens  rest  fric  picture              force  torque
-    {SC,   300, 300,  50,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL3_ATTRACTOR},           // pivot
-    {SC,    30,  24,  50,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL3_ATTRACTOR},           // corner
-    {SC,    30, 570,  50,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL3_ATTRACTOR},           // corner
-    {DB,   300, 300, 500,  40,    0, 5.0f,    1.0f, 0.0f, WP_LEVEL3_BAR,       0, 0, 10.0f},
-    {DB,   770,  40, 300,  40,    0, 5.0f,    1.0f, 0.0f, WP_LEVEL3_TRAP,      0, 0, 0.0f},
-    {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},      // top
-    {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},      // bottom
-    {SB,     0, 300,  40, 600,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_VERTICAL},        // left
-    {SB,   600,  80,  40, 300,    0,    0,    1.0f, 0.0f, WP_LEVEL3_INNER_WALL},          // inner, upper
-    {SB,   600, 520,  40, 300,    0,    0,    1.0f, 0.0f, WP_LEVEL3_INNER_WALL},          // inner, lower
+    {SC,   300, 300,  50,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_ATTRACTOR},           // pivot
+    {SC,    30,  24,  50,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_ATTRACTOR},           // corner
+    {SC,    30, 570,  50,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_ATTRACTOR},           // corner
+    {DB,   300, 300, 500,  40,    0, 5.0f,    1.0f, 0.0f, PIC_LEVEL3_BAR,       0, 0, 10.0f},
+    {DB,   770,  40, 300,  40,    0, 5.0f,    1.0f, 0.0f, PIC_LEVEL3_TRAP,      0, 0, 0.0f},
+    {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},      // top
+    {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},      // bottom
+    {SB,     0, 300,  40, 600,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_VERTICAL},        // left
+    {SB,   600,  80,  40, 300,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_INNER_WALL},          // inner, upper
+    {SB,   600, 520,  40, 300,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_INNER_WALL},          // inner, lower
 };
 constexpr int kAxisRow = 1;
 constexpr int kBarRow = 4;
@@ -36,24 +33,17 @@ constexpr float kDriveOffForceX = 10.0f;
 
 }  // namespace
 
-WeightlessnessGame_Level3::WeightlessnessGame_Level3() { formId = FORM_WEIGHTLESS_LEVEL3; }
-
-int WeightlessnessGame_Level3::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateLevel(world, keys, nextBodyId);
-}
-
-void WeightlessnessGame_Level3::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+WeightlessnessGame_Level3::WeightlessnessGame_Level3() : WeightlessnessGame(FORM_WEIGHTLESS_LEVEL3, kLayout) {}
 
 void WeightlessnessGame_Level3::BuildLevel(PhysicsWorld& world) {
-    const std::span<const BodyRecord> layout(kLayout);
     const int firstId = nextBodyId;
     attractorShapes.clear();
-    BuildWithPlayerFirst(world, layout.first(kBarRow + 1), nextBodyId, &attractorShapes);
+    BuildWithPlayerFirst(world, layout.first(kBarRow + 1), &attractorShapes);
     axisId = firstId + kAxisRow;
     barId = firstId + kBarRow;
     // A free hinge at the bar's centre: it turns on at the speed its start torque gave it.
     world.AddRevoluteJoint(axisId, barId);
-    BuildBodies(world, layout.subspan(kBarRow + 1), bodyPictures, nextBodyId);
+    BuildBodies(world, layout.subspan(kBarRow + 1), pictures, nextBodyId);
     trapId = firstId + kTrapRow;
 }
 

@@ -8,10 +8,7 @@
 class WeightlessnessGame_Level3 : public WeightlessnessGame {
 public:
     WeightlessnessGame_Level3();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static inline int nextBodyId = 0;
     int axisId = 0;   // the centre attracting ball, the bar's pivot
     int barId = 0;
     int trapId = 0;

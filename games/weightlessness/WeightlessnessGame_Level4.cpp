@@ -3,22 +3,18 @@
 #include "kit/Kit.h"
 
 namespace {
-
-constexpr BodyKind SB = BodyKind::StaticBox;
-constexpr BodyKind SC = BodyKind::StaticCircle;
-constexpr BodyKind DB = BodyKind::DynamicBox;
-constexpr BodyKind DC = BodyKind::DynamicCircle;
+using namespace weightless;
 
 constexpr BodyRecord kLayout[] = {
     PlayerBlockAt(800, 500),
     // kind  x    y    w/r   h   angle  dens  rest  fric  picture
-    {DB,   800, 100, 100,  60,    0, 5.0f,    1.0f, 1.0f, WP_LEVEL4_SMALL1},
-    {DB,   500,  50,  80,  80,    0, 5.0f,    1.0f, 1.0f, WP_LEVEL4_SMALL2},
-    {DC,   700, 200,  40,   0,    0, 5.0f,    1.0f, 1.0f, WP_LEVEL4_SMALL3},
-    {SC,   200, 560, 350,   0,    0,    0,    1.0f, 0.0f, WP_LEVEL4_SUN},
-    {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},  // top
-    {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_HORIZONTAL},  // bottom
-    {SB,   900, 300,  40, 600,    0,    0,    1.0f, 0.0f, WP_OUTER_WALL_VERTICAL},    // right
+    {DB,   800, 100, 100,  60,    0, 5.0f,    1.0f, 1.0f, PIC_LEVEL4_SMALL1},
+    {DB,   500,  50,  80,  80,    0, 5.0f,    1.0f, 1.0f, PIC_LEVEL4_SMALL2},
+    {DC,   700, 200,  40,   0,    0, 5.0f,    1.0f, 1.0f, PIC_LEVEL4_SMALL3},
+    {SC,   200, 560, 350,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL4_SUN},
+    {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},  // top
+    {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},  // bottom
+    {SB,   900, 300,  40, 600,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_VERTICAL},    // right
 };
 // The small bodies' rows; their angles in the table are replaced by random ones at each build.
 constexpr int kFirstSmallRow = 1;
@@ -27,24 +23,18 @@ constexpr float kSunPull = 80.0f;
 
 }  // namespace
 
-WeightlessnessGame_Level4::WeightlessnessGame_Level4() { formId = FORM_WEIGHTLESS_LEVEL4; }
-
-int WeightlessnessGame_Level4::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateLevel(world, keys, nextBodyId);
-}
-
-void WeightlessnessGame_Level4::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+WeightlessnessGame_Level4::WeightlessnessGame_Level4() : WeightlessnessGame(FORM_WEIGHTLESS_LEVEL4, kLayout) {}
 
 void WeightlessnessGame_Level4::BuildLevel(PhysicsWorld& world) {
-    std::array<BodyRecord, std::size(kLayout)> layout = std::to_array(kLayout);
+    std::array<BodyRecord, std::size(kLayout)> thisBuild = std::to_array(kLayout);
     const int firstId = nextBodyId;
     for (size_t i = 0; i < smallBodyIds.size(); ++i) {
         // Whole degrees from 0 to 360 inclusive, drawn in body order.
-        layout[kFirstSmallRow + i].angleDeg = static_cast<float>(RandomUpTo(360));
+        thisBuild[kFirstSmallRow + i].angleDeg = static_cast<float>(RandomUpTo(360));
         smallBodyIds[i] = firstId + kFirstSmallRow + static_cast<int>(i);
     }
     std::vector<CircleShape> circles;
-    BuildWithPlayerFirst(world, layout, nextBodyId, &circles);
+    BuildWithPlayerFirst(world, thisBuild, &circles);
     sunShape = circles.at(0);
 }
 

@@ -7,10 +7,7 @@
 class WeightlessnessGame_Level4 : public WeightlessnessGame {
 public:
     WeightlessnessGame_Level4();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static inline int nextBodyId = 0;
     CircleShape sunShape;
     std::array<int, 3> smallBodyIds{};
 

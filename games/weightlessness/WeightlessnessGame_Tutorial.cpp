@@ -4,63 +4,66 @@
 #include "physics/PhysicsWorld.h"
 
 namespace {
-
-constexpr BodyKind SB = BodyKind::StaticBox;
+using namespace weightless;
 
 // A closed box with fully elastic, frictionless walls.
 constexpr BodyRecord kLayout[] = {
     // kind  x    y    w    h   angle  dens  rest  fric  picture
-    {SB,   450, 570, 800,  60,    0,    0,    1.0f, 0.0f, WP_TUTORIAL_FLOOR},  // floor
-    {SB,   450,  30, 800,  60,    0,    0,    1.0f, 0.0f, WP_TUTORIAL_FLOOR},  // ceiling
-    {SB,    30, 300,  60, 600,    0,    0,    1.0f, 0.0f, WP_TUTORIAL_WALL},   // left wall
-    {SB,   870, 300,  60, 600,    0,    0,    1.0f, 0.0f, WP_TUTORIAL_WALL},   // right wall
+    {SB,   450, 570, 800,  60,    0,    0,    1.0f, 0.0f, PIC_TUTORIAL_FLOOR},  // floor
+    {SB,   450,  30, 800,  60,    0,    0,    1.0f, 0.0f, PIC_TUTORIAL_FLOOR},  // ceiling
+    {SB,    30, 300,  60, 600,    0,    0,    1.0f, 0.0f, PIC_TUTORIAL_WALL},   // left wall
+    {SB,   870, 300,  60, 600,    0,    0,    1.0f, 0.0f, PIC_TUTORIAL_WALL},   // right wall
     PlayerBlockAt(450, 300),
 };
 constexpr int kPlayerRow = 4;
 
-enum class Ink { White, Cyan };
-struct PageLine {
-    int page;
-    int x, y;
-    Ink ink;
-    const char* text;
-};
-// The first line of every page starts with an ideographic space.
+// The first line of every page starts with an ideographic space; the lines that say
+// the block can be tried now are cyan.
 constexpr PageLine kPageLines[] = {
-    {0, 5, 5, Ink::White, "　宇宙を漂うげえむにようこそ。"},
-    {0, 5, 550, Ink::White, "スペースキー:次へ"},
-    {1, 5, 5, Ink::White, "　このゲームは簡単に言ってしまえばイライラボーです。"},
-    {1, 5, 550, Ink::White, "スペースキー:次へ"},
-    {2, 5, 5, Ink::White, "　方向キーを押してみてください。"},
-    {2, 5, 550, Ink::White, "方向キー:次へ"},
-    {2, 700, 550, Ink::Cyan, "動かせます。"},
-    {3, 5, 5, Ink::White, "　ﾟДﾟのブロックに「力」を加えることができます。"},
-    {3, 5, 550, Ink::White, "スペースキー:次へ"},
-    {3, 700, 550, Ink::Cyan, "動かせます。"},
-    {4, 5, 5, Ink::White, "　このようにﾟДﾟを動かして宇宙空間から脱出できればクリアです。"},
-    {4, 5, 550, Ink::White, "スペースキー:次へ"},
-    {4, 700, 550, Ink::Cyan, "動かせます。"},
-    {5, 5, 5, Ink::White, "　脱出する前に他の物体にぶつかってしまうと暴走してアウトに"},
-    {5, 5, 45, Ink::White, "なってしまいます。"},
-    {5, 5, 550, Ink::White, "スペースキー:次へ"},
-    {5, 700, 550, Ink::Cyan, "動かせます。"},
-    {6, 5, 5, Ink::White, "　また、物体によっては自ら引力を発して、ﾟДﾟを引き寄せようとする"},
-    {6, 5, 45, Ink::White, "物体も存在します。"},
-    {6, 5, 550, Ink::White, "スペースキー:次へ"},
-    {6, 700, 550, Ink::Cyan, "動かせます。"},
-    {7, 5, 5, Ink::White, "　以上でチュートリアルを終了します。楽しんでいってください。"},
-    {7, 5, 550, Ink::White, "スペースキー:ぶっ飛ばしげえむメニューへ"},
+    {0, 5, 5, false, "　宇宙を漂うげえむにようこそ。"},
+    {0, 5, 550, false, "スペースキー:次へ"},
+    {1, 5, 5, false, "　このゲームは簡単に言ってしまえばイライラボーです。"},
+    {1, 5, 550, false, "スペースキー:次へ"},
+    {2, 5, 5, false, "　方向キーを押してみてください。"},
+    {2, 5, 550, false, "方向キー:次へ"},
+    {2, 700, 550, true, "動かせます。"},
+    {3, 5, 5, false, "　ﾟДﾟのブロックに「力」を加えることができます。"},
+    {3, 5, 550, false, "スペースキー:次へ"},
+    {3, 700, 550, true, "動かせます。"},
+    {4, 5, 5, false, "　このようにﾟДﾟを動かして宇宙空間から脱出できればクリアです。"},
+    {4, 5, 550, false, "スペースキー:次へ"},
+    {4, 700, 550, true, "動かせます。"},
+    {5, 5, 5, false, "　脱出する前に他の物体にぶつかってしまうと暴走してアウトに"},
+    {5, 5, 45, false, "なってしまいます。"},
+    {5, 5, 550, false, "スペースキー:次へ"},
+    {5, 700, 550, true, "動かせます。"},
+    {6, 5, 5, false, "　また、物体によっては自ら引力を発して、ﾟДﾟを引き寄せようとする"},
+    {6, 5, 45, false, "物体も存在します。"},
+    {6, 5, 550, false, "スペースキー:次へ"},
+    {6, 700, 550, true, "動かせます。"},
+    {7, 5, 5, false, "　以上でチュートリアルを終了します。楽しんでいってください。"},
+    {7, 5, 550, false, "スペースキー:ぶっ飛ばしげえむメニューへ"},
+};
+
+constexpr TutorialTable kTutorial{
+    .lines = kPageLines,
+    .leavingPage = WeightlessnessGame_Tutorial::kLeavingPage,
+    .blindPicture = "picture\\game3\\宇宙.jpg",
+    .markGreen = 255,
+    .markBlue = 255,
+    .stretchedBackdrop = true,
 };
 
 }  // namespace
 
-WeightlessnessGame_Tutorial::WeightlessnessGame_Tutorial() { formId = FORM_WEIGHTLESS_TUTORIAL; }
+WeightlessnessGame_Tutorial::WeightlessnessGame_Tutorial()
+    : TutorialScreen(FORM_WEIGHTLESS_TUTORIAL, kTutorial) {}
 
 int WeightlessnessGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(1000);
+    music.KeepPlaying(kMusicSpeed);
     if (!built) {
         const int firstId = nextBodyId;
-        BuildBodies(world, kLayout, bodyPictures, nextBodyId);
+        BuildBodies(world, kLayout, pictures, nextBodyId);
         playerBlockId = firstId + kPlayerRow;
     }
     built = true;
@@ -79,29 +82,10 @@ int WeightlessnessGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
             if (keys.Pressed(GK_SPACE)) tutorialStep += 1;
             break;
         case kLeavingPage:
-            RemoveBodies(world, nextBodyId);
-            tutorialStep = 0;
-            frameCount = 0;
-            built = false;
-            return FORM_WEIGHTLESS_MENU;
+            return LeaveTutorial(world, FORM_WEIGHTLESS_MENU);
         default:
             if (keys.Pressed(GK_SPACE)) tutorialStep += 1;
             break;
     }
     return FORM_STAY;
-}
-
-void WeightlessnessGame_Tutorial::Draw(PhysicsWorld& world, KeyState, Wiper& transition) {
-    DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, backgroundPicture, false);
-    world.DrawBodies();
-    SetTextSize(25);
-    if (tutorialStep == kLeavingPage) {
-        PlayBlindTo(transition, "picture\\game3\\宇宙.jpg");
-        return;
-    }
-    const int cyan = MakeColor(0, 255, 255);
-    for (const PageLine& line : kPageLines) {
-        if (line.page != tutorialStep) continue;
-        DrawTextFormatted(line.x, line.y, line.ink == Ink::Cyan ? cyan : textColor, "%s", line.text);
-    }
 }

@@ -1,18 +1,16 @@
 #pragma once
 #include "games/weightlessness/WeightlessnessGame.h"
+#include "games/shared/Tutorial.h"
 
 // Pages of text over a closed box in which the block can be pushed about; nothing
 // is lost by touching the walls. Page 2 is turned by an arrow key, the others by Space.
-class WeightlessnessGame_Tutorial : public WeightlessnessGame {
+class WeightlessnessGame_Tutorial : public TutorialScreen<WeightlessnessGame> {
 public:
     WeightlessnessGame_Tutorial();
     int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
 
-    static inline int nextBodyId = 0;
     // The thrust works while this is set: from page 2 to the first frame of page 7.
     static inline bool controlsEnabled = false;
-    int tutorialStep = 0;  // the page shown, 0 to 8
 
     static constexpr int kControlsPage = 2;
     static constexpr int kLastTextPage = 7;

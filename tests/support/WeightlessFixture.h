@@ -82,19 +82,11 @@ inline const char* const kClearSound = "sound\\b_029.mp3";
 inline const char* const kOutSound = "sound\\b_074.mp3";
 inline const char* const kWeightlessMusic = "sound\\game3\\lo_044.mp3";
 
-// A fresh game per test. The per-class body counters and the tutorial's flag live
-// as long as the program does, so a new game starts them over as a new program would.
+// A fresh game per test. The tutorial's flag lives as long as the program does,
+// so a new game starts it over as a new program would.
 class WeightlessTest : public ::testing::Test {
 protected:
-    WeightlessTest() {
-        WeightlessnessGame_Menu::nextBodyId = 0;
-        WeightlessnessGame_Tutorial::nextBodyId = 0;
-        WeightlessnessGame_Tutorial::controlsEnabled = false;
-        WeightlessnessGame_Level1::nextBodyId = 0;
-        WeightlessnessGame_Level2::nextBodyId = 0;
-        WeightlessnessGame_Level3::nextBodyId = 0;
-        WeightlessnessGame_Level4::nextBodyId = 0;
-    }
+    WeightlessTest() { WeightlessnessGame_Tutorial::controlsEnabled = false; }
 
     // The level-select as the main menu hands over to it, with its scene built.
     void OpenLevelSelect() {

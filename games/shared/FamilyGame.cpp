@@ -1,0 +1,81 @@
+#include "games/shared/FamilyGame.h"
+
+#include "kit/Kit.h"
+#include "physics/PhysicsWorld.h"
+
+namespace {
+constexpr int kHelpTextSize = 25;
+constexpr int kPlateX = 300, kPlateY = 150;
+constexpr int kWordY = 210, kWordSize = 80;
+constexpr int kOutcomeWordX = 340;
+}  // namespace
+
+void FamilyGame::LoadResources() {
+    backgroundPicture = LoadImageFile(resources.background);
+    panelPicture = LoadImageFile("picture\\得点板.bmp");
+    textColor = MakeColor(resources.textRed, resources.textGreen, resources.textBlue);
+    music.Open(resources.music);
+    clearSound.Open(resources.clearSound);
+    if (resources.outSound) outSound.Open(resources.outSound);
+    for (const PictureFile& file : resources.pictures) pictures[file.slot] = LoadImageFile(file.path);
+}
+
+void FamilyGame::DrawBackdrop(bool stretched) const {
+    if (stretched) {
+        DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, backgroundPicture, false);
+    } else {
+        DrawImage(0, 0, backgroundPicture, false);
+    }
+}
+
+void FamilyGame::DrawBackdropAndBodies(PhysicsWorld& world, bool stretched) const {
+    DrawBackdrop(stretched);
+    world.DrawBodies();
+}
+
+void FamilyGame::SoundOutcomeOnce() {
+    if (cleared) {
+        if (!resultSoundPlayed) clearSound.Play();
+        resultSoundPlayed = true;
+    } else if (playerOut) {
+        if (!resultSoundPlayed) outSound.Play();
+        resultSoundPlayed = true;
+    }
+}
+
+int FamilyGame::RetryOrLeave(PhysicsWorld& world, const KeyState& keys, int levelSelectForm) {
+    const int result = keys.Pressed(GK_BACK) ? levelSelectForm : FORM_STAY;
+    if (result == FORM_STAY && !keys.Pressed(GK_ENTER)) return FORM_STAY;
+
+    RemoveBodies(world, nextBodyId);
+    built = false;
+    resultShown = false;
+    resultSoundPlayed = false;
+    playerOut = false;
+    cleared = false;
+    decided = false;
+    ResetAttempt();
+    return result;
+}
+
+void FamilyGame::DrawAttemptHelp() const {
+    SetTextSize(kHelpTextSize);
+    DrawTextFormatted(5, 5, textColor, "%s", "BackSpaseキー:メニュー");
+    DrawTextFormatted(5, 40, textColor, "%s", "Enterキー:リトライ");
+}
+
+void FamilyGame::DrawResultPlate(int wordX, const char* word) const {
+    DrawImage(kPlateX, kPlateY, panelPicture, true);
+    SetTextSize(kWordSize);
+    DrawTextFormatted(wordX, kWordY, MakeColor(255, 255, 255), "%s", word);
+}
+
+void FamilyGame::DrawOutcome() const {
+    if (!decided) return;
+    // "Cleared" is tested first: a loss after the win keeps the win on screen.
+    if (cleared) {
+        DrawResultPlate(kOutcomeWordX, "くりあ");
+    } else if (playerOut) {
+        DrawResultPlate(kOutcomeWordX, "あうと");
+    }
+}

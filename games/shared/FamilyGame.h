@@ -1,0 +1,74 @@
+#pragma once
+// What the three level-based families have in common beneath their own rules: what
+// they load, the pictures their bodies wear, the ids of the scene a screen builds,
+// the backdrop, and the attempt at a level (Enter retries, BackSpace leaves, and once
+// decided the plate shows the outcome's word). Their level-select and tutorial screens
+// follow the shared rules in LevelSelect.h and Tutorial.h.
+#include <span>
+#include <vector>
+
+#include "app/WindowForm.h"
+#include "physics/BodyBuilder.h"
+
+// A body picture and the slot of FamilyGame::pictures it goes to.
+struct PictureFile {
+    int slot;
+    const char* path;
+};
+
+// What a family loads once at start-up; every screen of the family opens the same
+// paths, so that they all drive one playback.
+struct FamilyResources {
+    const char* background;
+    const char* music;
+    const char* clearSound;
+    const char* outSound;                   // nullptr: the family has no lost attempts
+    int textRed, textGreen, textBlue;       // the colour of the help and page texts
+    std::span<const PictureFile> pictures;  // in loading order; every slot once
+};
+
+class FamilyGame : public WindowForm {
+public:
+    void LoadResources() override;
+
+    int backgroundPicture = -1;
+    int panelPicture = -1;  // the plate the outcome is written on
+    // Body pictures, indexed by the family's picture enum (BodyRecord::picture).
+    std::vector<int> pictures;
+    // The id the next body of this screen's scene receives; the scene is ids 0 to nextBodyId - 1.
+    int nextBodyId = 0;
+
+    // The attempt at a level: once decided it is won (cleared) or lost (playerOut).
+    bool decided = false;
+    bool playerOut = false;
+    bool cleared = false;
+
+protected:
+    explicit FamilyGame(const FamilyResources& familyResources)
+        : pictures(familyResources.pictures.size(), -1), resources(familyResources) {}
+
+    // Every family's music plays at its normal speed.
+    static constexpr int kMusicSpeed = 1000;
+
+    void DrawBackdrop(bool stretched = false) const;
+    void DrawBackdropAndBodies(PhysicsWorld& world, bool stretched = false) const;
+
+    // Plays the outcome's sound on the first frame it is known. A win keeps its sound
+    // even if the loss follows: it is tested first.
+    void SoundOutcomeOnce();
+    // Enter retries (the level is built afresh next frame) and BackSpace leaves for the
+    // family's level-select; either clears the scene and the attempt. Returns the
+    // level's Update result.
+    int RetryOrLeave(PhysicsWorld& world, const KeyState& keys, int levelSelectForm);
+    // The family's own attempt state, put back when an attempt ends.
+    virtual void ResetAttempt() {}
+    // The keys of an attempt, in the corner.
+    void DrawAttemptHelp() const;
+    // The plate in the middle of the screen with the outcome's word on it.
+    void DrawResultPlate(int wordX, const char* word) const;
+    // The plate with "くりあ" or "あうと" once the attempt is decided.
+    void DrawOutcome() const;
+
+private:
+    const FamilyResources& resources;
+};

@@ -1,0 +1,99 @@
+#pragma once
+// The level-select every family has: its scene (a title body tumbling between walls)
+// behind the key help; a held key or BackSpace picks the next screen. Only the way
+// back to the main menu leaves the family: the blind plays and the music stops; the
+// tutorial and the levels play on with the same track.
+#include <span>
+
+#include "games/shared/FamilyGame.h"
+#include "kit/Kit.h"
+#include "physics/PhysicsWorld.h"
+
+// A key the level-select answers, with the screen it leads to.
+struct SelectKey {
+    int formId;
+    int keyCode = 0;           // a kit key, read as held right now
+    bool backPressed = false;  // instead: BackSpace, first pressed this frame
+};
+constexpr SelectKey HeldKey(int keyCode, int formId) { return {formId, keyCode, false}; }
+constexpr SelectKey BackPressed(int formId) { return {formId, 0, true}; }
+
+// A line of help text at its place, in the screen's text colour.
+struct HelpLine {
+    int x, y;
+    const char* text;
+};
+
+// Everything that makes one family's level-select its own.
+struct LevelSelectTable {
+    std::span<const SelectKey> keys;  // highest priority first: the first one down wins
+    std::span<const HelpLine> help;
+    std::span<const BodyRecord> scene;
+    const char* blindPicture;         // what the blind uncovers on the way to the main menu
+    bool stretchedBackdrop = false;   // the background is drawn stretched over the window
+    // The family plays without gravity: it goes off before the scene is built and back
+    // to ordinary gravity on the way to the main menu, as the other games expect.
+    bool weightless = false;
+};
+
+// The help every level-select shows: the tutorial, the way back and four levels.
+inline constexpr HelpLine kLevelSelectHelp[] = {
+    {80, 40, "Tキー:チュートリアル"}, {450, 40, "BackSpaceキー:メニュー"},
+    {100, 80, "F1キー:レベル1"},      {400, 80, "F2キー:レベル2"},
+    {100, 120, "F3キー:レベル3"},     {400, 120, "F4キー:レベル4"},
+};
+
+// A level-select screen of a family, run from its table.
+template <class Family>
+class LevelSelectScreen : public Family {
+public:
+    int Update(PhysicsWorld& world, KeyState keys) override {
+        this->music.KeepPlaying(Family::kMusicSpeed);
+        if (!this->built) {
+            // Off before the title body exists, so that it never feels the old gravity.
+            if (table.weightless) world.ChangeGravity(0, 0);
+            BuildBodies(world, table.scene, this->pictures, this->nextBodyId);
+        }
+        this->built = true;
+
+        int result = FORM_STAY;
+        for (const SelectKey& choice : table.keys) {
+            if (choice.backPressed ? keys.Pressed(GK_BACK) : IsKeyDown(choice.keyCode)) {
+                result = choice.formId;
+                break;
+            }
+        }
+        leavingForMainMenu = result == FORM_MAIN_MENU;
+        if (leavingForMainMenu && table.weightless) world.ChangeGravity(0, kOrdinaryGravity);
+        if (result != FORM_STAY) {
+            RemoveBodies(world, this->nextBodyId);
+            this->built = false;
+        }
+        return result;
+    }
+
+    void Draw(PhysicsWorld& world, KeyState, Wiper& transition) override {
+        this->DrawBackdropAndBodies(world, table.stretchedBackdrop);
+        SetTextSize(kHelpTextSize);
+        for (const HelpLine& line : table.help) {
+            DrawTextFormatted(line.x, line.y, this->textColor, "%s", line.text);
+        }
+        if (leavingForMainMenu) {
+            this->PlayBlindTo(transition, table.blindPicture);
+            this->music.Stop();
+        }
+    }
+
+protected:
+    LevelSelectScreen(int formId, const LevelSelectTable& selectTable) : table(selectTable) {
+        this->formId = formId;
+    }
+
+private:
+    // The other games expect ordinary gravity (9, not the 9.8 of start-up).
+    static constexpr int kOrdinaryGravity = 9;
+    static constexpr int kHelpTextSize = 25;
+
+    const LevelSelectTable& table;
+    bool leavingForMainMenu = false;  // this frame's Update chose the main menu
+};
