@@ -44,6 +44,8 @@ check() {
 give_up() {
   echo "FAIL $1"
   [ -n "${game_err:-}" ] && [ -s "$game_err" ] && sed 's/^/  stderr: /' "$game_err"
+  # What the X server said, for a window that never came or a connection refused.
+  [ -s "$out/$name-xvfb.log" ] && sed 's/^/  Xvfb: /' "$out/$name-xvfb.log"
   exit 1
 }
 
