@@ -107,13 +107,29 @@ game_alive() { kill -0 "$game_pid" 2>/dev/null; }
 start_game() {
   [ $# -gt 0 ] || set -- "$game"
   game_err=${game_err:-$out/$name-game.err}
-  SDL_AUDIODRIVER=dummy "$@" 2>"$game_err" &
-  game_pid=$!
-  local end=$((SECONDS + 120))
-  until window=$(window_by_title); do
-    game_alive || give_up "the game ended before its window appeared"
-    [ $SECONDS -ge $end ] && give_up "no window titled $title within 120 s"
-    sleep 0.2
+  local again=0
+  while :; do
+    SDL_AUDIODRIVER=dummy "$@" 2>"$game_err" &
+    game_pid=$!
+    local end=$((SECONDS + 120))
+    until window=$(window_by_title); do
+      game_alive || break
+      [ $SECONDS -ge $end ] && give_up "no window titled $title within 120 s"
+      sleep 0.2
+    done
+    [ -n "$window" ] && break
+    wait "$game_pid" 2>/dev/null
+    # On a loaded machine Xvfb has been seen to turn the game's first connection
+    # away while it still answers everyone else. The game then rightly says there
+    # is no display; with the server still answering, that is the server's fault,
+    # not the game's: start it again, at most twice.
+    if [ $again -lt 2 ] && grep -q "no display was found" "$game_err" &&
+      xdotool getdisplaygeometry >/dev/null 2>&1; then
+      again=$((again + 1))
+      echo "note: the game could not open $DISPLAY, which still answers; starting it again"
+      continue
+    fi
+    give_up "the game ended before its window appeared"
   done
   xdotool windowfocus --sync "$window" 2>/dev/null
   # Input given while the pictures load is never seen: wait for the first frame,
