@@ -11,7 +11,8 @@ packages=(build-essential cmake pkg-config
   libfontconfig-dev fonts-ipafont-gothic
   libcairo2-dev libpango1.0-dev libmp3lame-dev libjpeg-dev)
 if [ "$mode" = test ]; then
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick openbox bc)
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick openbox bc
+    dpkg-dev lintian appstream desktop-file-utils man-db file)
 fi
 
 missing=()

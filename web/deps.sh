@@ -59,10 +59,13 @@ build() {
   [ -f "$work/$name.done" ] && return 0
   echo "== building $name for the browser"
   rm -rf "$work/build-$name"
+  local start=$SECONDS
   emcmake cmake -S "$src" -B "$work/build-$name" "${common[@]}" "$@" >"$work/$name.log" 2>&1 ||
     { tail -30 "$work/$name.log"; exit 1; }
+  local configured=$SECONDS
   cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
   cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
+  echo "   $name: configure $((configured - start)) s, build $((SECONDS - configured)) s"
   touch "$work/$name.done"
 }
 
