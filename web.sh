@@ -5,8 +5,9 @@
 #   ./web.sh build     build only, into build-web/dist
 #   ./web.sh test      build, then play the page in headless Chromium (web/tests)
 #   ./web.sh packages  only install what the browser build and its tests need
-#   ./web.sh deps      only that and the browser libraries (test.sh builds them
-#                      in the background beside the native build)
+#   ./web.sh prepare   only that, the browser libraries and the game compiled to
+#                      WebAssembly: what needs no native build (test.sh runs it
+#                      in the background beside the native build and ctest)
 #
 # Installs what is missing from Debian (Emscripten, fonttools, …), builds the
 # libraries from Debian's source packages once into a cache
@@ -49,7 +50,13 @@ home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
 recipe=$(cat "$root/web/deps.sh" "$root"/web/checks/*.cmake | sha256sum | cut -c1-12)
 deps="${WEB_DEPS_CACHE:-$home/.cache/game-web}/deps-$version-$recipe"
 bash "$root/web/deps.sh" "$deps"
-[ "$mode" = deps ] && exit 0
+
+# The game compiled to WebAssembly (against this recipe's libraries).
+if ! grep -qxF "GAME_WEB_DEPS:PATH=$deps" "$out/game/CMakeCache.txt" 2>/dev/null; then
+  emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_WEB_DEPS="$deps" >/dev/null
+fi
+cmake --build "$out/game" -j2
+[ "$mode" = prepare ] && exit 0
 
 # Pictures and sounds come from the native generator, as for the desktop game.
 if [ -f "$root/build/CMakeCache.txt" ]; then
@@ -57,11 +64,6 @@ if [ -f "$root/build/CMakeCache.txt" ]; then
 else
   bash "$root/tools/setup.sh" play
 fi
-
-if [ ! -f "$out/game/CMakeCache.txt" ]; then
-  emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_WEB_DEPS="$deps" >/dev/null
-fi
-cmake --build "$out/game" -j2
 
 bash "$root/web/stage.sh" "$root/build" "$out"
 
@@ -85,5 +87,5 @@ case "$mode" in
   build) ;;
   test) bash "$root/web/tests/run.sh" "$out/dist" ;;
   serve) exec python3 "$root/web/serve.py" "$out/dist" "${WEB_PORT:-8018}" ;;
-  *) echo "usage: ./web.sh [build|test|packages|deps]" >&2; exit 2 ;;
+  *) echo "usage: ./web.sh [build|test|packages|prepare]" >&2; exit 2 ;;
 esac

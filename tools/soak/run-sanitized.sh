@@ -2,6 +2,7 @@
 # Builds the soak with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and plays it from the normal build folder (where picture/ and
 # sound/ are). Usage: tools/soak/run-sanitized.sh BUILD_DIR FRAMES [SEED]
+# (FRAMES "build" only builds it.)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 assets_dir=$1
@@ -13,6 +14,7 @@ cmake -S "$root" -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZ
   -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF > "$asan_dir/configure.log" 2>&1 \
   || { cat "$asan_dir/configure.log"; exit 1; }
 cmake --build "$asan_dir" -j"$(nproc)" --target soak
+[ "$frames" = build ] && exit 0
 cd "$assets_dir"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
