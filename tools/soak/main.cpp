@@ -2,7 +2,10 @@
 // way a restless player would: every screen is reached through its real
 // controls. Fails (exit 1) when bodies pile up between screens or memory grows.
 //
-//   soak [--frames N] [--seed S] [--rss-slack-mib M]
+//   soak [--frames N] [--seed S] [--rss-slack-mib M] [--fingerprints FILE]
+//
+// --fingerprints writes one line per frame: the screen and a hash of everything
+// drawn in it, so that two builds can be shown to play the same game.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "kit/DrawLog.h"
 #include "tools/driver/PlayDriver.h"
 
 namespace {
@@ -55,6 +59,7 @@ public:
             ReleaseAll();
         }
         ++framesHere;
+        releasedNow.clear();
         // Let go of what was held long enough first, so that a tap chosen now
         // is still down when the frame samples it.
         ReleaseExpired();
@@ -87,7 +92,11 @@ private:
             ClickAt(720 + Between(-120, 60), 470 + Between(-80, 60), MOUSE_LEFT);
         }
         if (Chance(0.04)) ClickAt(Between(0, 899), Between(0, 599), Chance(0.25) ? MOUSE_RIGHT : MOUSE_LEFT);
-        if (Chance(0.005)) d.Press(KEY_LEFT), d.Press(KEY_RIGHT);  // chords too
+        if (Chance(0.005)) {  // chords too, held until a tap of either key lets go
+            for (int key : {KEY_LEFT, KEY_RIGHT}) {
+                if (!releasedNow.count(key)) d.Press(key);
+            }
+        }
     }
 
     void ReleaseExpired() {
@@ -95,29 +104,39 @@ private:
             if (--it->second <= 0) {
                 if (it->first < 0) d.ReleaseMouse(-it->first);
                 else d.Release(it->first);
+                releasedNow.insert(it->first);
                 it = held.erase(it);
             } else {
                 ++it;
             }
         }
     }
+    // A key let go this frame stays up for the frame: a press and a release
+    // between the same two frames is a quick tap of its own, which this player
+    // does not make.
     void HoldKey(int key) {
+        const int frames = Between(1, 90);
+        if (releasedNow.count(key)) return;
         d.Press(key);
-        held.push_back({key, Between(1, 90)});
+        held.push_back({key, frames});
     }
     void TapKey(int key) {
+        if (releasedNow.count(key)) return;
         d.Press(key);
         held.push_back({key, 1});
     }
     void ClickAt(int x, int y, int button) {
         d.MoveMouse(x, y);
+        const int frames = Between(1, 40);
+        if (releasedNow.count(-button)) return;
         d.PressMouse(button);
-        held.push_back({-button, Between(1, 40)});
+        held.push_back({-button, frames});
     }
     void ReleaseAll() {
         for (auto& [code, frames] : held) {
             if (code < 0) d.ReleaseMouse(-code);
             else d.Release(code);
+            releasedNow.insert(code);
         }
         held.clear();
     }
@@ -144,8 +163,9 @@ private:
     int lastForm = -1;
     int framesHere = 0;
     int stayFor = 0;
-    std::vector<std::pair<int, int>> held;
-    std::map<int, int> visits;  // key (or -button) and frames left
+    std::vector<std::pair<int, int>> held;  // key (or -button) and frames left
+    std::set<int> releasedNow;              // let go in this frame's Act
+    std::map<int, int> visits;
 };
 
 }  // namespace
@@ -159,9 +179,11 @@ int main(int argc, char** argv) {
     long frames = 300000;
     long rssSlackMiB = 32;  // growth allowed after the first quarter
     std::uint32_t seed = std::random_device{}();
+    const char* fingerprintPath = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::atol(argv[i + 1]);
         if (!std::strcmp(argv[i], "--rss-slack-mib")) rssSlackMiB = std::atol(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--fingerprints")) fingerprintPath = argv[i + 1];
         if (!std::strcmp(argv[i], "--seed")) seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -179,6 +201,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         RestlessPlayer player(driver, seed);
+        std::FILE* fingerprints = nullptr;
+        if (fingerprintPath) {
+            fingerprints = std::fopen(fingerprintPath, "w");
+            if (!fingerprints) {
+                std::fprintf(stderr, "soak: cannot write %s\n", fingerprintPath);
+                return 1;
+            }
+            kit_test::StartDrawLog();
+        }
         int menuFrames = 0;
         for (long f = 0; f < frames; ++f) {
             player.Act();
@@ -188,6 +219,10 @@ int main(int argc, char** argv) {
             }
             const int form = driver.Current();
             visited.insert(form);
+            if (fingerprints) {
+                std::fprintf(fingerprints, "%ld %d %016llx\n", f, form,
+                             static_cast<unsigned long long>(kit_test::Fingerprint(kit_test::TakeDrawLog())));
+            }
             const int bodies = driver.BodiesBesidesGround();
             peakBodies = std::max<long>(peakBodies, bodies);
             // On the main menu the world holds exactly its twenty bodies: anything
@@ -206,6 +241,7 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
+        if (fingerprints) std::fclose(fingerprints);
         const long endKiB = ResidentKiB();
         std::printf("soak: rss after a quarter %ld KiB, at the end %ld KiB; peak bodies %ld\n",
                     baselineKiB, endKiB, peakBodies);
