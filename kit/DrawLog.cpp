@@ -24,6 +24,7 @@ const char* KindName(kit_test::DrawKind kind) {
         case kit_test::DrawKind::Clip: return "clip";
         case kit_test::DrawKind::Capture: return "capture";
         case kit_test::DrawKind::Present: return "present";
+        case kit_test::DrawKind::Dim: return "dim";
     }
     return "?";
 }
@@ -107,6 +108,9 @@ std::string Describe(const DrawCall& call) {
             break;
         case DrawKind::Present:
             std::snprintf(line, sizeof line, "present");
+            break;
+        case DrawKind::Dim:
+            std::snprintf(line, sizeof line, "dim, opacity %d of 255", call.size);
             break;
     }
     return line;

@@ -16,6 +16,7 @@ enum class DrawKind {
     Clip,     // SetClipRect (as the game asked, before cutting to the screen)
     Capture,  // CaptureScreenToImage
     Present,  // PresentScreen or DelayMs: what was drawn so far is shown
+    Dim,      // the whole screen darkened: colour black, size the opacity 0..255
 };
 
 enum class PictureMode { Plain, Stretched, Rotated };

@@ -72,20 +72,20 @@ void FreeSpase::BuildFloor(PhysicsWorld& world) {
     ++nextBodyId;
 }
 
-void FreeSpase::ReadLaunch(const KeyState& keys) {
+void FreeSpase::ReadLaunch(const InputRecord& input) {
     // First match wins when several arrows are held.
-    if (keys.Held(GK_UP)) {
+    if (input.Held(KEY_UP)) {
         launchDir = LAUNCH_UP;
-    } else if (keys.Held(GK_RIGHT)) {
+    } else if (input.Held(KEY_RIGHT)) {
         launchDir = LAUNCH_RIGHT;
-    } else if (keys.Held(GK_DOWN)) {
+    } else if (input.Held(KEY_DOWN)) {
         launchDir = LAUNCH_DOWN;
-    } else if (keys.Held(GK_LEFT)) {
+    } else if (input.Held(KEY_LEFT)) {
         launchDir = LAUNCH_LEFT;
     } else {
         launchDir = LAUNCH_NONE;
     }
-    spinTorque = keys.Held(GK_SPACE) ? kSpinTorque : 0;
+    spinTorque = input.Held(KEY_SPACE) ? kSpinTorque : 0;
     launchX = kLaunches[launchDir].x;
     launchY = kLaunches[launchDir].y;
 }
@@ -156,7 +156,7 @@ void FreeSpase::TearDown(PhysicsWorld& world, bool keepPanelClosed) {
     yoyoHeld = false;
 }
 
-int FreeSpase::Update(PhysicsWorld& world, KeyState keys) {
+int FreeSpase::Update(PhysicsWorld& world, const InputRecord& input) {
     music.KeepPlaying(1000);
     if (!built) {
         actionIndex = SMALL_BOX;
@@ -165,7 +165,7 @@ int FreeSpase::Update(PhysicsWorld& world, KeyState keys) {
     }
     if (nextBodyId >= kIdLimit) canPlace = false;
 
-    ReadLaunch(keys);
+    ReadLaunch(input);
 
     if (leftClicked && !showHelp) {
         if (actionIndex == EXPLOSION) {
@@ -183,14 +183,17 @@ int FreeSpase::Update(PhysicsWorld& world, KeyState keys) {
     } else {
         yoyoHeld = false;
     }
-    if (actionIndex == YOYO && canPlace) world.DragWithMouse(yoyoId, kYoyoMaxForce, yoyoHeld);
+    // The string pulls toward where the cursor is in this pass, not at the last click sample.
+    if (actionIndex == YOYO && canPlace)
+        world.DragWithMouse(yoyoId, kYoyoMaxForce, yoyoHeld, input.MouseX(), input.MouseY());
 
     if (rightClicked) actionIndex = (actionIndex + 1) % ACTION_COUNT;
-    if (showHelp && keys.Pressed(GK_SPACE)) showHelp = false;
+    if (showHelp && input.Pressed(KEY_SPACE)) showHelp = false;
 
-    const int result = keys.Pressed(GK_BACK) ? FORM_MAIN_MENU : FORM_STAY;
-    const bool clearPressed = keys.Pressed(GK_ENTER) && !showHelp;
-    if (result == FORM_MAIN_MENU || clearPressed) TearDown(world, keys.Pressed(GK_ENTER));
+    leavingForMainMenu = input.Pressed(KEY_BACK);
+    const int result = leavingForMainMenu ? FORM_MAIN_MENU : FORM_STAY;
+    const bool clearPressed = input.Pressed(KEY_RETURN) && !showHelp;
+    if (result == FORM_MAIN_MENU || clearPressed) TearDown(world, input.Pressed(KEY_RETURN));
     return result;
 }
 
@@ -236,7 +239,7 @@ void FreeSpase::DrawHelpPanel() {
     DrawTextFormatted(5, 5, textColor, "%s", "Spaseキー:説明終了");
 }
 
-void FreeSpase::Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) {
+void FreeSpase::Draw(PhysicsWorld& world, Wiper& transition) {
     DrawImage(0, 0, backgroundPicture, false);
     world.DrawBodies();
     if (!showHelp) DrawControls(world);
@@ -247,7 +250,7 @@ void FreeSpase::Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) {
         DrawTextFormatted(100, 255, olive, "%s", "エンターキーでリセットできます。");
     }
     if (showHelp) DrawHelpPanel();
-    if (keys.Pressed(GK_BACK)) {
+    if (leavingForMainMenu) {
         PlayBlindTo(transition, "picture\\menu\\menu_back.bmp");
         music.Stop();
     }

@@ -8,8 +8,8 @@
 class FreeSpase : public WindowForm {
 public:
     FreeSpase();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
+    void Draw(PhysicsWorld& world, Wiper& transition) override;
     void LoadResources() override;
 
     // What the left button does, chosen with the right button.
@@ -43,6 +43,7 @@ public:
     bool floorPictureLoaded = false;
 
     bool showHelp = true;
+    bool leavingForMainMenu = false;  // this pass's Update chose the main menu
     int actionIndex = SMALL_BOX;
     int launchDir = LAUNCH_NONE;
     float launchX = 0;
@@ -60,7 +61,7 @@ public:
 
 private:
     void BuildFloor(PhysicsWorld& world);
-    void ReadLaunch(const KeyState& keys);
+    void ReadLaunch(const InputRecord& input);
     void Place(PhysicsWorld& world);
     void PushAllFrom(PhysicsWorld& world, float strength, int reach);
     void ToggleGravity(PhysicsWorld& world);

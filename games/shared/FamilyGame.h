@@ -59,7 +59,7 @@ protected:
     // Enter retries (the level is built afresh next frame) and BackSpace leaves for the
     // family's level-select; either clears the scene and the attempt. Returns the
     // level's Update result.
-    int RetryOrLeave(PhysicsWorld& world, const KeyState& keys, int levelSelectForm);
+    int RetryOrLeave(PhysicsWorld& world, const InputRecord& input, int levelSelectForm);
     // The family's own attempt state, put back when an attempt ends.
     virtual void ResetAttempt() {}
     // The keys of an attempt, in the corner.

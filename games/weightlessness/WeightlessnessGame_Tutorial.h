@@ -7,7 +7,7 @@
 class WeightlessnessGame_Tutorial : public TutorialScreen<WeightlessnessGame> {
 public:
     WeightlessnessGame_Tutorial();
-    int Update(PhysicsWorld& world, KeyState keys) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
 
     // The thrust works while this is set: from page 2 to the first frame of page 7.
     static inline bool controlsEnabled = false;
