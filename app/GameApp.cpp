@@ -80,8 +80,6 @@ bool GameApp::RecordTo(const std::string& path, std::string* error) {
     auto writer = std::make_unique<ReplayWriter>();
     if (!writer->Open(path, header, error)) return false;
     recording = std::move(writer);
-    // The numbers start from the seed with the first recorded pass, whatever start-up drew.
-    SeedRandomNumbers(seed);
     return true;
 }
 
@@ -172,6 +170,8 @@ bool GameApp::RunFrame() {
         return true;
     }
 
+    // A recorded or replayed game draws its numbers from the seed on, whatever start-up drew.
+    if (frames == 0 && (recording || replay)) SeedRandomNumbers(seed);
     const InputState state = NextState(live);
     input = InputRecord(input, state);
     if (recording) recording->AddPass(state);

@@ -33,7 +33,8 @@ public:
     // The seed of the game's random numbers; a recording keeps it.
     void SetSeed(std::uint32_t seed);
     // Before the first pass: keep every pass's input in a file (see ReplayFile.h),
-    // starting from the screen that is current now. false with *error set if the
+    // starting from the screen that is current now (the opening demo unless a test
+    // chose another). false with *error set if the
     // file cannot be made.
     bool RecordTo(const std::string& path, std::string* error);
     // Ends the recording; false with *error set if it could not be written whole.

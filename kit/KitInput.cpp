@@ -200,32 +200,46 @@ int SetMuteListener(void (*listener)(bool muted)) {
 InputState TakeInputState() {
     Session& s = S();
     InputState& state = s.input;
-    std::uint16_t keysChanged = 0;
+    std::uint16_t keysChanged = 0, keysWaiting = 0;
     std::uint8_t buttonsChanged = 0;
-    while (!s.pendingInput.empty()) {
-        const QueuedInput& input = s.pendingInput.front();
+    // Once a button's second change waits, the cursor waits with it: a click is
+    // seen where it happened. Keys wait each on their own.
+    bool pointerWaiting = false;
+    std::deque<QueuedInput> waiting;
+    for (const QueuedInput& input : s.pendingInput) {
         if (input.kind == QueuedInput::Kind::Key) {
             const bool held = (state.keysHeld & input.keyBit) != 0;
-            if (held != input.down) {
-                if (keysChanged & input.keyBit) break;  // its second change: the next pass's
+            if (keysWaiting & input.keyBit) {
+                waiting.push_back(input);
+            } else if (held != input.down && (keysChanged & input.keyBit)) {
+                keysWaiting |= input.keyBit;  // its second change: the next pass's
+                waiting.push_back(input);
+            } else if (held != input.down) {
                 keysChanged |= input.keyBit;
                 state.keysHeld ^= input.keyBit;
             }
-        } else if (input.kind == QueuedInput::Kind::Button) {
+            continue;
+        }
+        if (pointerWaiting) {
+            waiting.push_back(input);
+            continue;
+        }
+        if (input.kind == QueuedInput::Kind::Button) {
             const bool held = (state.buttonsHeld & input.buttonBit) != 0;
+            if (held != input.down && (buttonsChanged & input.buttonBit)) {
+                pointerWaiting = true;
+                waiting.push_back(input);
+                continue;
+            }
             if (held != input.down) {
-                if (buttonsChanged & input.buttonBit) break;
                 buttonsChanged |= input.buttonBit;
                 state.buttonsHeld ^= input.buttonBit;
             }
-            state.mouseX = input.x;
-            state.mouseY = input.y;
-        } else {
-            state.mouseX = input.x;
-            state.mouseY = input.y;
         }
-        s.pendingInput.pop_front();
+        state.mouseX = input.x;
+        state.mouseY = input.y;
     }
+    s.pendingInput.swap(waiting);
     return state;
 }
 

@@ -7,7 +7,8 @@
 
 // The input for the next pass: the events since the last call applied in order,
 // except that no key or button changes twice in one pass; a second change waits
-// for the next call. So a press and release between two passes are both seen.
+// for the next call (and a button's takes the cursor's later moves with it). So a
+// press and release between two passes are both seen, each in its own pass.
 InputState TakeInputState();
 
 // What the window asks of the loop besides input, since the last call.

@@ -2,8 +2,8 @@
 
 PlayDriver::PlayDriver(std::uint32_t seed) {
     kit_test::SetPacing(false);
-    kit_test::SeedRandom(seed);
     app = new GameApp();
+    app->SetSeed(seed);
     running = app->Start() == 0;
 }
 

@@ -3,9 +3,13 @@
 // controls. Fails (exit 1) when bodies pile up between screens or memory grows.
 //
 //   soak [--frames N] [--seed S] [--rss-slack-mib M] [--fingerprints FILE]
+//   soak --replay FILE
 //
 // --fingerprints writes one line per frame: the screen and a hash of everything
-// drawn in it, so that two builds can be shown to play the same game.
+// drawn in it, so that two builds can be shown to play the same game. Every run
+// is recorded; when it finds a fault it keeps the recording and names it, and
+// --replay plays such a file (or one the game kept with --record) as fast as it
+// can and names the first step that played differently.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/ReplayFile.h"
 #include "kit/DrawLog.h"
 #include "tools/driver/PlayDriver.h"
 
@@ -175,19 +180,50 @@ private:
 // reporting "unknown module".
 extern "C" int dlclose(void*) { return 0; }
 
+namespace {
+int Replay(const char* path) {
+    std::string why;
+    auto replay = ReplayReader::Load(path, kFormCount, &why);
+    if (!replay) {
+        std::fprintf(stderr, "soak: replay %s: %s\n", path, why.c_str());
+        return 1;
+    }
+    const long passes = replay->Passes();
+    PlayDriver driver(replay->Header().seed);
+    if (!driver.Started()) {
+        std::fprintf(stderr, "soak: the game did not start: %s\n", KitError());
+        return 1;
+    }
+    driver.App().ReplayFrom(std::move(*replay));
+    while (driver.Frames(1)) {
+    }
+    const long different = driver.App().FirstDifferentStep();
+    if (different) {
+        std::fprintf(stderr, "soak: replay %s: step %ld played differently from the recording\n", path, different);
+        return 1;
+    }
+    std::printf("soak: replay %s: %ld steps played as recorded, on screen %d at the end\n", path, passes,
+                driver.Current());
+    return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     long frames = 300000;
     long rssSlackMiB = 32;  // growth allowed after the first quarter
     std::uint32_t seed = std::random_device{}();
     const char* fingerprintPath = nullptr;
+    const char* replayPath = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::atol(argv[i + 1]);
         if (!std::strcmp(argv[i], "--rss-slack-mib")) rssSlackMiB = std::atol(argv[i + 1]);
         if (!std::strcmp(argv[i], "--fingerprints")) fingerprintPath = argv[i + 1];
+        if (!std::strcmp(argv[i], "--replay")) replayPath = argv[i + 1];
         if (!std::strcmp(argv[i], "--seed")) seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (replayPath) return Replay(replayPath);
     std::printf("soak: %ld frames, seed %u (repeat with --seed %u)\n", frames, seed, seed);
     std::fflush(stdout);
 
@@ -201,6 +237,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         RestlessPlayer player(driver, seed);
+        // The whole run is recorded, so that a fault it finds can be played again.
+        const std::string replayName = "soak-" + std::to_string(seed) + ".replay";
+        std::string why;
+        if (!driver.App().RecordTo(replayName, &why)) {
+            std::fprintf(stderr, "soak: %s\n", why.c_str());
+            return 1;
+        }
         std::FILE* fingerprints = nullptr;
         if (fingerprintPath) {
             fingerprints = std::fopen(fingerprintPath, "w");
@@ -242,6 +285,7 @@ int main(int argc, char** argv) {
             }
         }
         if (fingerprints) std::fclose(fingerprints);
+        if (!driver.App().FinishRecording(&why)) std::fprintf(stderr, "soak: %s\n", why.c_str());
         const long endKiB = ResidentKiB();
         std::printf("soak: rss after a quarter %ld KiB, at the end %ld KiB; peak bodies %ld\n",
                     baselineKiB, endKiB, peakBodies);
@@ -259,10 +303,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: only %zu of %d screens reached\n", visited.size(), kFormCount);
         ++failures;
     }
+    const std::string replayName = "soak-" + std::to_string(seed) + ".replay";
     if (failures) {
-        std::fprintf(stderr, "soak: %d failures (seed %u)\n", failures, seed);
+        std::fprintf(stderr, "soak: %d failures (seed %u); play them again with: soak --replay %s\n", failures, seed,
+                     replayName.c_str());
         return 1;
     }
+    std::remove(replayName.c_str());
     std::printf("soak: passed\n");
     return 0;
 }
