@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "games/rolling/RollingGame_Level2.h"
@@ -217,15 +218,25 @@ TEST(RollingLevelTwoByKeys, AScreenReadingPlanOfTapsWinsForMostPlayersAndLeftAlo
     constexpr int kFrameLimit = 3000;  // 50 seconds of play
     int wins = 0;
     std::string outcomes;
+    // GAME_RECORD_REPLAYS names a folder to keep the first style's game in (see
+    // recorded_games_test.cpp).
+    const char* recordInto = std::getenv("GAME_RECORD_REPLAYS");
     for (const auto& style : styles) {
         GameHarness h;
         h.GoTo(FORM_ROLLING_LEVEL2);
+        std::string why;
+        if (recordInto && &style == &styles[0])
+            EXPECT_TRUE(h.App().RecordTo(std::string(recordInto) + "/rolling-level2-win.replay", &why)) << why;
         h.Tap(KEY_RETURN);
         ScreenReadingPlayer player(style);
         std::string plate;
         int frame = 0;
         for (; frame < kFrameLimit && plate.empty(); ++frame) plate = player.Frame(h);
         player.ReleaseKeys(h);
+        if (recordInto && &style == &styles[0]) {
+            h.Frames(30);
+            EXPECT_TRUE(h.App().FinishRecording(&why)) << why;
+        }
         if (plate == "くりあ") ++wins;
         outcomes += "a tap every " + std::to_string(style.tapEvery) + " frames, far point " +
                     std::to_string(static_cast<int>(style.farSide)) + ": " +
