@@ -127,6 +127,8 @@ TEST(Pause, AClickGoesOnAndIsNotAlsoAClickOnTheGame) {
     h.ReleaseMouse(MOUSE_LEFT);
     h.Frames(10);
     EXPECT_FALSE(h.App().Paused());
+    // A chosen button leads on after a moment: give it far longer than that.
+    h.Frames(150);
     EXPECT_EQ(h.Current(), FORM_MAIN_MENU) << "the click that ended the pause opened a game";
     // The next click is the game's again.
     h.ClickAt(200, 200);
