@@ -35,6 +35,26 @@ std::string ProgramName(int argc, char** argv) {
     return fs::path(argv[0]).filename().string();
 }
 
+// The running program's own path, empty without /proc.
+fs::path Executable() {
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) executable.clear();
+    return executable;
+}
+
+// The installed data folders this copy of the program looks in, for the help: the
+// one beside its bin/ folder (a package unpacked anywhere), then the one the build
+// was configured for.
+std::string InstalledDataFolders() {
+    const std::string configured = std::string("and in ") + GAME_DATA_INSTALLED;
+    const fs::path executable = Executable();
+    if (executable.empty() || !*GAME_DATA_RELATIVE) return configured;
+    const fs::path beside = (executable.parent_path() / GAME_DATA_RELATIVE).lexically_normal();
+    if (beside == GAME_DATA_INSTALLED) return configured;
+    return "in " + beside.string() + " " + configured;
+}
+
 void PrintHelp(const std::string& name) {
     std::printf(
         "Usage: %s [--help] [--version] [--record FILE | --replay FILE]\n"
@@ -43,17 +63,16 @@ void PrintHelp(const std::string& name) {
         "  --record FILE  keep everything the player does in FILE, to be replayed later\n"
         "  --replay FILE  play a game kept with --record; says whether it played the same\n"
         "The game's picture and sound folders are looked for in the working folder, beside\n"
-        "the program, and in %s.\n",
-        name.c_str(), GAME_DATA_INSTALLED);
+        "the program, %s.\n",
+        name.c_str(), InstalledDataFolders().c_str());
 }
 
 // The working folder, the executable's path and the data folders the build knows of.
 std::vector<fs::path> PlacesToLook() {
     std::error_code error;
     const fs::path working = fs::current_path(error);
-    fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error) executable.clear();  // no /proc: the working folder and the installed folder remain
-    return DataFolderCandidates(working, executable, GAME_DATA_RELATIVE, GAME_DATA_INSTALLED);
+    // No /proc: the working folder and the installed folder remain.
+    return DataFolderCandidates(working, Executable(), GAME_DATA_RELATIVE, GAME_DATA_INSTALLED);
 }
 
 }  // namespace

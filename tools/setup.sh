@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages (only what is missing),
 # then configures and builds it in Release into build/.
-# Usage: tools/setup.sh [play|test]
+# Usage: tools/setup.sh [play|test] [packages|build]
+#   (the second word does only that half; test.sh runs them apart)
 set -euo pipefail
 mode=${1:-play}
+part=${2:-all}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake pkg-config
@@ -11,20 +13,26 @@ packages=(build-essential cmake pkg-config
   libfontconfig-dev fonts-ipafont-gothic
   libcairo2-dev libpango1.0-dev libmp3lame-dev libjpeg-dev)
 if [ "$mode" = test ]; then
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick openbox bc)
+  # The package tests: cpack's Depends (dpkg-shlibdeps), lintian, the metadata
+  # and desktop entry validators, and man for the manual page.
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick openbox bc
+    dpkg-dev lintian appstream desktop-file-utils man-db file)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
+install_missing() {
+  local missing=() p sudo=""
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "Installing: ${missing[*]}"
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+}
+
+[ "$part" = build ] || install_missing
+[ "$part" = packages ] && exit 0
 
 tests=OFF
 [ "$mode" = test ] && tests=ON

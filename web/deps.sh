@@ -49,6 +49,10 @@ unpack() {
 }
 
 export NODE_PATH=/usr/share/nodejs
+# Debian's emcc is a Python program, started for every file and every configure
+# check: Debian's own Python starts it three times faster than a version
+# manager's shim found first on PATH.
+[ -x /usr/bin/python3 ] && export EMSDK_PYTHON=${EMSDK_PYTHON:-/usr/bin/python3}
 jobs=${WEB_JOBS:-2}
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"
   -DBUILD_SHARED_LIBS=OFF -DCMAKE_FIND_ROOT_PATH="$prefix")
@@ -59,15 +63,31 @@ build() {
   [ -f "$work/$name.done" ] && return 0
   echo "== building $name for the browser"
   rm -rf "$work/build-$name"
+  local start=$SECONDS
   emcmake cmake -S "$src" -B "$work/build-$name" "${common[@]}" "$@" >"$work/$name.log" 2>&1 ||
     { tail -30 "$work/$name.log"; exit 1; }
+  local configured=$SECONDS
   cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
   cmake --install "$work/build-$name" >>"$work/$name.log" 2>&1 || { tail -30 "$work/$name.log"; exit 1; }
+  echo "   $name: configure $((configured - start)) s, build $((SECONDS - configured)) s"
   touch "$work/$name.done"
 }
 
 sdl_cflags="-I$prefix/include/SDL2"
-build sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+# SDL2 with what the game uses: video, render, events, timers, audio, files and
+# the joystick and game controller (for pads); no haptic, sensor, power, locale,
+# HIDAPI or URL opening, and none of the drivers that draw or play nowhere.
+# Its configure step compiles and links about 160 test programs; for the SDL2
+# and Emscripten it was written down for, the answers come from web/checks.
+sdl_src=$(unpack libsdl2)
+sdl_version=$(basename "$(ls "$work/src"/libsdl2_*.dsc | head -1)" .dsc)
+sdl_checks="$(cd "$(dirname "$0")" && pwd)/checks/sdl2_${sdl_version#libsdl2_}_emcc-$(emcc -dumpversion).cmake"
+sdl_seed=()
+[ -f "$sdl_checks" ] && sdl_seed=(-C "$sdl_checks")
+build sdl2 "$sdl_src" "${sdl_seed[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_HIDAPI=OFF \
+  -DSDL_DUMMYVIDEO=OFF -DSDL_OFFSCREEN=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
+  -DSDL2_DISABLE_SDL2MAIN=ON -DSDL2_DISABLE_UNINSTALL=ON
 build box2d "$(unpack box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 build freetype "$(unpack freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
