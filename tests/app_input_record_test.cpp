@@ -240,6 +240,24 @@ TEST_F(ReplayTest, AGameThatPlaysDifferentlyNamesTheFirstStepThatDiffers) {
     EXPECT_EQ(h.App().FirstDifferentStep(), 60) << "the first fingerprint after the change is at step 60";
 }
 
+// A busy minute: the cursor moves every pass and keys and buttons come and go.
+class BusyMinute {
+public:
+    InputState Next(int pass) {
+        rng = rng * 1664525u + 1013904223u;
+        state.mouseX = 450 + static_cast<int>(rng >> 24) - 128;
+        state.mouseY = 300 + static_cast<int>((rng >> 16) & 0xFF) - 128;
+        if (pass % 7 == 0) state.keysHeld ^= RecordedKeyBit(KEY_LEFT);
+        if (pass % 11 == 0) state.buttonsHeld ^= MOUSE_LEFT;
+        return state;
+    }
+    std::uint32_t Fingerprint() const { return rng; }
+
+private:
+    std::uint32_t rng = 1;
+    InputState state;
+};
+
 TEST_F(ReplayTest, IdlePlayIsSmallAndBusyPlayStaysCompact) {
     ReplayHeader header;
     header.gameVersion = "1.0.0";
@@ -247,20 +265,13 @@ TEST_F(ReplayTest, IdlePlayIsSmallAndBusyPlayStaysCompact) {
     std::string why;
     ASSERT_TRUE(idle.Open(File("idle.replay"), header, &why)) << why;
     ASSERT_TRUE(busy.Open(File("busy.replay"), header, &why)) << why;
-    InputState still, moving;
-    std::uint32_t rng = 1;
+    BusyMinute written;
     for (int pass = 0; pass < 60 * 60; ++pass) {
-        idle.AddPass(still);
-        // Busy: the cursor moves every pass and keys come and go.
-        rng = rng * 1664525u + 1013904223u;
-        moving.mouseX = 450 + static_cast<int>(rng >> 24) - 128;
-        moving.mouseY = 300 + static_cast<int>((rng >> 16) & 0xFF) - 128;
-        if (pass % 7 == 0) moving.keysHeld ^= RecordedKeyBit(KEY_LEFT);
-        if (pass % 11 == 0) moving.buttonsHeld ^= MOUSE_LEFT;
-        busy.AddPass(moving);
+        idle.AddPass(InputState());
+        busy.AddPass(written.Next(pass));
         if ((pass + 1) % kFingerprintEvery == 0) {
             idle.AddFingerprint(static_cast<std::uint32_t>(pass * 2654435761u));
-            busy.AddFingerprint(rng);
+            busy.AddFingerprint(written.Fingerprint());
         }
     }
     ASSERT_TRUE(idle.Finish(&why)) << why;
@@ -272,16 +283,10 @@ TEST_F(ReplayTest, IdlePlayIsSmallAndBusyPlayStaysCompact) {
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(read->Passes(), 3600);
     // Read back pass by pass, the busy minute is exactly what went in.
-    moving = InputState();
-    rng = 1;
+    BusyMinute expected;
     for (int pass = 0; pass < 60 * 60; ++pass) {
-        rng = rng * 1664525u + 1013904223u;
-        moving.mouseX = 450 + static_cast<int>(rng >> 24) - 128;
-        moving.mouseY = 300 + static_cast<int>((rng >> 16) & 0xFF) - 128;
-        if (pass % 7 == 0) moving.keysHeld ^= RecordedKeyBit(KEY_LEFT);
-        if (pass % 11 == 0) moving.buttonsHeld ^= MOUSE_LEFT;
-        ASSERT_EQ(read->StateAt(pass), moving) << "pass " << pass;
-        if ((pass + 1) % kFingerprintEvery == 0) ASSERT_EQ(read->FingerprintAfter(pass), rng);
+        ASSERT_EQ(read->StateAt(pass), expected.Next(pass)) << "pass " << pass;
+        if ((pass + 1) % kFingerprintEvery == 0) ASSERT_EQ(read->FingerprintAfter(pass), expected.Fingerprint());
         else ASSERT_FALSE(read->FingerprintAfter(pass));
     }
 }
