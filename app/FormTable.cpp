@@ -20,7 +20,7 @@
 #include "games/weightlessness/WeightlessnessGame_Level2.h"
 #include "games/weightlessness/WeightlessnessGame_Level3.h"
 #include "games/weightlessness/WeightlessnessGame_Level4.h"
-#include "games/freespace/FreeSpase.h"
+#include "games/freespace/Sandbox.h"
 
 std::array<std::unique_ptr<WindowForm>, kFormCount> MakeForms() {
     std::array<std::unique_ptr<WindowForm>, kFormCount> forms = {
@@ -44,7 +44,7 @@ std::array<std::unique_ptr<WindowForm>, kFormCount> MakeForms() {
         std::make_unique<WeightlessnessGame_Level2>(),
         std::make_unique<WeightlessnessGame_Level3>(),
         std::make_unique<WeightlessnessGame_Level4>(),
-        std::make_unique<FreeSpase>(),
+        std::make_unique<Sandbox>(),
     };
     static_assert(std::tuple_size_v<decltype(forms)> == kFormCount);
     return forms;

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "games/freespace/FreeSpase.h"
+#include "games/freespace/Sandbox.h"
 #include "tools/driver/PlayDriver.h"
 
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the measured frames
@@ -78,7 +78,7 @@ void SetUpBusiestMoment(PlayDriver& d, int caseId) {
             FillSandbox(d);
             // Right clicks step through the actions to the pull, which is then held
             // at the centre for the whole measurement: every crate flies together.
-            for (int i = 0; i < FreeSpase::PULL; ++i) d.Click(450, 300, MOUSE_RIGHT, 1);
+            for (int i = 0; i < Sandbox::PULL; ++i) d.Click(450, 300, MOUSE_RIGHT, 1);
             d.MoveMouse(450, 300);
             d.PressMouse(MOUSE_LEFT);
             break;

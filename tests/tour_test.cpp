@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "games/freespace/Sandbox.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -142,16 +143,17 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
     // Sandbox: close the panel, place things, blow them up, switch gravity off and leave.
     ChooseOnMainMenu(700, 470, FORM_FREE_SPACE);
     Tap(KEY_SPACE);
-    for (int i = 0; i < 7; ++i) {
+    // Every placing action up to the explosion, one each.
+    for (int i = 0; i < Sandbox::EXPLOSION; ++i) {
         h.Click(150 + 90 * i, 200);
         h.Frames(10);
         h.Click(450, 300, MOUSE_RIGHT);
     }
     h.Frames(30);
-    h.Click(450, 450);  // action 7: the explosion
+    h.Click(450, 450);  // the explosion
     h.Frames(30);
-    for (int i = 0; i < 3; ++i) h.Click(450, 300, MOUSE_RIGHT);
-    h.Click(450, 300);  // action 10: gravity off
+    for (int i = Sandbox::EXPLOSION; i < Sandbox::GRAVITY; ++i) h.Click(450, 300, MOUSE_RIGHT);
+    h.Click(450, 300);  // gravity off
     h.Frames(30);
     h.World().GetGravity(&gx, &gy);
     EXPECT_FLOAT_EQ(gy, 0.0f);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "games/freespace/FreeSpase.h"
+#include "games/freespace/Sandbox.h"
 #include "tools/driver/PlayDriver.h"
 #include "tools/shots/ScreenCompare.h"
 
