@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/FormTable.h"
 #include "kit/Kit.h"
 #include "kit/KitLoop.h"
 
@@ -21,11 +20,10 @@ constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
 bool EscapeHeld(const InputState& state) { return (state.keysHeld & RecordedKeyBit(KEY_ESCAPE)) != 0; }
 }  // namespace
 
-GameApp::GameApp() {
+GameApp::GameApp(Screens screens) : forms(std::move(screens)) {
     physics = std::make_unique<PhysicsWorld>(0.0f, 9.8f, kScreenWidth, kScreenHeight);
     physics->SetScale(0.1f, 30);  // 300 pixels to the metre
     transition.Configure(kScreenWidth, kScreenHeight, 20, 30);
-    forms = MakeForms();
     currentForm = forms[0].get();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The application: owns the physics world, the transition and the 21 screens, and
+// The application: owns the physics world, the transition and the screens, and
 // runs the frame loop. Each pass takes one input record (from the window, or from a
 // recording being replayed), steps the world once and hands the record to the
 // current screen; a recording keeps every pass's record.
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/ReplayFile.h"
+#include "app/ScreenRow.h"
 #include "app/Transition.h"
 #include "app/WindowForm.h"
 #include "kit/InputRecord.h"
@@ -17,7 +18,8 @@
 
 class GameApp {
 public:
-    GameApp();
+    // Takes every screen, made (see screens/ScreenTable.h).
+    explicit GameApp(Screens screens);
     ~GameApp();
 
     // Start-up, frame loop, shut-down. 0 after a normal end, -1 if the kit failed to start.
@@ -79,7 +81,7 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     LateralBlind transition;
     WindowForm* currentForm = nullptr;
-    std::array<std::unique_ptr<WindowForm>, kFormCount> forms;
+    Screens forms;
     int sharedCaptureImage = -1;
     long frames = 0;
     std::uint32_t seed = 0;

@@ -15,6 +15,7 @@
 #include "app/GameApp.h"
 #include "app/ReplayFile.h"
 #include "kit/Kit.h"
+#include "screens/ScreenTable.h"
 
 #ifndef GAME_VERSION
 #define GAME_VERSION "0"
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
     int result = 0;
     long differentStep = 0;
     {
-        GameApp app;
+        GameApp app(MakeScreens());
         app.SetSeed(std::random_device{}());
         std::string why;
         if (!recordPath.empty() && !app.RecordTo(recordPath, &why)) {

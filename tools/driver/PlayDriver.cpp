@@ -1,8 +1,10 @@
 #include "tools/driver/PlayDriver.h"
 
+#include "screens/ScreenTable.h"
+
 PlayDriver::PlayDriver(std::uint32_t seed) {
     kit_test::SetPacing(false);
-    app = new GameApp();
+    app = new GameApp(MakeScreens());
     app->SetSeed(seed);
     running = app->Start() == 0;
 }

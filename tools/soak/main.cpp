@@ -21,6 +21,7 @@
 
 #include "app/ReplayFile.h"
 #include "kit/DrawLog.h"
+#include "screens/ScreenTable.h"
 #include "tools/driver/PlayDriver.h"
 
 namespace {
@@ -34,19 +35,35 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-struct ButtonCentre {
+// The main menu's buttons, and the screen each leads to.
+struct MenuButton {
     int x, y;
+    Family family;
+    ScreenKind leadsTo;
 };
-constexpr ButtonCentre kMenuButtons[] = {{200, 200}, {700, 200}, {200, 470}, {700, 470}};
+constexpr MenuButton kMenuButtons[] = {
+    {200, 200, Family::Demolition, ScreenKind::LevelSelect},
+    {700, 200, Family::Rolling, ScreenKind::LevelSelect},
+    {200, 470, Family::Weightlessness, ScreenKind::LevelSelect},
+    {700, 470, Family::Sandbox, ScreenKind::FreePlay},
+};
+// A level-select's keys: its levels in order, then its tutorial.
 constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T};
 constexpr int kPlayKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE};
 
-bool IsLevelSelect(int form) {
-    return form == FORM_BREAKER_MENU || form == FORM_ROLLING_MENU || form == FORM_WEIGHTLESS_MENU;
+bool IsKind(int form, ScreenKind kind) { return ScreenRowOf(form).kind == kind; }
+
+std::vector<int> MenuTargets() {
+    std::vector<int> targets;
+    for (const MenuButton& button : kMenuButtons) targets.push_back(ScreensOf(button.family, button.leadsTo).front());
+    return targets;
 }
-bool IsTutorial(int form) {
-    return form == FORM_BREAKER_TUTORIAL || form == FORM_ROLLING_TUTORIAL ||
-           form == FORM_WEIGHTLESS_TUTORIAL;
+// What a level-select leads to, in the order of kLevelKeys.
+std::vector<int> LevelSelectTargets(int form) {
+    const Family family = ScreenRowOf(form).family;
+    std::vector<int> targets = ScreensOf(family, ScreenKind::Level);
+    targets.push_back(ScreensOf(family, ScreenKind::Tutorial).front());
+    return targets;
 }
 
 class RestlessPlayer {
@@ -72,17 +89,17 @@ public:
             if (framesHere > stayFor / 3) TapKey(KEY_RETURN);
         } else if (form == FORM_MAIN_MENU) {
             if (framesHere % 40 == 10) {
-                const ButtonCentre b = kMenuButtons[LeastVisited({3, 9, 15, 21})];
+                const MenuButton& b = kMenuButtons[LeastVisited(MenuTargets())];
                 ClickAt(b.x + Between(-40, 40), b.y + Between(-40, 40), MOUSE_LEFT);
             }
-        } else if (IsLevelSelect(form)) {
+        } else if (IsKind(form, ScreenKind::LevelSelect)) {
             if (framesHere > 30) {
                 if (Chance(0.2)) TapKey(KEY_BACK);
-                else HoldKey(kLevelKeys[LeastVisited({form + 2, form + 3, form + 4, form + 5, form + 1})]);
+                else HoldKey(kLevelKeys[LeastVisited(LevelSelectTargets(form))]);
             }
         } else {
             PlayRandomly(form);
-            if (framesHere > stayFor && !IsTutorial(form)) TapKey(Chance(0.2) ? KEY_RETURN : KEY_BACK);
+            if (framesHere > stayFor && !IsKind(form, ScreenKind::Tutorial)) TapKey(Chance(0.2) ? KEY_RETURN : KEY_BACK);
         }
     }
 
@@ -90,7 +107,7 @@ private:
     void PlayRandomly(int form) {
         if (Chance(0.05)) HoldKey(kPlayKeys[Between(0, 4)]);
         if (Chance(0.02)) TapKey(KEY_RETURN);
-        if (IsTutorial(form) && Chance(0.03)) TapKey(KEY_SPACE);
+        if (IsKind(form, ScreenKind::Tutorial) && Chance(0.03)) TapKey(KEY_SPACE);
         if (Chance(0.05)) d.MoveMouse(Between(0, 899), Between(0, 599));
         if (form == FORM_BREAKER_TUTORIAL && Chance(0.05)) {
             // The practice throw wants the cursor near the ball in the lower right.
@@ -147,7 +164,7 @@ private:
     }
     // Of these screens, the index of one visited least so far (ties broken at random),
     // so that a run of any length spreads over every screen.
-    int LeastVisited(std::initializer_list<int> forms) {
+    int LeastVisited(const std::vector<int>& forms) {
         int best = -1, bestVisits = 0, index = 0, ties = 0;
         for (int f : forms) {
             const int v = visits[f];
