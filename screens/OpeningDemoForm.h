@@ -22,7 +22,7 @@ public:
     SoundClip fanfare;
 
     // The demo's own body counter; it is never reset (the demo runs once).
-    static inline int nextBodyId = 0;
+    int nextBodyId = 0;
 
 private:
     void SpawnScheduled(PhysicsWorld& world);

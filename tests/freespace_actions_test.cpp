@@ -37,7 +37,7 @@ TEST(FreespaceActions, RightClicksCycleThroughEveryAction) {
         f.h.Click(450, 300, MOUSE_RIGHT);
     }
     EXPECT_TRUE(f.sandbox.showHelp);
-    EXPECT_EQ(Sandbox::nextBodyId, 1) << "right clicks place nothing";
+    EXPECT_EQ(f.sandbox.nextBodyId, 1) << "right clicks place nothing";
 }
 
 // An explosion pushes bodies whose centre is within 200 px of the click, away from it,
@@ -64,11 +64,11 @@ TEST(FreespaceActions, ExplosionReachesTwoHundredPixels) {
         SCOPED_TRACE(::testing::Message() << "explosion at " << c.clickX << "," << c.clickY);
         f.Select(Sandbox::SMALL_BOX);
         f.LeftClick(300, 300);
-        const int box = Sandbox::nextBodyId - 1;
+        const int box = f.sandbox.nextBodyId - 1;
         f.Select(Sandbox::EXPLOSION);
         const int blastsBefore = audio_test::State(kBlastSound).starts;
         f.LeftClick(c.clickX, c.clickY);
-        EXPECT_EQ(Sandbox::nextBodyId, box + 1) << "an explosion places nothing";
+        EXPECT_EQ(f.sandbox.nextBodyId, box + 1) << "an explosion places nothing";
         EXPECT_EQ(audio_test::State(kBlastSound).starts, blastsBefore + 1);
         const BodySnapshot s = f.Body(box);
         const float speed = std::hypot(s.vxPx, s.vyPx);
@@ -159,7 +159,7 @@ TEST(FreespaceActions, YoyoFollowsTheCursorWhileHeld) {
     f.LeftClick(300, 150);
     f.h.Frames(1);  // the release is seen at the end of the click's last frame
     EXPECT_EQ(f.sandbox.yoyoId, 2);
-    EXPECT_EQ(Sandbox::nextBodyId, 3);
+    EXPECT_EQ(f.sandbox.nextBodyId, 3);
     EXPECT_FALSE(f.h.World().IsDragActive()) << "a click and release ends the new drag too";
 }
 
@@ -178,7 +178,7 @@ TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
     EXPECT_EQ(f.h.BodiesBesidesGround(), 0);
     EXPECT_EQ(f.h.World().JointCount(), 0);
     EXPECT_FALSE(f.h.World().IsDragActive());
-    EXPECT_EQ(Sandbox::nextBodyId, 0);
+    EXPECT_EQ(f.sandbox.nextBodyId, 0);
     EXPECT_FALSE(f.sandbox.showHelp) << "Enter keeps the panel closed";
     f.h.Release(KEY_RETURN);
     f.h.Frames(30);  // still holding the button: nothing to drag
@@ -213,14 +213,14 @@ TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     for (int i = 0; i < 136; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
     EXPECT_FALSE(limitShown(DrawFrames(f.h)));
     f.LeftClick(30 + 50 * (136 % 17), 30 + 50 * (136 / 17));
-    EXPECT_EQ(Sandbox::nextBodyId, 138);
+    EXPECT_EQ(f.sandbox.nextBodyId, 138);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 138);
     EXPECT_FALSE(f.sandbox.canPlace);
     const DrawnFrame atLimit = DrawFrames(f.h);
     EXPECT_TRUE(limitShown(atLimit)) << "the limit message is the last thing written\n" << atLimit.Dump();
 
     f.LeftClick(450, 500);
-    EXPECT_EQ(Sandbox::nextBodyId, 138);
+    EXPECT_EQ(f.sandbox.nextBodyId, 138);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 138);
 
     f.Select(Sandbox::EXPLOSION);
@@ -232,7 +232,7 @@ TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     EXPECT_EQ(f.h.BodiesBesidesGround(), 1);
     EXPECT_FALSE(limitShown(DrawFrames(f.h)));
     f.LeftClick(450, 300);
-    EXPECT_EQ(Sandbox::nextBodyId, 2);
+    EXPECT_EQ(f.sandbox.nextBodyId, 2);
 }
 
 // A car started at id 137 still fits: the limit is checked before placing.
@@ -240,10 +240,10 @@ TEST(FreespaceActions, CarAtTheLastIdTakesTheCountTo140) {
     SandboxFixture f;
     f.h.World().ChangeGravity(0, 0);
     for (int i = 0; i < 136; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
-    ASSERT_EQ(Sandbox::nextBodyId, 137);
+    ASSERT_EQ(f.sandbox.nextBodyId, 137);
     f.Select(Sandbox::CAR);
     f.LeftClick(450, 480);
-    EXPECT_EQ(Sandbox::nextBodyId, 140);
+    EXPECT_EQ(f.sandbox.nextBodyId, 140);
     EXPECT_FALSE(f.sandbox.canPlace);
 }
 
@@ -290,7 +290,7 @@ TEST(FreespaceActions, GravityToggleAndClearing) {
     f.h.Tap(KEY_RETURN);
     EXPECT_TRUE(f.sandbox.showHelp);
     ExpectGravity(f.h.World(), 0);
-    EXPECT_EQ(Sandbox::nextBodyId, 1);
+    EXPECT_EQ(f.sandbox.nextBodyId, 1);
 }
 
 // Thousands of frames of seeded random clicks, arrows, Space and Enter: no crash, no
@@ -320,8 +320,8 @@ TEST(FreespaceActions, RandomSoakStaysBounded) {
             f.h.Release(KEY_RETURN);
         }
         ASSERT_EQ(f.h.Current(), FORM_FREE_SPACE);
-        ASSERT_LE(Sandbox::nextBodyId, 140);
-        ASSERT_LE(f.h.BodiesBesidesGround(), Sandbox::nextBodyId) << "frame " << frame;
+        ASSERT_LE(f.sandbox.nextBodyId, 140);
+        ASSERT_LE(f.h.BodiesBesidesGround(), f.sandbox.nextBodyId) << "frame " << frame;
         maxBodies = std::max(maxBodies, f.h.BodiesBesidesGround());
     }
     EXPECT_GT(maxBodies, 20) << "the soak should have placed plenty";

@@ -77,7 +77,7 @@ TEST(FreespacePlace, EachObjectGetsItsSizeAndStartingPush) {
             f.LeftClick(450, 300);
             for (int key : launch.keys) f.h.Release(key);
 
-            ASSERT_EQ(Sandbox::nextBodyId, 1 + static_cast<int>(pc.parts.size()));
+            ASSERT_EQ(f.sandbox.nextBodyId, 1 + static_cast<int>(pc.parts.size()));
             if (pc.action == Sandbox::YOYO) {
                 // The yo-yo hangs on the string from its first frame and gets no push.
                 EXPECT_EQ(f.sandbox.yoyoId, 1);
@@ -165,17 +165,17 @@ TEST(FreespacePlace, CarWheelsAreHingedAndRoll) {
 TEST(FreespacePlace, PlacingSoundAndThePanel) {
     SandboxFixture f(/*closePanel=*/false);
     f.LeftClick(450, 300);
-    EXPECT_EQ(Sandbox::nextBodyId, 1) << "nothing is placed while the panel is shown";
+    EXPECT_EQ(f.sandbox.nextBodyId, 1) << "nothing is placed while the panel is shown";
     f.h.Tap(KEY_SPACE);
     EXPECT_FALSE(f.sandbox.showHelp);
 
     const std::string place = "sound\\game4\\アイテム1.wav";
     const int before = audio_test::State(place).starts;
     f.LeftClick(450, 300);
-    EXPECT_EQ(Sandbox::nextBodyId, 2);
+    EXPECT_EQ(f.sandbox.nextBodyId, 2);
     EXPECT_EQ(audio_test::State(place).starts, before + 1);
     f.Select(Sandbox::YOYO);
     f.LeftClick(450, 200);
-    EXPECT_EQ(Sandbox::nextBodyId, 3);
+    EXPECT_EQ(f.sandbox.nextBodyId, 3);
     EXPECT_EQ(audio_test::State(place).starts, before + 1);
 }

@@ -86,7 +86,7 @@ TEST(SandboxGravity, BoxesPlacedInWeightlessnessFallWhenGravityReturns) {
     f.Select(Sandbox::SMALL_BOX);
     f.LeftClick(200, 150);
     f.LeftClick(600, 250);
-    const int first = Sandbox::nextBodyId - 2, second = Sandbox::nextBodyId - 1;
+    const int first = f.sandbox.nextBodyId - 2, second = f.sandbox.nextBodyId - 1;
     f.h.Frames(kHalfSecondAndMore + 15);
     for (int id : {first, second}) {
         ASSERT_FALSE(f.Body(id).isAwake) << "box " << id << " should sleep in mid-air";

@@ -61,7 +61,7 @@ public:
 
     const sandbox::Action& CurrentAction() const { return sandbox::kActions[actionIndex]; }
 
-    static inline int nextBodyId = 0;
+    int nextBodyId = 0;
 
 private:
     void BuildFloor(PhysicsWorld& world);

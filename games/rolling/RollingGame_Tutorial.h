@@ -16,5 +16,5 @@ public:
     static constexpr int kFirstLockedPage = 5;
 
     // One flag for the whole class: the practice controls work while it is set.
-    static inline bool controlsEnabled = false;
+    bool controlsEnabled = false;
 };

@@ -87,7 +87,6 @@ inline const char* const kWeightlessMusic = "sound\\game3\\lo_044.mp3";
 // so a new game starts it over as a new program would.
 class WeightlessTest : public ::testing::Test {
 protected:
-    WeightlessTest() { WeightlessnessGame_Tutorial::controlsEnabled = false; }
 
     // The level-select as the main menu hands over to it, with its scene built.
     void OpenLevelSelect() {
