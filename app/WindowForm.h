@@ -35,12 +35,8 @@ public:
     bool leftDown = true;     // true: a button already held on entry gives no click
     bool rightDown = true;
     int captureImage = -1;    // 900 x 600 image that receives the screen before a transition
-    bool resultShown = false;
     int textColor = 0;
     MusicTrack music;
-    SoundClip clearSound;
-    SoundClip outSound;
-    bool resultSoundPlayed = false;
 
 protected:
     // Captures what this frame has drawn so far and plays the blind onto the picture.

@@ -83,7 +83,7 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
             h.World().GetBodyPosition(h.FormAs<BreakerGame>(demolitionLevels[level]).wreckingBallId);
         ASSERT_NE(p.x, kNotFound);
         h.Click(p.x - 180, p.y - 40);
-        EXPECT_TRUE(h.RunUntil([&] { return h.App().Form(h.Current()).resultShown; }, 3000))
+        EXPECT_TRUE(h.RunUntil([&] { return h.FormAs<BreakerGame>(h.Current()).resultShown; }, 3000))
             << "no result after the throw";
         Tap(KEY_BACK);
         ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 5));

@@ -42,6 +42,10 @@ public:
     bool decided = false;
     bool playerOut = false;
     bool cleared = false;
+    bool resultShown = false;        // the outcome (or the score) is on the screen
+    bool resultSoundPlayed = false;  // its sound has played for this attempt
+    SoundClip clearSound;
+    SoundClip outSound;
 
 protected:
     explicit FamilyGame(const FamilyResources& familyResources)
