@@ -94,7 +94,7 @@ void MenuShowForm::KnockApart(PhysicsWorld& world, int button) {
 }
 
 int MenuShowForm::Update(PhysicsWorld& world, const InputRecord&) {
-    menuMusic.KeepPlaying(1000);
+    menuMusic.KeepPlaying();
     if (!built) {
         int nextId = kFirstBodyId;
         BuildBodies(world, kButtons, buttonImages, nextId);

@@ -89,7 +89,7 @@ int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyReco
 }
 
 int BreakerGame::Update(PhysicsWorld& world, const InputRecord& input) {
-    music.KeepPlaying(kMusicSpeed);
+    music.KeepPlaying();
     if (!built) wreckingBallId = BuildSceneAndBall(world, SceneToBuild(), level->ball);
     aimLineShown = false;
     LaunchWreckingBall(world);

@@ -55,7 +55,7 @@ constexpr int kThrowStep = 4;
 BreakerGame_Tutorial::BreakerGame_Tutorial() : TutorialScreen(FORM_BREAKER_TUTORIAL, kTutorial) {}
 
 int BreakerGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) {
-    music.KeepPlaying(kMusicSpeed);
+    music.KeepPlaying();
     if (!built) {
         tutorialStep = 0;
         BuildSceneAndBall(world, kScene.records, WreckingBallAt(720, 500));

@@ -147,7 +147,7 @@ void Sandbox::TearDown(PhysicsWorld& world, bool keepPanelClosed) {
 }
 
 int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
-    music.KeepPlaying(1000);
+    music.KeepPlaying();
     if (!built) {
         actionIndex = SMALL_BOX;
         BuildFloor(world);

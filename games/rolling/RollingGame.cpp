@@ -69,7 +69,7 @@ void RollingGame::BuildLayout(PhysicsWorld& world, const rolling::StageLayout& l
 
 int RollingGame::UpdateStage(PhysicsWorld& world, const InputRecord& input,
                              const rolling::StageLayout& layout) {
-    music.KeepPlaying(kMusicSpeed);
+    music.KeepPlaying();
     if (!built) {
         BuildLayout(world, layout);
         AfterBuild(world);

@@ -50,7 +50,7 @@ const rolling::StageLayout RollingGame_Tutorial::kLayout{kBodies, 6, 5};
 RollingGame_Tutorial::RollingGame_Tutorial() : TutorialScreen(FORM_ROLLING_TUTORIAL, kTutorial) {}
 
 int RollingGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) {
-    music.KeepPlaying(kMusicSpeed);
+    music.KeepPlaying();
     if (!built) BuildLayout(world, kLayout);
     if (controlsEnabled) ApplyRollControls(world, playerBallId, input);
 

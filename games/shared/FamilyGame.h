@@ -51,9 +51,6 @@ protected:
     explicit FamilyGame(const FamilyResources& familyResources)
         : pictures(familyResources.pictures.size(), -1), resources(familyResources) {}
 
-    // Every family's music plays at its normal speed.
-    static constexpr int kMusicSpeed = 1000;
-
     void DrawBackdrop(bool stretched = false) const;
     void DrawBackdropAndBodies(PhysicsWorld& world, bool stretched = false) const;
 

@@ -48,7 +48,7 @@ template <class Family>
 class LevelSelectScreen : public Family {
 public:
     int Update(PhysicsWorld& world, const InputRecord& input) override {
-        this->music.KeepPlaying(Family::kMusicSpeed);
+        this->music.KeepPlaying();
         if (!this->built) {
             // Off before the title body exists, so that it never feels the old gravity.
             if (table.weightless) world.ChangeGravity(0, 0);

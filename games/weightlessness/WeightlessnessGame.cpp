@@ -86,7 +86,7 @@ void WeightlessnessGame::BuildWithPlayerFirst(PhysicsWorld& world,
 }
 
 int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, const InputRecord& input) {
-    music.KeepPlaying(kMusicSpeed);
+    music.KeepPlaying();
     if (!built) BuildLevel(world);
     built = true;
 

@@ -60,7 +60,7 @@ WeightlessnessGame_Tutorial::WeightlessnessGame_Tutorial()
     : TutorialScreen(FORM_WEIGHTLESS_TUTORIAL, kTutorial) {}
 
 int WeightlessnessGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) {
-    music.KeepPlaying(kMusicSpeed);
+    music.KeepPlaying();
     if (!built) {
         const int firstId = nextBodyId;
         BuildBodies(world, kLayout, pictures, nextBodyId);
