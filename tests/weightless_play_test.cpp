@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -69,9 +68,6 @@ public:
         if (route.clearance > 0) KeepClear(frame, &wantX, &wantY);
         Axis(wantX, block.vx, KEY_LEFT, KEY_RIGHT);
         Axis(wantY, block.vy, KEY_UP, KEY_DOWN);
-        if (std::getenv("PILOT_TRACE"))
-            std::printf("%4d block %5.0f %5.0f v %5.1f %5.1f want %5.1f %5.1f wp %zu\n", frameNo, block.x, block.y,
-                        block.vx, block.vy, wantX, wantY, next);
     }
 
 private:
@@ -143,7 +139,7 @@ void EnterLevel(GameHarness& h, const LevelCase& level) {
 }
 
 // Each player meets its own start: the seed decides level 4's random angles.
-std::uint32_t kFirstSeed = std::getenv("PLAY_SEED") ? std::atoi(std::getenv("PLAY_SEED")) : 1;
+constexpr std::uint32_t kFirstSeed = 1;
 
 void PlayEveryStyle(const LevelCase& level) {
     scripted::Tally tally;
