@@ -1,11 +1,9 @@
-// The rolling stages played as a person does: the scripted player sees only the drawn
-// balls and the plate, and taps the arrow keys, each held down for one frame.
+// The rolling stages played as a person does: the scripted player sees only the plate,
+// and taps the arrow keys, each held down for one frame.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "games/rolling/RollingGame_VS.h"
 #include "tests/support/RollingFixture.h"
@@ -14,10 +12,6 @@
 namespace {
 
 using scripted::Hands;
-using scripted::SeenBody;
-
-const char* const kPlayer = "picture\\game2\\プレイヤ.bmp";
-const char* const kRival = "picture\\game2\\赤丸.bmp";
 
 // The versus stage: the rival chases the player's ball and, heavier, pins it against
 // a bumper if it can. What wins is the rival charging at a player that meets it
