@@ -132,7 +132,6 @@ struct LevelCase {
 
 // Enters the level as a player does, from the level-select, which turns gravity off.
 void EnterLevel(GameHarness& h, const LevelCase& level) {
-    WeightlessnessGame_Tutorial::controlsEnabled = false;
     h.GoTo(FORM_WEIGHTLESS_MENU);
     h.Frames(1);
     ASSERT_TRUE(h.HoldUntilScreen(level.key, level.form, 5));
