@@ -1,18 +1,29 @@
 #include "app/GameApp.h"
 
-#include "app/FormTable.h"
+#include <cstdio>
+
 #include "kit/Kit.h"
+#include "kit/KitLoop.h"
+
+#ifndef GAME_VERSION
+#define GAME_VERSION "0"
+#endif
 
 namespace {
 constexpr const char* kWindowTitle = "その名の通りズモルゲームですよ。";
 constexpr const char* kLoadingText = "なうろーでぃんぐ";
+constexpr const char* kPausedText = "いちじていし";
+constexpr const char* kResumeHelpText = "Pキーかクリックでつづける";
+constexpr double kPausedDimming = 0.6;
+constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
+
+bool EscapeHeld(const InputState& state) { return (state.keysHeld & RecordedKeyBit(KEY_ESCAPE)) != 0; }
 }  // namespace
 
-GameApp::GameApp() {
+GameApp::GameApp(Screens screens) : forms(std::move(screens)) {
     physics = std::make_unique<PhysicsWorld>(0.0f, 9.8f, kScreenWidth, kScreenHeight);
     physics->SetScale(0.1f, 30);  // 300 pixels to the metre
     transition.Configure(kScreenWidth, kScreenHeight, 20, 30);
-    forms = MakeForms();
     currentForm = forms[0].get();
 }
 
@@ -54,20 +65,121 @@ void GameApp::LoadScreens() {
     currentForm = forms[0].get();
 }
 
+void GameApp::SetSeed(std::uint32_t newSeed) {
+    seed = newSeed;
+    SeedRandomNumbers(seed);
+}
+
+bool GameApp::RecordTo(const std::string& path, std::string* error) {
+    ReplayHeader header;
+    header.gameVersion = GAME_VERSION;
+    header.seed = seed;
+    header.firstScreen = CurrentFormId();
+    auto writer = std::make_unique<ReplayWriter>();
+    if (!writer->Open(path, header, error)) return false;
+    recording = std::move(writer);
+    return true;
+}
+
+bool GameApp::FinishRecording(std::string* error) {
+    if (!recording) return true;
+    const bool written = recording->Finish(error);
+    recording.reset();
+    return written;
+}
+
+void GameApp::ReplayFrom(ReplayReader reader) {
+    replay = std::move(reader);
+    SetSeed(replay->Header().seed);
+    SwitchTo(replay->Header().firstScreen);
+}
+
+std::uint32_t GameApp::Fingerprint() const {
+    return physics->Fingerprint() ^ (static_cast<std::uint32_t>(CurrentFormId()) * 0x9E3779B9u);
+}
+
+InputState GameApp::NextState(const InputState& live) {
+    if (replay) return replay->StateAt(frames);
+    InputState state = live;
+    // The click that ended a pause is the player's answer to the pause, not to the game.
+    swallowedButtons &= live.buttonsHeld;
+    state.buttonsHeld &= ~swallowedButtons;
+    return state;
+}
+
+void GameApp::Pause() {
+    paused = true;
+    PauseAllSound(true);
+    // What the screen showed, kept to be shown dimmed for as long as the pause lasts.
+    CaptureScreenToImage(0, 0, kScreenWidth, kScreenHeight, sharedCaptureImage, false);
+}
+
+void GameApp::Resume(const InputState& live) {
+    paused = false;
+    PauseAllSound(false);
+    swallowedButtons = live.buttonsHeld & kAnyButton;
+}
+
+void GameApp::ShowPaused() {
+    ClearScreen();
+    DrawImage(0, 0, sharedCaptureImage, false);
+    DimScreen(kPausedDimming);
+    const int white = MakeColor(255, 255, 255);
+    SetTextSize(60);
+    DrawTextFormatted(270, 220, white, "%s", kPausedText);
+    SetTextSize(30);
+    DrawTextFormatted(255, 320, white, "%s", kResumeHelpText);
+}
+
+void GameApp::CheckFingerprint() {
+    if ((frames + 1) % kFingerprintEvery != 0) return;
+    const std::uint32_t now = Fingerprint();
+    if (recording) recording->AddFingerprint(now);
+    if (replay && firstDifferentStep == 0) {
+        const auto recorded = replay->FingerprintAfter(frames);
+        if (recorded && *recorded != now) firstDifferentStep = frames + 1;
+    }
+}
+
 bool GameApp::RunFrame() {
-    if (IsKeyDown(KEY_ESCAPE)) return false;
+    if (replay && frames >= replay->Passes()) return false;
     if (PumpMessages() != 0) return false;
+    const WindowRequests requests = TakeWindowRequests();
+    const InputState live = TakeInputState();
+    if (EscapeHeld(live)) return false;
+
+    if (paused) {
+        const InputRecord answer(pausedInput, live);
+        pausedInput = answer;
+        const bool clicked = (answer.ButtonPressed(MOUSE_LEFT) || answer.ButtonPressed(MOUSE_RIGHT) ||
+                              answer.ButtonPressed(MOUSE_MIDDLE));
+        if (requests.pauseKey || clicked) {
+            Resume(live);
+        } else {
+            ShowPaused();
+            PresentScreen();
+            return true;
+        }
+    } else if (requests.pauseKey || requests.focusLost) {
+        Pause();
+        pausedInput = InputRecord(InputRecord(), live);
+        ShowPaused();
+        PresentScreen();
+        return true;
+    }
+
+    // A recorded or replayed game draws its numbers from the seed on, whatever start-up drew.
+    if (frames == 0 && (recording || replay)) SeedRandomNumbers(seed);
+    const InputState state = NextState(live);
+    input = InputRecord(input, state);
+    if (recording) recording->AddPass(state);
 
     physics->StepWorld(kFramesPerSecond);
 
-    bool down[GK_COUNT];
-    for (int k = 0; k < GK_COUNT; ++k) down[k] = IsKeyDown(kGameKeyCodes[k]);
-    keys.Sample(down);
-
     WindowForm* form = currentForm;
-    const int next = form->Update(*physics, keys);
+    const int next = form->Update(*physics, input);
     ClearScreen();
-    form->Draw(*physics, keys, transition);
+    form->Draw(*physics, transition);
 
     if (next != FORM_STAY) {
         for (auto& candidate : forms) {
@@ -76,12 +188,17 @@ bool GameApp::RunFrame() {
     }
 
     PresentScreen();
-    currentForm->UpdateMouse();
+    currentForm->UpdateMouse(input);
+    CheckFingerprint();
     ++frames;
     return true;
 }
 
-void GameApp::Finish() { ShutdownKit(); }
+void GameApp::Finish() {
+    std::string error;
+    if (!FinishRecording(&error)) std::fprintf(stderr, "recording: %s\n", error.c_str());
+    ShutdownKit();
+}
 
 int GameApp::Run() {
     if (Start() == -1) return -1;

@@ -1,17 +1,25 @@
 #pragma once
-// The application: owns the keys, the physics world, the transition and the 21
-// screens, and runs the frame loop.
+// The application: owns the physics world, the transition and the screens, and
+// runs the frame loop. Each pass takes one input record (from the window, or from a
+// recording being replayed), steps the world once and hands the record to the
+// current screen; a recording keeps every pass's record.
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
-#include "app/KeyState.h"
+#include "app/ReplayFile.h"
+#include "app/ScreenRow.h"
 #include "app/Transition.h"
 #include "app/WindowForm.h"
+#include "kit/InputRecord.h"
 #include "physics/PhysicsWorld.h"
 
 class GameApp {
 public:
-    GameApp();
+    // Takes every screen, made (see screens/ScreenTable.h).
+    explicit GameApp(Screens screens);
     ~GameApp();
 
     // Start-up, frame loop, shut-down. 0 after a normal end, -1 if the kit failed to start.
@@ -22,29 +30,67 @@ public:
     int OpenWindow();  // the kit up and the loading line shown in the window; -1 on failure
     void LoadScreens();  // every form loads its pictures and sounds; the opening demo is current
     bool RunFrame();   // one pass of the loop; false when it should end (nothing was run)
-    void Finish();     // shuts the kit down
+    void Finish();     // ends a recording, shuts the kit down
+
+    // The seed of the game's random numbers; a recording keeps it.
+    void SetSeed(std::uint32_t seed);
+    // Before the first pass: keep every pass's input in a file (see ReplayFile.h),
+    // starting from the screen that is current now (the opening demo unless a test
+    // chose another). false with *error set if the
+    // file cannot be made.
+    bool RecordTo(const std::string& path, std::string* error);
+    // Ends the recording; false with *error set if it could not be written whole.
+    bool FinishRecording(std::string* error);
+    // Before the first pass: play a recording instead of the player's input. The
+    // loop ends after its last pass; the player's Esc, pause and window keys still work.
+    void ReplayFrom(ReplayReader replay);
+    bool Replaying() const { return replay.has_value(); }
+    // 1-based step of the first fingerprint that differed from the recording's, 0 if none.
+    long FirstDifferentStep() const { return firstDifferentStep; }
+    // The fingerprint of the game as it stands: the world and the current screen.
+    std::uint32_t Fingerprint() const;
+
+    bool Paused() const { return paused; }
 
     PhysicsWorld& Physics() { return *physics; }
     LateralBlind& Transition() { return transition; }
     WindowForm& Form(int formId) { return *forms.at(formId - 1); }
     WindowForm& CurrentForm() { return *currentForm; }
     int CurrentFormId() const { return currentForm->formId; }
-    const KeyState& Keys() const { return keys; }
+    // The record the last pass ran with.
+    const InputRecord& Input() const { return input; }
     long FrameNumber() const { return frames; }
 
     // Test seam: makes this form current as a switch at the end of a frame would,
     // mouse sample included.
     void SwitchTo(int formId) {
         currentForm = forms.at(formId - 1).get();
-        currentForm->UpdateMouse();
+        currentForm->UpdateMouse(input);
     }
 
 private:
-    KeyState keys;
+    // The input this pass runs with, from the player or the recording.
+    InputState NextState(const InputState& live);
+    // Pausing: the world, the sounds and the screen's logic stop; the screen dims.
+    void Pause();
+    void Resume(const InputState& live);
+    void ShowPaused();
+    void CheckFingerprint();
+
+    InputRecord input;
     std::unique_ptr<PhysicsWorld> physics;
     LateralBlind transition;
     WindowForm* currentForm = nullptr;
-    std::array<std::unique_ptr<WindowForm>, kFormCount> forms;
+    Screens forms;
     int sharedCaptureImage = -1;
     long frames = 0;
+    std::uint32_t seed = 0;
+
+    std::unique_ptr<ReplayWriter> recording;
+    std::optional<ReplayReader> replay;
+    long firstDifferentStep = 0;
+
+    bool paused = false;
+    InputRecord pausedInput;            // the player's input while paused, to see a click
+    std::uint8_t swallowedButtons = 0;  // the click that resumed: kept from the game until let go
 };

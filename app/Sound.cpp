@@ -21,8 +21,7 @@ void MusicTrack::Open(const char* filePath) {
     OpenMusic(path.c_str());
 }
 
-void MusicTrack::KeepPlaying(int speed) {
-    (void)speed;  // every caller asks for normal speed
+void MusicTrack::KeepPlaying() {
     if (!opened || IsMusicPlaying(path.c_str())) return;
     // Stopped (never started, ended, or stopped by any player of this path).
     PlayMusic(path.c_str(), kMusicRestartSec);

@@ -15,9 +15,8 @@ public:
 
     void Open(const char* path);
     // Call once per frame: starts the track at 440 ms when it is stopped, so it loops.
-    void KeepPlaying(int speed);
+    void KeepPlaying();
     void Stop();
-    bool IsOpened() const { return opened; }
 
 private:
     bool opened = false;
@@ -35,7 +34,6 @@ public:
     // Plays from the start, cutting short a playback of the same path.
     void Play();
     void Stop();
-    bool IsOpened() const { return opened; }
 
 private:
     bool opened = false;

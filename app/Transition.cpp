@@ -17,7 +17,7 @@ void LateralBlind::Configure(int w, int h, int strips, int delayMs) {
 }
 
 void LateralBlind::Run() {
-    const int band = BandHeight();
+    const int band = StepCount();
     const int steps = StepCount();
     for (int step = 0; step < steps; ++step) {
         DrawImage(0, 0, fromImage, false);

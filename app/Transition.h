@@ -25,7 +25,6 @@ public:
     void Run() override;
 
     int StepCount() const { return stripCount > 0 ? height / stripCount : 0; }
-    int BandHeight() const { return StepCount(); }
 
     // Called after each step's drawing, before the wait (tests read the screen there).
     void SetStepObserver(void (*observer)(int step, void* context), void* context) {

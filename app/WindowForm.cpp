@@ -3,8 +3,8 @@
 #include "app/Transition.h"
 #include "kit/Kit.h"
 
-void WindowForm::UpdateMouse() {
-    const int buttons = GetMouseButtons();
+void WindowForm::UpdateMouse(const InputRecord& input) {
+    const int buttons = input.Buttons();
     // Only exactly one button counts: chords and the middle button clear both.
     leftClicked = buttons == MOUSE_LEFT && !leftDown;
     rightClicked = buttons == MOUSE_RIGHT && !rightDown;
@@ -16,7 +16,8 @@ void WindowForm::UpdateMouse() {
         leftDown = false;
         rightDown = false;
     }
-    GetMousePosition(&mouseX, &mouseY);
+    mouseX = input.MouseX();
+    mouseY = input.MouseY();
 }
 
 void WindowForm::PlayBlindTo(Wiper& transition, const char* picturePath) {

@@ -2,8 +2,8 @@
 // Base of every screen. GameApp calls Update, then Draw, once per frame on the
 // current form, and samples the mouse into it at the end of the frame.
 #include "app/FormId.h"
-#include "app/KeyState.h"
 #include "app/Sound.h"
+#include "kit/InputRecord.h"
 
 class PhysicsWorld;
 class Wiper;
@@ -12,15 +12,18 @@ class WindowForm {
 public:
     virtual ~WindowForm() = default;
 
-    // The screen's logic; returns 0 to stay or the FormId of the next screen.
-    virtual int Update(PhysicsWorld& world, KeyState keys) = 0;
-    // Draws the frame; a form that leaves with the transition plays it here.
-    virtual void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) = 0;
+    // The screen's logic, with this pass's input; returns 0 to stay or the FormId
+    // of the next screen.
+    virtual int Update(PhysicsWorld& world, const InputRecord& input) = 0;
+    // Draws the frame from what Update left; reads no input. A form that leaves
+    // with the transition plays it here.
+    virtual void Draw(PhysicsWorld& world, Wiper& transition) = 0;
     // Loads pictures (and, for the game families, sounds) once at start-up.
     virtual void LoadResources() = 0;
 
-    // Samples the mouse: a click is true for one sample, and only for exactly one button.
-    void UpdateMouse();
+    // Samples the mouse from a pass's record: a click is true for one sample, and
+    // only for exactly one button. The next Update reads the sample.
+    void UpdateMouse(const InputRecord& input);
 
     int formId = 0;
     int frameCount = 0;
@@ -32,12 +35,8 @@ public:
     bool leftDown = true;     // true: a button already held on entry gives no click
     bool rightDown = true;
     int captureImage = -1;    // 900 x 600 image that receives the screen before a transition
-    bool resultShown = false;
     int textColor = 0;
     MusicTrack music;
-    SoundClip clearSound;
-    SoundClip outSound;
-    bool resultSoundPlayed = false;
 
 protected:
     // Captures what this frame has drawn so far and plays the blind onto the picture.

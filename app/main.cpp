@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 #ifdef __EMSCRIPTEN__
@@ -11,7 +13,9 @@
 
 #include "app/DataFolder.h"
 #include "app/GameApp.h"
+#include "app/ReplayFile.h"
 #include "kit/Kit.h"
+#include "screens/ScreenTable.h"
 
 #ifndef GAME_VERSION
 #define GAME_VERSION "0"
@@ -54,9 +58,11 @@ std::string InstalledDataFolders() {
 
 void PrintHelp(const std::string& name) {
     std::printf(
-        "Usage: %s [--help] [--version]\n"
+        "Usage: %s [--help] [--version] [--record FILE | --replay FILE]\n"
         "Four small physics games in one window: demolition, rolling, weightlessness and a sandbox.\n"
-        "Esc quits, F11 or Alt+Enter toggles fullscreen, M mutes.\n"
+        "Esc quits, P pauses, F11 or Alt+Enter toggles fullscreen, M mutes.\n"
+        "  --record FILE  keep everything the player does in FILE, to be replayed later\n"
+        "  --replay FILE  play a game kept with --record; says whether it played the same\n"
         "The game's picture and sound folders are looked for in the working folder, beside\n"
         "the program, %s.\n",
         name.c_str(), InstalledDataFolders().c_str());
@@ -74,8 +80,21 @@ std::vector<fs::path> PlacesToLook() {
 
 int main(int argc, char** argv) {
     const std::string name = ProgramName(argc, argv);
-    // Any other argument is ignored: the game has no command line of its own.
+    std::string recordPath, replayPath;
+    // Any other argument is ignored.
     for (int i = 1; i < argc; ++i) {
+        const bool record = std::strcmp(argv[i], "--record") == 0;
+        if (record || std::strcmp(argv[i], "--replay") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: %s needs a file name\n", name.c_str(), argv[i]);
+                return 1;
+            }
+            // Named from where the player is, before the game moves into its data folder.
+            std::error_code error;
+            const std::string path = fs::absolute(argv[++i], error).string();
+            (record ? recordPath : replayPath) = path;
+            continue;
+        }
         if (std::strcmp(argv[i], "--help") == 0) {
             PrintHelp(name);
             return 0;
@@ -83,6 +102,21 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s %s\n", name.c_str(), GAME_VERSION);
             return 0;
+        }
+    }
+
+    if (!recordPath.empty() && !replayPath.empty()) {
+        std::fprintf(stderr, "%s: --record and --replay cannot be used together\n", name.c_str());
+        return 1;
+    }
+    // A damaged recording is turned down before any window opens.
+    std::optional<ReplayReader> replay;
+    if (!replayPath.empty()) {
+        std::string why;
+        replay = ReplayReader::Load(replayPath, kFormCount, &why);
+        if (!replay) {
+            std::fprintf(stderr, "%s: replay %s: %s\n", name.c_str(), replayPath.c_str(), why.c_str());
+            return 1;
         }
     }
 
@@ -102,9 +136,31 @@ int main(int argc, char** argv) {
     }
 
     int result = 0;
+    long differentStep = 0;
     {
-        GameApp app;
-        result = app.Run();
+        GameApp app(MakeScreens());
+        app.SetSeed(std::random_device{}());
+        std::string why;
+        if (!recordPath.empty() && !app.RecordTo(recordPath, &why)) {
+            std::fprintf(stderr, "%s: cannot record: %s\n", name.c_str(), why.c_str());
+            return 1;
+        }
+        if (app.Start() == -1) {
+            result = -1;
+        } else {
+            if (replay) app.ReplayFrom(std::move(*replay));
+            while (app.RunFrame()) {
+            }
+            differentStep = app.FirstDifferentStep();
+            if (app.Replaying()) {
+                if (differentStep)
+                    std::fprintf(stderr, "%s: replay: step %ld played differently from the recording\n", name.c_str(),
+                                 differentStep);
+                else
+                    std::printf("%s: replay: %ld steps played as recorded\n", name.c_str(), app.FrameNumber());
+            }
+            app.Finish();
+        }
     }
 #ifdef __EMSCRIPTEN__
     // A page cannot close itself: it shows that the game has ended instead of a still canvas.
@@ -114,5 +170,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot open the game window: %s\n", name.c_str(), KitError());
         return 1;
     }
-    return 0;
+    return differentStep ? 1 : 0;
 }

@@ -14,7 +14,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "games/freespace/FreeSpase.h"
+#include "games/freespace/Sandbox.h"
+#include "tools/driver/Moments.h"
 #include "tools/driver/PlayDriver.h"
 
 // Under `valgrind --tool=callgrind --collect-atstart=no` only the measured frames
@@ -47,16 +48,8 @@ bool UseDrivers(Output output) {
     return true;
 }
 
-void FillSandbox(PlayDriver& d) {
-    d.GoTo(FORM_FREE_SPACE);
-    d.Frames(2);
-    d.Tap(KEY_SPACE);
-    for (int i = 0; i < 137; ++i) d.Click(60 + (i * 53) % 780, 60 + (i * 31) % 300, MOUSE_LEFT, 1);
-}
-
 // Brings the screen to the moment worth measuring.
 void SetUpBusiestMoment(PlayDriver& d, int caseId) {
-    const int wreckingBall[] = {72, 49, 67, 19};
     switch (caseId) {
         case FORM_OPENING_DEMO:
             d.GoTo(caseId);
@@ -64,13 +57,9 @@ void SetUpBusiestMoment(PlayDriver& d, int caseId) {
         case FORM_BREAKER_LEVEL1:
         case FORM_BREAKER_LEVEL2:
         case FORM_BREAKER_LEVEL3:
-        case FORM_BREAKER_LEVEL4: {
-            d.GoTo(caseId);
-            d.Frames(90);
-            const PixelPoint ball = d.World().GetBodyPosition(wreckingBall[caseId - FORM_BREAKER_LEVEL1]);
-            d.Click(ball.x - 190, ball.y - 30);  // the hardest throw: the structure collapses
+        case FORM_BREAKER_LEVEL4:
+            ThrowHard(d, caseId);  // the hardest throw: the structure collapses
             break;
-        }
         case FORM_FREE_SPACE:
             FillSandbox(d);
             break;
@@ -78,7 +67,7 @@ void SetUpBusiestMoment(PlayDriver& d, int caseId) {
             FillSandbox(d);
             // Right clicks step through the actions to the pull, which is then held
             // at the centre for the whole measurement: every crate flies together.
-            for (int i = 0; i < FreeSpase::PULL; ++i) d.Click(450, 300, MOUSE_RIGHT, 1);
+            for (int i = 0; i < Sandbox::PULL; ++i) d.Click(450, 300, MOUSE_RIGHT, 1);
             d.MoveMouse(450, 300);
             d.PressMouse(MOUSE_LEFT);
             break;

@@ -24,6 +24,7 @@ const char* KindName(kit_test::DrawKind kind) {
         case kit_test::DrawKind::Clip: return "clip";
         case kit_test::DrawKind::Capture: return "capture";
         case kit_test::DrawKind::Present: return "present";
+        case kit_test::DrawKind::Dim: return "dim";
     }
     return "?";
 }
@@ -57,6 +58,25 @@ std::vector<DrawCall> TakeDrawLog() {
     return taken;
 }
 
+std::uint64_t Fingerprint(const std::vector<DrawCall>& calls) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&hash](const void* bytes, std::size_t count) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < count; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    for (const DrawCall& call : calls) {
+        const int fields[] = {static_cast<int>(call.kind), call.x1, call.y1, call.x2, call.y2,
+                              static_cast<int>(call.mode), call.flip, call.transparent, call.colour,
+                              call.size, call.drawn};
+        mix(fields, sizeof fields);
+        mix(&call.angle, sizeof call.angle);
+        mix(&call.scale, sizeof call.scale);
+        mix(call.what.data(), call.what.size());
+        mix("", 1);
+    }
+    return hash;
+}
+
 std::string Describe(const DrawCall& call) {
     char line[512];
     switch (call.kind) {
@@ -88,6 +108,9 @@ std::string Describe(const DrawCall& call) {
             break;
         case DrawKind::Present:
             std::snprintf(line, sizeof line, "present");
+            break;
+        case DrawKind::Dim:
+            std::snprintf(line, sizeof line, "dim, opacity %d of 255", call.size);
             break;
     }
     return line;

@@ -2,6 +2,7 @@
 // Test seam: a record of every draw the game makes, in the order it makes them,
 // in the game's own terms (picture paths as the game names them, text as drawn,
 // screen pixels). Off unless a test turns it on; the game itself never does.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ enum class DrawKind {
     Clip,     // SetClipRect (as the game asked, before cutting to the screen)
     Capture,  // CaptureScreenToImage
     Present,  // PresentScreen or DelayMs: what was drawn so far is shown
+    Dim,      // the whole screen darkened: colour black, size the opacity 0..255
 };
 
 enum class PictureMode { Plain, Stretched, Rotated };
@@ -47,6 +49,9 @@ void StopDrawLog();
 std::vector<DrawCall> TakeDrawLog();
 // One line a person can read, for failure messages.
 std::string Describe(const DrawCall& call);
+// A hash of every field of every call, in order: two runs that draw the same
+// frames give the same fingerprints, and any difference in what is drawn shows.
+std::uint64_t Fingerprint(const std::vector<DrawCall>& calls);
 
 }  // namespace kit_test
 

@@ -1,7 +1,9 @@
 #pragma once
 // The game's whole view of its platform: one 900 x 600 screen, images by handle,
-// text, random numbers and input state. Every drawing call lands on the screen
-// target; PresentScreen shows it. Coordinates are screen pixels, y down.
+// text and random numbers. Input reaches the game as one record per pass
+// (kit/InputRecord.h), made by the frame loop alone (kit/KitLoop.h). Every
+// drawing call lands on the screen target; PresentScreen shows it. Coordinates
+// are screen pixels, y down.
 // Handles: -1 is a picture that failed to load, 0 is "no picture"; drawing either
 // draws nothing and returns -1. Other calls return 0 on success, -1 on failure.
 
@@ -28,7 +30,7 @@ enum KeyCode : int {
     KEY_DOWN = 208,
 };
 
-// Mouse button bits returned by GetMouseButtons.
+// Mouse button bits, as the input record carries them (kit/InputRecord.h).
 constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_RIGHT = 2;
 constexpr int MOUSE_MIDDLE = 4;
@@ -87,6 +89,3 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...)
 
 int RandomUpTo(int max);                             // uniform over 0..max, both ends
 
-bool IsKeyDown(int keyCode);                         // true while down
-int GetMouseButtons();                               // MOUSE_* bits
-int GetMousePosition(int* x, int* y);                // screen pixels

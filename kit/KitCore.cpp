@@ -11,6 +11,7 @@
 #endif
 
 #include "kit/DrawLog.h"
+#include "kit/KitLoop.h"
 #include "kit/Kit.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
@@ -452,6 +453,25 @@ int ClearScreen() {
     // SDL clears the whole target whatever the clip, as the game expects.
     SDL_SetRenderDrawColor(s.renderer, s.clearRed, s.clearGreen, s.clearBlue, 255);
     SDL_RenderClear(s.renderer);
+    return 0;
+}
+
+int DimScreen(double share) {
+    Session& s = S();
+    if (!s.up) return -1;
+    const int opacity = static_cast<int>(std::clamp(share, 0.0, 1.0) * 255.0 + 0.5);
+    if (DrawLogOn()) {
+        kit_test::DrawCall call;
+        call.kind = kit_test::DrawKind::Dim;
+        call.size = opacity;
+        LogDraw(std::move(call));
+    }
+    // The whole screen, whatever clip the game left set.
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, static_cast<Uint8>(opacity));
+    SDL_RenderFillRect(s.renderer, nullptr);
+    BindScreen();
     return 0;
 }
 

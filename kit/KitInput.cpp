@@ -1,9 +1,11 @@
-// Events: keys, mouse, window changes and quitting, kept as state the game polls.
+// Events: keys, mouse, window changes and quitting. Input events wait in a queue
+// until the loop takes the next pass's input state.
 #include <SDL.h>
 
 #include <iterator>
 
 #include "kit/Kit.h"
+#include "kit/KitLoop.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
 #include "kit/ScreenMapping.h"
@@ -30,6 +32,7 @@ SDL_Scancode ScancodeOf(int gameCode) {
     }
     return SDL_SCANCODE_UNKNOWN;
 }
+
 
 int ButtonBit(Uint8 sdlButton) {
     switch (sdlButton) {
@@ -62,28 +65,63 @@ void ToggleMute() {
     if (P().muteListener) P().muteListener(s.muted);
 }
 
-void MoveCursorTo(int windowX, int windowY) {
-    Session& s = S();
+ScreenPoint ScreenPointOf(int windowX, int windowY) {
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
-    SDL_GetWindowSize(s.window, &windowWidth, &windowHeight);
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
     OutputSize(&outputWidth, &outputHeight);
-    const ScreenPoint point = WindowToScreen(windowX, windowY, windowWidth, windowHeight, outputWidth, outputHeight);
-    s.mouseX = point.x;
-    s.mouseY = point.y;
+    return WindowToScreen(windowX, windowY, windowWidth, windowHeight, outputWidth, outputHeight);
+}
+
+void QueueMotion(int windowX, int windowY) {
+    const ScreenPoint point = ScreenPointOf(windowX, windowY);
+    QueuedInput input{QueuedInput::Kind::Motion};
+    input.x = point.x;
+    input.y = point.y;
+    S().pendingInput.push_back(input);
+}
+
+void QueueButton(const SDL_MouseButtonEvent& button) {
+    const int bit = ButtonBit(button.button);
+    if (bit == 0) return;
+    const ScreenPoint point = ScreenPointOf(button.x, button.y);
+    QueuedInput input{QueuedInput::Kind::Button};
+    input.buttonBit = static_cast<std::uint8_t>(bit);
+    input.down = button.state == SDL_PRESSED;
+    input.x = point.x;
+    input.y = point.y;
+    S().pendingInput.push_back(input);
+}
+
+int GameCodeOf(SDL_Scancode code) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.scancode == code) return binding.gameCode;
+    }
+    return 0;
 }
 
 void OnKey(const SDL_KeyboardEvent& key) {
     Session& s = S();
     const SDL_Scancode code = key.keysym.scancode;
     const bool down = key.state == SDL_PRESSED;
-    if (down && !key.repeat) {
+    if (key.repeat) return;  // a key held down is one press, however long
+    if (down) {
         const Uint16 mods = key.keysym.mod;
         if (code == SDL_SCANCODE_F11) return ToggleFullscreen();
         // Alt+Enter belongs to the window, not to the game's Enter.
         if (code == SDL_SCANCODE_RETURN && (mods & KMOD_ALT)) return ToggleFullscreen();
-        if (code == SDL_SCANCODE_M && !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) return ToggleMute();
+        const bool plain = !(mods & (KMOD_CTRL | KMOD_ALT | KMOD_GUI));
+        if (code == SDL_SCANCODE_M && plain) return ToggleMute();
+        if (code == SDL_SCANCODE_P && plain) {
+            s.pauseKeyPressed = true;
+            return;
+        }
     }
-    if (code >= 0 && code < SDL_NUM_SCANCODES) s.keyDown[code] = down;
+    const std::uint16_t bit = RecordedKeyBit(GameCodeOf(code));
+    if (bit == 0) return;
+    QueuedInput input{QueuedInput::Kind::Key};
+    input.keyBit = bit;
+    input.down = down;
+    s.pendingInput.push_back(input);
 }
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -97,6 +135,14 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             ShowScreen();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            S().hadFocus = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            S().focusLost = true;
             break;
         default:
             break;
@@ -120,15 +166,11 @@ void HandleEvents() {
                 OnKey(event.key);
                 break;
             case SDL_MOUSEMOTION:
-                MoveCursorTo(event.motion.x, event.motion.y);
+                QueueMotion(event.motion.x, event.motion.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                MoveCursorTo(event.button.x, event.button.y);
-                s.mouseButtons |= ButtonBit(event.button.button);
-                break;
             case SDL_MOUSEBUTTONUP:
-                MoveCursorTo(event.button.x, event.button.y);
-                s.mouseButtons &= ~ButtonBit(event.button.button);
+                QueueButton(event.button);
                 break;
             case SDL_WINDOWEVENT:
                 OnWindowEvent(event.window);
@@ -155,17 +197,65 @@ int SetMuteListener(void (*listener)(bool muted)) {
     return 0;
 }
 
-bool IsKeyDown(int keyCode) {
-    const SDL_Scancode code = ScancodeOf(keyCode);
-    return code != SDL_SCANCODE_UNKNOWN && S().keyDown[code];
+InputState TakeInputState() {
+    Session& s = S();
+    InputState& state = s.input;
+    std::uint16_t keysChanged = 0, keysWaiting = 0;
+    std::uint8_t buttonsChanged = 0;
+    // Once a button's second change waits, the cursor waits with it: a click is
+    // seen where it happened. Keys wait each on their own.
+    bool pointerWaiting = false;
+    std::deque<QueuedInput> waiting;
+    for (const QueuedInput& input : s.pendingInput) {
+        if (input.kind == QueuedInput::Kind::Key) {
+            const bool held = (state.keysHeld & input.keyBit) != 0;
+            if (keysWaiting & input.keyBit) {
+                waiting.push_back(input);
+            } else if (held != input.down && (keysChanged & input.keyBit)) {
+                keysWaiting |= input.keyBit;  // its second change: the next pass's
+                waiting.push_back(input);
+            } else if (held != input.down) {
+                keysChanged |= input.keyBit;
+                state.keysHeld ^= input.keyBit;
+            }
+            continue;
+        }
+        if (pointerWaiting) {
+            waiting.push_back(input);
+            continue;
+        }
+        if (input.kind == QueuedInput::Kind::Button) {
+            const bool held = (state.buttonsHeld & input.buttonBit) != 0;
+            if (held != input.down && (buttonsChanged & input.buttonBit)) {
+                pointerWaiting = true;
+                waiting.push_back(input);
+                continue;
+            }
+            if (held != input.down) {
+                buttonsChanged |= input.buttonBit;
+                state.buttonsHeld ^= input.buttonBit;
+            }
+        }
+        state.mouseX = input.x;
+        state.mouseY = input.y;
+    }
+    s.pendingInput.swap(waiting);
+    return state;
 }
 
-int GetMouseButtons() { return S().mouseButtons; }
-
-int GetMousePosition(int* x, int* y) {
-    if (x) *x = S().mouseX;
-    if (y) *y = S().mouseY;
-    return 0;
+WindowRequests TakeWindowRequests() {
+    Session& s = S();
+    WindowRequests requests;
+    requests.pauseKey = s.pauseKeyPressed;
+    // Opening a window can hide and show it again on the way; what counts is that
+    // the player is away now: the window hidden or minimised, or its focus gone.
+    const Uint32 flags = s.window ? SDL_GetWindowFlags(s.window) : 0;
+    const bool away = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0 ||
+                      (s.hadFocus && !(flags & SDL_WINDOW_INPUT_FOCUS));
+    requests.focusLost = s.focusLost && away;
+    s.pauseKeyPressed = false;
+    s.focusLost = false;
+    return requests;
 }
 
 namespace kit_test {
@@ -195,8 +285,8 @@ void PushButton(int buttonBit, bool down) {
     int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
     SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
     OutputSize(&outputWidth, &outputHeight);
-    const int x = injectedCursorKnown ? injectedCursorX : S().mouseX;
-    const int y = injectedCursorKnown ? injectedCursorY : S().mouseY;
+    const int x = injectedCursorKnown ? injectedCursorX : S().input.mouseX;
+    const int y = injectedCursorKnown ? injectedCursorY : S().input.mouseY;
     const ScreenPoint at = ScreenToWindow(x, y, windowWidth, windowHeight, outputWidth, outputHeight);
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -253,11 +343,24 @@ void TapWindowKey(WindowKey key) {
             event.key.keysym.mod = KMOD_LALT;
             break;
         case WindowKey::M: event.key.keysym.scancode = SDL_SCANCODE_M; break;
+        case WindowKey::P: event.key.keysym.scancode = SDL_SCANCODE_P; break;
     }
     event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
     SDL_PushEvent(&event);
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void LoseFocus() {
+    if (!S().up) return;
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(S().window);
+    // As the window system tells it: the focus was there, then it went.
+    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    SDL_PushEvent(&event);
+    event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
     SDL_PushEvent(&event);
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "kit/Kit.h"
+#include "kit/KitLoop.h"
 #include "kit/KitTesting.h"
 
 namespace {
@@ -20,6 +21,8 @@ int RandomUpTo(int max) {
     std::uniform_int_distribution<int> pick(0, max);
     return pick(Generator());
 }
+
+void SeedRandomNumbers(std::uint32_t seed) { Generator().seed(seed); }
 
 namespace kit_test {
 void SeedRandom(std::uint32_t seed) { Generator().seed(seed); }

@@ -17,6 +17,7 @@
 
 #include "kit/Kit.h"
 #include "kit/KitState.h"
+#include "kit/KitLoop.h"
 #include "kit/KitTesting.h"
 
 namespace {
@@ -34,6 +35,7 @@ struct AudioDevice {
     bool tried = false;
     bool open = false;
     bool muted = false;
+    bool paused = false;
     int channelsInUse = 0;
     std::map<std::string, Playback> playbacks;
     // The music that last took the stream; a freed one is forgotten, so that a
@@ -216,6 +218,20 @@ int StopEffect(const char* path) {
     return 0;
 }
 
+int PauseAllSound(bool paused) {
+    AudioDevice& d = Device();
+    d.paused = paused;
+    if (!d.open) return -1;
+    if (paused) {
+        Mix_PauseMusic();
+        Mix_Pause(-1);
+    } else {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
+    return 0;
+}
+
 namespace kit_test {
 
 SoundState Sound(const std::string& path) {
@@ -235,6 +251,7 @@ SoundState Sound(const std::string& path) {
 
 bool AudioDeviceOpen() { return Device().open; }
 bool SoundMuted() { return Device().muted; }
+bool SoundPaused() { return Device().paused; }
 int OpenSounds() { return static_cast<int>(Device().playbacks.size()); }
 
 }  // namespace kit_test

@@ -4,9 +4,22 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
+#include "kit/InputRecord.h"
+
 namespace kit_internal {
+
+// One input event waiting for the next record: a key or button going down or up,
+// or the cursor moving (screen pixels; buttons carry where they happened too).
+struct QueuedInput {
+    enum class Kind : std::uint8_t { Key, Button, Motion } kind;
+    std::uint16_t keyBit = 0;    // Key: RecordedKeyBit
+    std::uint8_t buttonBit = 0;  // Button: MOUSE_* bit
+    bool down = false;
+    int x = 0, y = 0;            // Button, Motion
+};
 
 // Everything that lives from InitializeKit to ShutdownKit.
 struct Session {
@@ -29,9 +42,12 @@ struct Session {
 
     bool quitRequested = false;
     bool muted = false;
-    bool keyDown[SDL_NUM_SCANCODES] = {};
-    int mouseButtons = 0;
-    int mouseX = 0, mouseY = 0;
+    // Input events not yet in a record, oldest first (see TakeInputState).
+    std::deque<QueuedInput> pendingInput;
+    InputState input;          // the state the last record was made from
+    bool pauseKeyPressed = false;
+    bool focusLost = false;    // a focus loss or hiding since the last TakeWindowRequests
+    bool hadFocus = false;     // the window has had the keyboard focus at some time
 
     long presentCount = 0;
     int failedImageLoads = 0;

@@ -49,9 +49,12 @@ double KeptTurnStep(int image);
 // The whole screen as drawn so far, row by row: 0x00RRGGBB.
 std::vector<std::uint32_t> ReadScreen();
 // The window's own keys: F11 and Alt+Enter toggle fullscreen, M toggles mute.
-enum class WindowKey { F11, AltEnter, M };
+// P pauses and resumes the game.
+enum class WindowKey { F11, AltEnter, M, P };
 void TapWindowKey(WindowKey key);        // down and up, seen at the next PumpMessages
 bool IsFullscreen();
+// The window loses the keyboard focus, as when the player switches to another program.
+void LoseFocus();
 
 // What a test can see of the shared sound playbacks.
 struct SoundState {
@@ -63,5 +66,6 @@ struct SoundState {
 SoundState Sound(const std::string& gamePath);
 bool AudioDeviceOpen();                  // an audio device was opened
 bool SoundMuted();
+bool SoundPaused();                      // every sound paused with the game
 int OpenSounds();                        // paths currently loaded
 }  // namespace kit_test

@@ -193,7 +193,7 @@ void PhysicsWorld::PushFromPoint(int id, int x, int y, float strength, int reach
     ApplyGameForce(body, b2Vec2(strength * std::sin(theta), strength * std::cos(theta)), b);
 }
 
-void PhysicsWorld::DragWithMouse(int id, float maxForce, bool dragging) {
+void PhysicsWorld::DragWithMouse(int id, float maxForce, bool dragging, int cursorX, int cursorY) {
     Impl& w = *impl_;
     if (!dragging) {
         if (w.dragJoint) {
@@ -219,11 +219,9 @@ void PhysicsWorld::DragWithMouse(int id, float maxForce, bool dragging) {
         }
     }
     if (w.dragJoint) {
-        int mouseX = 0, mouseY = 0;
-        GetMousePosition(&mouseX, &mouseY);
         // Wake it even when the cursor has not moved: a sleeping body ignores the spring.
         w.dragJoint->GetBodyB()->SetAwake(true);
-        w.dragJoint->SetTarget(b2Vec2(w.ToMetres(mouseX), w.ToMetres(mouseY)));
+        w.dragJoint->SetTarget(b2Vec2(w.ToMetres(cursorX), w.ToMetres(cursorY)));
     }
 }
 

@@ -187,6 +187,22 @@ std::vector<BodySnapshot> PhysicsWorld::Snapshot() const {
     return all;
 }
 
+std::uint32_t PhysicsWorld::Fingerprint() const {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the raw values
+    auto mix = [&hash](const void* bytes, std::size_t count) {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < count; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    };
+    for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) {
+        const BodySnapshot body = impl_->SnapshotOf(b);
+        const int flags[] = {body.id, body.image, body.isStatic, body.isAwake, body.isEnabled, body.hit};
+        const float motion[] = {body.xPx, body.yPx, body.angleRad, body.vxPx, body.vyPx, body.angularVelocity};
+        mix(flags, sizeof flags);
+        mix(motion, sizeof motion);
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
 bool PhysicsWorld::GetBodySnapshot(int id, BodySnapshot* out) const {
     const b2Body* b = impl_->FindBody(id);
     if (!b) return false;

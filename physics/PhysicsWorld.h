@@ -114,8 +114,9 @@ public:
     // Pushes the body away from the screen point (x, y) if its centre is within reach pixels;
     // a negative strength pulls it toward the point.
     void PushFromPoint(int id, int x, int y, float strength, int reach);
-    // While dragging, holds the body on a spring whose target follows the cursor; releases otherwise.
-    void DragWithMouse(int id, float maxForce, bool dragging);
+    // While dragging, holds the body on a spring whose target follows the cursor
+    // (screen pixels); releases otherwise.
+    void DragWithMouse(int id, float maxForce, bool dragging, int cursorX, int cursorY);
     bool IsDragActive() const;
 
     // Draws every body with its picture, newest first, centred and turned with the body.
@@ -134,6 +135,10 @@ public:
     // every body that will move faster than 3 m/s in it. With this on, dynamic bodies
     // created from now on get it at every speed (off at start).
     void SetDynamicBodiesAreBullets(bool on);
+
+    // A hash of every body's id, place, turn, speeds and state, in list order: two
+    // runs that played the same give the same value, and any drift shows.
+    std::uint32_t Fingerprint() const;
 
     // For tests and tools: every body, newest first (the ground body last).
     std::vector<BodySnapshot> Snapshot() const;

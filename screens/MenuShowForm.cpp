@@ -93,8 +93,8 @@ void MenuShowForm::KnockApart(PhysicsWorld& world, int button) {
     breakSound.Play();
 }
 
-int MenuShowForm::Update(PhysicsWorld& world, KeyState) {
-    menuMusic.KeepPlaying(1000);
+int MenuShowForm::Update(PhysicsWorld& world, const InputRecord&) {
+    menuMusic.KeepPlaying();
     if (!built) {
         int nextId = kFirstBodyId;
         BuildBodies(world, kButtons, buttonImages, nextId);
@@ -123,7 +123,7 @@ int MenuShowForm::Update(PhysicsWorld& world, KeyState) {
     return result;
 }
 
-void MenuShowForm::Draw(PhysicsWorld& world, KeyState, Wiper&) {
+void MenuShowForm::Draw(PhysicsWorld& world, Wiper&) {
     DrawImage(0, 0, backgroundImage, false);
     // The menu keeps the text size the screen before it left in force.
     DrawTextFormatted(5, 550, MakeColor(0, 0, 0), "%s", "Eceキーで終了");

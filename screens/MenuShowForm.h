@@ -8,8 +8,8 @@
 class MenuShowForm : public WindowForm {
 public:
     MenuShowForm();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
+    void Draw(PhysicsWorld& world, Wiper& transition) override;
     void LoadResources() override;
 
     static constexpr int kButtonCount = 4;

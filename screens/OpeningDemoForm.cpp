@@ -90,14 +90,15 @@ void OpeningDemoForm::SpawnScheduled(PhysicsWorld& world) {
     if (frameCount == kTitleFrame) BuildBody(world, kTitleBoard, pictures, nextBodyId);
 }
 
-int OpeningDemoForm::Update(PhysicsWorld& world, KeyState) {
+int OpeningDemoForm::Update(PhysicsWorld& world, const InputRecord& input) {
     if (!built) fanfare.Play();
     built = true;
 
     SpawnScheduled(world);
 
-    // Enter is read from the kit directly: held from the very start, it still counts.
-    if (IsKeyDown(KEY_RETURN)) {
+    // Held, not pressed: Enter held from the very start still counts.
+    leavingForMainMenu = input.Held(KEY_RETURN);
+    if (leavingForMainMenu) {
         for (int id = 0; id < nextBodyId; ++id) world.RemoveBody(id);
         fanfare.Stop();
         return FORM_MAIN_MENU;
@@ -105,7 +106,7 @@ int OpeningDemoForm::Update(PhysicsWorld& world, KeyState) {
     return FORM_STAY;
 }
 
-void OpeningDemoForm::Draw(PhysicsWorld& world, KeyState, Wiper& transition) {
+void OpeningDemoForm::Draw(PhysicsWorld& world, Wiper& transition) {
     world.DrawBodies();
     // The screens after the demo keep this size until they set their own.
     SetTextSize(30);
@@ -113,6 +114,6 @@ void OpeningDemoForm::Draw(PhysicsWorld& world, KeyState, Wiper& transition) {
         // White on the white background: it shows only where it lies over a picture.
         DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", "エンターキーをおしてくれ！");
     }
-    if (IsKeyDown(KEY_RETURN)) PlayBlindTo(transition, "picture\\menu\\menu_back.bmp");
+    if (leavingForMainMenu) PlayBlindTo(transition, "picture\\menu\\menu_back.bmp");
     ++frameCount;
 }

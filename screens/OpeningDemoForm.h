@@ -8,11 +8,12 @@
 class OpeningDemoForm : public WindowForm {
 public:
     OpeningDemoForm();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
+    void Draw(PhysicsWorld& world, Wiper& transition) override;
     void LoadResources() override;
 
     // Frame at which the title board drops and after which the prompt shows.
+    bool leavingForMainMenu = false;  // this pass's Update chose the main menu
     static constexpr int kTitleFrame = 300;
     static constexpr int kPromptAfterFrame = 400;
 
@@ -21,7 +22,7 @@ public:
     SoundClip fanfare;
 
     // The demo's own body counter; it is never reset (the demo runs once).
-    static inline int nextBodyId = 0;
+    int nextBodyId = 0;
 
 private:
     void SpawnScheduled(PhysicsWorld& world);

@@ -14,7 +14,6 @@ TEST(FrameLoopTest, EscHeldEndsTheLoopBeforeTheWorldSteps) {
     BodySnapshot before;
     ASSERT_TRUE(h.World().GetBodySnapshot(4242, &before));
     h.Press(KEY_ESCAPE);
-    PumpMessages();  // the key reaches the kit's state before the next pass begins
     EXPECT_FALSE(h.App().RunFrame());
     BodySnapshot after;
     ASSERT_TRUE(h.World().GetBodySnapshot(4242, &after));
@@ -46,14 +45,15 @@ TEST(FrameLoopTest, SpaceHeldFromTheStartIsPressedOnTheFirstFrameOnly) {
     GameHarness h;
     h.Press(KEY_SPACE);
     h.Frames(1);
-    EXPECT_TRUE(h.App().Keys().Pressed(GK_SPACE));
-    EXPECT_TRUE(h.App().Keys().Held(GK_SPACE));
+    EXPECT_TRUE(h.App().Input().Pressed(KEY_SPACE));
+    EXPECT_TRUE(h.App().Input().Held(KEY_SPACE));
     h.Frames(1);
-    EXPECT_FALSE(h.App().Keys().Pressed(GK_SPACE));
-    EXPECT_TRUE(h.App().Keys().Held(GK_SPACE));
+    EXPECT_FALSE(h.App().Input().Pressed(KEY_SPACE));
+    EXPECT_TRUE(h.App().Input().Held(KEY_SPACE));
     h.Release(KEY_SPACE);
     h.Frames(1);
-    EXPECT_FALSE(h.App().Keys().Held(GK_SPACE));
+    EXPECT_FALSE(h.App().Input().Held(KEY_SPACE));
+    EXPECT_TRUE(h.App().Input().Released(KEY_SPACE));
 }
 
 TEST(FrameLoopTest, StartsOnTheOpeningDemoWithTheLoadingLineThenClearsToWhite) {

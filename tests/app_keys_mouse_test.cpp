@@ -1,46 +1,19 @@
-// Key and mouse edges: what a form sees as "pressed" and "clicked".
+// Mouse edges: what a form sees as "clicked".
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/KeyState.h"
+#include "kit/KitLoop.h"
 #include "app/WindowForm.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
 
-TEST(KeyStateTest, PressedOnlyOnTheFirstFrameDownAndAgainAfterARelease) {
-    KeyState keys;
-    const bool spaceDown[GK_COUNT] = {false, false, false, false, false, true, false};
-    const bool nothing[GK_COUNT] = {};
-    // Down, down, down, up, down: pressed on frames 1 and 5 only; held while down.
-    const std::vector<const bool (*)[GK_COUNT]> frames = {&spaceDown, &spaceDown, &spaceDown,
-                                                          &nothing, &spaceDown};
-    const bool expectPressed[] = {true, false, false, false, true};
-    const bool expectHeld[] = {true, true, true, false, true};
-    for (size_t i = 0; i < frames.size(); ++i) {
-        keys.Sample(*frames[i]);
-        EXPECT_EQ(keys.Pressed(GK_SPACE), expectPressed[i]) << "frame " << i;
-        EXPECT_EQ(keys.Held(GK_SPACE), expectHeld[i]) << "frame " << i;
-        EXPECT_FALSE(keys.Pressed(GK_ENTER));
-    }
-}
-
-TEST(KeyStateTest, GameKeysMapToTheirKitCodes) {
-    EXPECT_EQ(kGameKeyCodes[GK_LEFT], KEY_LEFT);
-    EXPECT_EQ(kGameKeyCodes[GK_RIGHT], KEY_RIGHT);
-    EXPECT_EQ(kGameKeyCodes[GK_UP], KEY_UP);
-    EXPECT_EQ(kGameKeyCodes[GK_DOWN], KEY_DOWN);
-    EXPECT_EQ(kGameKeyCodes[GK_BACK], KEY_BACK);
-    EXPECT_EQ(kGameKeyCodes[GK_SPACE], KEY_SPACE);
-    EXPECT_EQ(kGameKeyCodes[GK_ENTER], KEY_RETURN);
-}
-
 // A form that does nothing, to watch UpdateMouse alone.
 class IdleForm : public WindowForm {
 public:
-    int Update(PhysicsWorld&, KeyState) override { return 0; }
-    void Draw(PhysicsWorld&, KeyState, Wiper&) override {}
+    int Update(PhysicsWorld&, const InputRecord&) override { return 0; }
+    void Draw(PhysicsWorld&, Wiper&) override {}
     void LoadResources() override {}
 };
 
@@ -58,7 +31,12 @@ void SetButtons(int& current, int wanted) {
         if (!(wanted & bit) && (current & bit)) kit_test::ReleaseMouseButton(bit);
     }
     current = wanted;
+}
+
+// The record of the next pass, after the window's events are handled.
+InputRecord NextRecord(const InputRecord& previous) {
     PumpMessages();
+    return InputRecord(previous, TakeInputState());
 }
 
 void RunMouseScript(const char* name, bool startDown, const std::vector<MouseSample>& script) {
@@ -66,15 +44,18 @@ void RunMouseScript(const char* name, bool startDown, const std::vector<MouseSam
     IdleForm form;
     form.leftDown = form.rightDown = startDown;
     int current = 0;
+    InputRecord record;
     for (size_t i = 0; i < script.size(); ++i) {
         SetButtons(current, script[i].mask);
-        form.UpdateMouse();
+        record = NextRecord(record);
+        form.UpdateMouse(record);
         EXPECT_EQ(form.leftClicked, script[i].leftClicked) << "sample " << i;
         EXPECT_EQ(form.rightClicked, script[i].rightClicked) << "sample " << i;
         EXPECT_EQ(form.leftDown, script[i].leftDown) << "sample " << i;
         EXPECT_EQ(form.rightDown, script[i].rightDown) << "sample " << i;
     }
     SetButtons(current, 0);
+    NextRecord(record);
 }
 
 TEST(MouseEdgeTest, ClicksAreOneSampleLongAndOnlyForExactlyOneButton) {
@@ -111,8 +92,7 @@ TEST(MouseEdgeTest, PositionFollowsTheCursorInScreenPixels) {
     GameHarness harness;
     IdleForm form;
     kit_test::MoveMouse(123, 456);
-    PumpMessages();
-    form.UpdateMouse();
+    form.UpdateMouse(NextRecord(InputRecord()));
     EXPECT_EQ(form.mouseX, 123);
     EXPECT_EQ(form.mouseY, 456);
 }

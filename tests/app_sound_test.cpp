@@ -27,18 +27,18 @@ TEST(SoundTest, MusicPlayersOnOnePathShareOnePlayback) {
     EXPECT_TRUE(audio_test::State(path).loaded);
     EXPECT_EQ(audio_test::OpenPlaybacks(), 1);
 
-    first.KeepPlaying(1000);
+    first.KeepPlaying();
     auto s = audio_test::State(path);
     EXPECT_TRUE(s.playing);
     EXPECT_EQ(s.starts, 1);
     EXPECT_NEAR(s.positionSec, 0.44, 0.1) << "music starts 440 ms in";
 
-    second.KeepPlaying(1000);  // already playing: no restart
+    second.KeepPlaying();  // already playing: no restart
     EXPECT_EQ(audio_test::State(path).starts, 1);
 
     second.Stop();  // stops it for both
     EXPECT_FALSE(audio_test::State(path).playing);
-    first.KeepPlaying(1000);
+    first.KeepPlaying();
     s = audio_test::State(path);
     EXPECT_TRUE(s.playing);
     EXPECT_EQ(s.starts, 2);
@@ -49,11 +49,11 @@ TEST(SoundTest, MusicThatEndedRestartsAt440Ms) {
     const std::string path = "sound\\b_029.mp3";
     MusicTrack track;
     track.Open(path.c_str());
-    track.KeepPlaying(1000);
+    track.KeepPlaying();
     ASSERT_EQ(audio_test::State(path).starts, 1);
     for (int i = 0; i < 300 && audio_test::State(path).playing; ++i) WaitMs(20);
     ASSERT_FALSE(audio_test::State(path).playing) << "track did not end";
-    track.KeepPlaying(1000);
+    track.KeepPlaying();
     const auto s = audio_test::State(path);
     EXPECT_TRUE(s.playing);
     EXPECT_EQ(s.starts, 2);
@@ -106,8 +106,8 @@ TEST(SoundTest, MissingOrBrokenFilesAreSilent) {
     missingClip.Open("sound\\nowhere\\none.wav");
     brokenClip.Open(noise.c_str());
     for (int i = 0; i < 3; ++i) {
-        missing.KeepPlaying(1000);
-        broken.KeepPlaying(1000);
+        missing.KeepPlaying();
+        broken.KeepPlaying();
         missingClip.Play();
         brokenClip.Play();
     }
@@ -128,7 +128,7 @@ TEST(SoundTest, NoAudioDeviceIsSilent) {
         track.Open(path.c_str());
         clip.Open(path.c_str());
         EXPECT_FALSE(audio_test::DeviceOpen());
-        track.KeepPlaying(1000);
+        track.KeepPlaying();
         clip.Play();
         EXPECT_FALSE(audio_test::State(path).playing);
         track.Stop();

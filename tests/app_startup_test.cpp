@@ -11,6 +11,7 @@
 #include "kit/DrawLog.h"
 #include "kit/Kit.h"
 #include "kit/KitTesting.h"
+#include "screens/ScreenTable.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using kit_test::DrawKind;
 
 TEST(StartUp, TheLoadingLineIsShownInTheWindowBeforeAnyPictureLoads) {
     kit_test::SetPacing(false);
-    GameApp app;
+    GameApp app(MakeScreens());
     kit_test::StartDrawLog();
     ASSERT_EQ(app.OpenWindow(), 0) << KitError();
     const auto opened = kit_test::TakeDrawLog();

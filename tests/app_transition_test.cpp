@@ -44,7 +44,7 @@ TEST(TransitionTest, BlindRevealsIRowsPerBandAtStepI) {
 
     LateralBlind& blind = h.App().Transition();
     EXPECT_EQ(blind.StepCount(), 30);
-    EXPECT_EQ(blind.BandHeight(), 30);
+    EXPECT_EQ(blind.StepCount(), 30);
     BlindProbe probe;
     blind.SetStepObserver(&CheckRowsAfterStep, &probe);
     blind.SetImages(captured, blue.c_str());

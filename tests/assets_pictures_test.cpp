@@ -268,6 +268,15 @@ TEST(AssetsPictures, TextStaysReadableWhereTheGameWritesIt) {
         {"picture\\game2\\2\\天井.bmp", 2, 2, 220, 38, false},
         {"picture\\game2\\VS\\台.bmp", 2, 2, 170, 46, false},
         {"picture\\game2\\T\\台.bmp", 2, 35, 798, 58, false},
+        // The weightlessness tutorial's frame carries its pages: the ceiling (50..850, 0..60)
+        // the lines at (5, 5) and (5, 45), the floor (50..850, 540..600) the bottom row at
+        // (5, 550), the left wall (0..60) the start of every line. The levels' top wall
+        // (y up to 20) lies under the key help at (5, 5).
+        {"picture\\game3\\T\\台.bmp", 0, 5, 800, 58, true},
+        {"picture\\game3\\T\\台.bmp", 0, 10, 800, 40, true},
+        {"picture\\game3\\T\\壁.bmp", 5, 5, 60, 75, true},
+        {"picture\\game3\\T\\壁.bmp", 5, 550, 60, 580, true},
+        {"picture\\game3\\外壁よこ.bmp", 5, 25, 400, 40, true},
         {"picture\\game4\\行動板.bmp", 40, 25, 330, 95, true},    // action name and hint
         {"picture\\game4\\メニュー板.bmp", 30, 50, 700, 380, false},  // the help texts
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/breaker/BreakerGame_Tutorial.h"
+#include "screens/ScreenTable.h"
 #include "tests/support/BreakerFixture.h"
 #include "tests/support/ScreenLayout.h"
 
@@ -163,11 +164,13 @@ TEST(BreakerDrawn, OnlyTheWayBackToTheMainMenuPlaysTheBlind) {
 // for the level-select shows no blind.
 TEST(BreakerDrawn, LevelsShowTheirKeyHelpAndLeaveWithoutABlind) {
     GameHarness h;
-    for (int form = FORM_BREAKER_LEVEL1; form <= FORM_BREAKER_LEVEL4; ++form) {
+    const std::vector<int> levels = ScreensOf(Family::Demolition, ScreenKind::Level);
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const int form = levels[level];
         SCOPED_TRACE(form);
         h.GoTo(form);
         const DrawnFrame frame = DrawFrames(h);
-        EXPECT_TRUE(DrewExactlyTexts(frame, "level " + std::to_string(form - 4), kLevelHelp));
+        EXPECT_TRUE(DrewExactlyTexts(frame, "level " + std::to_string(level + 1), kLevelHelp));
         EXPECT_TRUE(StartsWithBackground(frame));
         EXPECT_TRUE(ScoreBoardShown(frame, false));
         h.Press(KEY_BACK);

@@ -22,20 +22,22 @@ void ExpectGravity(PhysicsWorld& world, float gy) {
 }
 }  // namespace
 
-// The right button steps through the eleven actions, also while the panel is shown; the
-// eleventh click comes back to the small box.
-TEST(FreespaceActions, RightClicksCycleThroughElevenActions) {
+// The right button steps through every action, also while the panel is shown; the
+// click after the last comes back to the small box.
+TEST(FreespaceActions, RightClicksCycleThroughEveryAction) {
     SandboxFixture f(/*closePanel=*/false);
     const char* names[] = {"小ブロック設置", "中ブロック設置", "大ブロック設置", "小玉設置",
                            "中玉設置",       "大玉設置",       "車設置",         "大爆発",
                            "引き寄せる",     "ヨーヨー",       "無重力だ!"};
-    for (int i = 0; i <= 11; ++i) {
-        EXPECT_EQ(f.sandbox.actionIndex, i % 11);
-        EXPECT_STREQ(f.sandbox.ActionName(), names[i % 11]);
+    const int count = sandbox::kActionCount;
+    ASSERT_EQ(std::size(names), static_cast<std::size_t>(count));
+    for (int i = 0; i <= count; ++i) {
+        EXPECT_EQ(f.sandbox.actionIndex, i % count);
+        EXPECT_STREQ(f.sandbox.ActionName(), names[i % count]);
         f.h.Click(450, 300, MOUSE_RIGHT);
     }
     EXPECT_TRUE(f.sandbox.showHelp);
-    EXPECT_EQ(FreeSpase::nextBodyId, 1) << "right clicks place nothing";
+    EXPECT_EQ(f.sandbox.nextBodyId, 1) << "right clicks place nothing";
 }
 
 // An explosion pushes bodies whose centre is within 200 px of the click, away from it,
@@ -60,13 +62,13 @@ TEST(FreespaceActions, ExplosionReachesTwoHundredPixels) {
     f.h.World().ChangeGravity(0, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "explosion at " << c.clickX << "," << c.clickY);
-        f.Select(FreeSpase::SMALL_BOX);
+        f.Select(Sandbox::SMALL_BOX);
         f.LeftClick(300, 300);
-        const int box = FreeSpase::nextBodyId - 1;
-        f.Select(FreeSpase::EXPLOSION);
+        const int box = f.sandbox.nextBodyId - 1;
+        f.Select(Sandbox::EXPLOSION);
         const int blastsBefore = audio_test::State(kBlastSound).starts;
         f.LeftClick(c.clickX, c.clickY);
-        EXPECT_EQ(FreeSpase::nextBodyId, box + 1) << "an explosion places nothing";
+        EXPECT_EQ(f.sandbox.nextBodyId, box + 1) << "an explosion places nothing";
         EXPECT_EQ(audio_test::State(kBlastSound).starts, blastsBefore + 1);
         const BodySnapshot s = f.Body(box);
         const float speed = std::hypot(s.vxPx, s.vyPx);
@@ -88,7 +90,7 @@ TEST(FreespaceActions, ExplosionReachesTwoHundredPixels) {
 // An explosion on an empty floor sounds but moves nothing; the floor is never pushed.
 TEST(FreespaceActions, ExplosionOnEmptyFloorMovesNothing) {
     SandboxFixture f;
-    f.Select(FreeSpase::EXPLOSION);
+    f.Select(Sandbox::EXPLOSION);
     const int blastsBefore = audio_test::State(kBlastSound).starts;
     f.LeftClick(450, 560);
     EXPECT_EQ(audio_test::State(kBlastSound).starts, blastsBefore + 1);
@@ -103,7 +105,7 @@ TEST(FreespaceActions, PullDrawsBodiesInWhileHeld) {
     f.h.World().ChangeGravity(0, 0);
     f.LeftClick(200, 300);  // a small box
     f.LeftClick(30, 30);    // another, 860 px from the cursor below: out of reach
-    f.Select(FreeSpase::PULL);
+    f.Select(Sandbox::PULL);
 
     f.MoveTo(750, 500);
     f.h.PressMouse(MOUSE_LEFT);
@@ -133,7 +135,7 @@ TEST(FreespaceActions, PullDrawsBodiesInWhileHeld) {
 // the button is held, drops when it is let go, and the next click makes a new one.
 TEST(FreespaceActions, YoyoFollowsTheCursorWhileHeld) {
     SandboxFixture f;
-    f.Select(FreeSpase::YOYO);
+    f.Select(Sandbox::YOYO);
     f.MoveTo(450, 200);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(2);
@@ -157,7 +159,7 @@ TEST(FreespaceActions, YoyoFollowsTheCursorWhileHeld) {
     f.LeftClick(300, 150);
     f.h.Frames(1);  // the release is seen at the end of the click's last frame
     EXPECT_EQ(f.sandbox.yoyoId, 2);
-    EXPECT_EQ(FreeSpase::nextBodyId, 3);
+    EXPECT_EQ(f.sandbox.nextBodyId, 3);
     EXPECT_FALSE(f.h.World().IsDragActive()) << "a click and release ends the new drag too";
 }
 
@@ -165,7 +167,7 @@ TEST(FreespaceActions, YoyoFollowsTheCursorWhileHeld) {
 // the yo-yo again later starts a fresh drag on a fresh yo-yo.
 TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
     SandboxFixture f;
-    f.Select(FreeSpase::YOYO);
+    f.Select(Sandbox::YOYO);
     f.MoveTo(450, 200);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(10);
@@ -176,7 +178,7 @@ TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
     EXPECT_EQ(f.h.BodiesBesidesGround(), 0);
     EXPECT_EQ(f.h.World().JointCount(), 0);
     EXPECT_FALSE(f.h.World().IsDragActive());
-    EXPECT_EQ(FreeSpase::nextBodyId, 0);
+    EXPECT_EQ(f.sandbox.nextBodyId, 0);
     EXPECT_FALSE(f.sandbox.showHelp) << "Enter keeps the panel closed";
     f.h.Release(KEY_RETURN);
     f.h.Frames(30);  // still holding the button: nothing to drag
@@ -185,7 +187,7 @@ TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
     f.h.ReleaseMouse(MOUSE_LEFT);
     f.h.Frames(1);
 
-    f.Select(FreeSpase::YOYO);
+    f.Select(Sandbox::YOYO);
     f.MoveTo(500, 150);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(2);
@@ -211,17 +213,17 @@ TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     for (int i = 0; i < 136; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
     EXPECT_FALSE(limitShown(DrawFrames(f.h)));
     f.LeftClick(30 + 50 * (136 % 17), 30 + 50 * (136 / 17));
-    EXPECT_EQ(FreeSpase::nextBodyId, 138);
+    EXPECT_EQ(f.sandbox.nextBodyId, 138);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 138);
     EXPECT_FALSE(f.sandbox.canPlace);
     const DrawnFrame atLimit = DrawFrames(f.h);
     EXPECT_TRUE(limitShown(atLimit)) << "the limit message is the last thing written\n" << atLimit.Dump();
 
     f.LeftClick(450, 500);
-    EXPECT_EQ(FreeSpase::nextBodyId, 138);
+    EXPECT_EQ(f.sandbox.nextBodyId, 138);
     EXPECT_EQ(f.h.BodiesBesidesGround(), 138);
 
-    f.Select(FreeSpase::EXPLOSION);
+    f.Select(Sandbox::EXPLOSION);
     f.LeftClick(30, 30);
     EXPECT_GT(std::hypot(f.Body(2).vxPx, f.Body(2).vyPx), 0) << "explosions work at the limit";
 
@@ -230,7 +232,7 @@ TEST(FreespaceActions, IdLimitStopsPlacingAt138) {
     EXPECT_EQ(f.h.BodiesBesidesGround(), 1);
     EXPECT_FALSE(limitShown(DrawFrames(f.h)));
     f.LeftClick(450, 300);
-    EXPECT_EQ(FreeSpase::nextBodyId, 2);
+    EXPECT_EQ(f.sandbox.nextBodyId, 2);
 }
 
 // A car started at id 137 still fits: the limit is checked before placing.
@@ -238,10 +240,10 @@ TEST(FreespaceActions, CarAtTheLastIdTakesTheCountTo140) {
     SandboxFixture f;
     f.h.World().ChangeGravity(0, 0);
     for (int i = 0; i < 136; ++i) f.LeftClick(30 + 50 * (i % 17), 30 + 50 * (i / 17));
-    ASSERT_EQ(FreeSpase::nextBodyId, 137);
-    f.Select(FreeSpase::CAR);
+    ASSERT_EQ(f.sandbox.nextBodyId, 137);
+    f.Select(Sandbox::CAR);
     f.LeftClick(450, 480);
-    EXPECT_EQ(FreeSpase::nextBodyId, 140);
+    EXPECT_EQ(f.sandbox.nextBodyId, 140);
     EXPECT_FALSE(f.sandbox.canPlace);
 }
 
@@ -250,7 +252,7 @@ TEST(FreespaceActions, CarAtTheLastIdTakesTheCountTo140) {
 // brings the panel back for the next visit.
 TEST(FreespaceActions, GravityToggleAndClearing) {
     SandboxFixture f;
-    f.Select(FreeSpase::GRAVITY);
+    f.Select(Sandbox::GRAVITY);
     const std::string toggleSound = "sound\\game4\\アイテム2.wav";
     const int togglesBefore = audio_test::State(toggleSound).starts;
     f.LeftClick(450, 300);
@@ -271,7 +273,7 @@ TEST(FreespaceActions, GravityToggleAndClearing) {
     EXPECT_EQ(f.sandbox.actionIndex, 0) << "a rebuilt scene starts on the small box";
     EXPECT_FALSE(f.sandbox.showHelp);
 
-    f.Select(FreeSpase::GRAVITY);
+    f.Select(Sandbox::GRAVITY);
     f.LeftClick(450, 300);
     ExpectGravity(f.h.World(), 0);
     f.h.Tap(KEY_BACK);
@@ -288,7 +290,7 @@ TEST(FreespaceActions, GravityToggleAndClearing) {
     f.h.Tap(KEY_RETURN);
     EXPECT_TRUE(f.sandbox.showHelp);
     ExpectGravity(f.h.World(), 0);
-    EXPECT_EQ(FreeSpase::nextBodyId, 1);
+    EXPECT_EQ(f.sandbox.nextBodyId, 1);
 }
 
 // Thousands of frames of seeded random clicks, arrows, Space and Enter: no crash, no
@@ -318,8 +320,8 @@ TEST(FreespaceActions, RandomSoakStaysBounded) {
             f.h.Release(KEY_RETURN);
         }
         ASSERT_EQ(f.h.Current(), FORM_FREE_SPACE);
-        ASSERT_LE(FreeSpase::nextBodyId, 140);
-        ASSERT_LE(f.h.BodiesBesidesGround(), FreeSpase::nextBodyId) << "frame " << frame;
+        ASSERT_LE(f.sandbox.nextBodyId, 140);
+        ASSERT_LE(f.h.BodiesBesidesGround(), f.sandbox.nextBodyId) << "frame " << frame;
         maxBodies = std::max(maxBodies, f.h.BodiesBesidesGround());
     }
     EXPECT_GT(maxBodies, 20) << "the soak should have placed plenty";
@@ -332,7 +334,7 @@ TEST(FreespaceActions, RandomSoakStaysBounded) {
 TEST(FreespaceActions, StringIsDrawnOnlyWhileHeld) {
     SandboxFixture f;
     f.h.World().ChangeGravity(0, 0);
-    f.Select(FreeSpase::YOYO);
+    f.Select(Sandbox::YOYO);
     f.MoveTo(453, 150);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(3);

@@ -82,7 +82,8 @@ TEST(FreespaceDrawn, EachActionShowsItsNameAndCursor) {
     };
     SandboxFixture f;
     f.MoveTo(321, 234);
-    for (int a = 0; a < 11; ++a) {
+    ASSERT_EQ(std::size(actions), static_cast<std::size_t>(sandbox::kActionCount));
+    for (int a = 0; a < sandbox::kActionCount; ++a) {
         SCOPED_TRACE(actions[a].name);
         const DrawnFrame frame = DrawFrames(f.h);
         EXPECT_TRUE(DrewExactlyTexts(frame, Playing(actions[a].name)));
@@ -133,7 +134,7 @@ TEST(FreespaceDrawn, LaunchArrowAndSpinMark) {
 // string from the cursor to the yo-yo's centre and the empty cursor.
 TEST(FreespaceDrawn, BlastAndStringUnderTheCursor) {
     SandboxFixture f;
-    f.Select(FreeSpase::EXPLOSION);
+    f.Select(Sandbox::EXPLOSION);
     f.MoveTo(400, 300);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(1);
@@ -145,7 +146,7 @@ TEST(FreespaceDrawn, BlastAndStringUnderTheCursor) {
     f.h.Frames(1);
 
     f.h.World().ChangeGravity(0, 0);
-    f.Select(FreeSpase::YOYO);
+    f.Select(Sandbox::YOYO);
     f.MoveTo(300, 200);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(3);

@@ -79,7 +79,7 @@ TEST(FreespaceLayout, EachPlacingActionBuildsItsTable) {
         EXPECT_TRUE(BodiesDrawnNewestFirst(screen, frame, bodies, table)) << frame.Dump();
         f.h.Frames(1);
         if (!p.joined) EXPECT_TRUE(StartingPushesMatchTable(screen, f.h.World(), table));
-        if (p.action == FreeSpase::YOYO) {
+        if (p.action == Sandbox::YOYO) {
             // 3 N m on the 0.056 kg ball of 40 px, less its damping and the string's 2 % a step.
             const float mass = 2.0f * 3.14159265f * (40 / 300.0f) * (40 / 300.0f);
             const float spin = 3.0f / (mass * (40 / 300.0f) * (40 / 300.0f) / 2) / 60 / (1 + 3.0f / 57) * 0.98f;
@@ -96,7 +96,7 @@ TEST(FreespaceLayout, EachPlacingActionBuildsItsTable) {
 // its far end is there at once.
 TEST(FreespaceLayout, TheYoyoStringPullsWithAtMostFiveNewtons) {
     SandboxFixture f;
-    f.Select(FreeSpase::YOYO);
+    f.Select(Sandbox::YOYO);
     f.MoveTo(450, 300);
     f.h.PressMouse(MOUSE_LEFT);
     f.h.Frames(2);

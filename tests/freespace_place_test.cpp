@@ -77,8 +77,8 @@ TEST(FreespacePlace, EachObjectGetsItsSizeAndStartingPush) {
             f.LeftClick(450, 300);
             for (int key : launch.keys) f.h.Release(key);
 
-            ASSERT_EQ(FreeSpase::nextBodyId, 1 + static_cast<int>(pc.parts.size()));
-            if (pc.action == FreeSpase::YOYO) {
+            ASSERT_EQ(f.sandbox.nextBodyId, 1 + static_cast<int>(pc.parts.size()));
+            if (pc.action == Sandbox::YOYO) {
                 // The yo-yo hangs on the string from its first frame and gets no push.
                 EXPECT_EQ(f.sandbox.yoyoId, 1);
                 EXPECT_TRUE(f.h.World().IsDragActive());
@@ -112,7 +112,7 @@ TEST(FreespacePlace, EachObjectGetsItsSizeAndStartingPush) {
 // their own, only its body does. Without Space nothing turns.
 TEST(FreespacePlace, SpaceSpinsObjectsButNotTheCarWheels) {
     for (const PlaceCase& pc : PlaceCases()) {
-        if (pc.action == FreeSpase::YOYO) continue;
+        if (pc.action == Sandbox::YOYO) continue;
         SandboxFixture f;
         for (bool space : {false, true}) {
             SCOPED_TRACE(std::string(pc.name) + (space ? " with Space" : " without Space"));
@@ -142,7 +142,7 @@ TEST(FreespacePlace, SpaceSpinsObjectsButNotTheCarWheels) {
 // The car's wheels stay hinged at the ends of its body and roll freely along the floor.
 TEST(FreespacePlace, CarWheelsAreHingedAndRoll) {
     SandboxFixture f;
-    f.Select(FreeSpase::CAR);
+    f.Select(Sandbox::CAR);
     f.h.Press(KEY_RIGHT);
     f.LeftClick(300, 500);
     f.h.Release(KEY_RIGHT);
@@ -165,17 +165,17 @@ TEST(FreespacePlace, CarWheelsAreHingedAndRoll) {
 TEST(FreespacePlace, PlacingSoundAndThePanel) {
     SandboxFixture f(/*closePanel=*/false);
     f.LeftClick(450, 300);
-    EXPECT_EQ(FreeSpase::nextBodyId, 1) << "nothing is placed while the panel is shown";
+    EXPECT_EQ(f.sandbox.nextBodyId, 1) << "nothing is placed while the panel is shown";
     f.h.Tap(KEY_SPACE);
     EXPECT_FALSE(f.sandbox.showHelp);
 
     const std::string place = "sound\\game4\\アイテム1.wav";
     const int before = audio_test::State(place).starts;
     f.LeftClick(450, 300);
-    EXPECT_EQ(FreeSpase::nextBodyId, 2);
+    EXPECT_EQ(f.sandbox.nextBodyId, 2);
     EXPECT_EQ(audio_test::State(place).starts, before + 1);
-    f.Select(FreeSpase::YOYO);
+    f.Select(Sandbox::YOYO);
     f.LeftClick(450, 200);
-    EXPECT_EQ(FreeSpase::nextBodyId, 3);
+    EXPECT_EQ(f.sandbox.nextBodyId, 3);
     EXPECT_EQ(audio_test::State(place).starts, before + 1);
 }

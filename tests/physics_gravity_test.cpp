@@ -79,20 +79,20 @@ TEST_F(PhysicsGravity, RestingStackSettlesAgainAfterAChange) {
 // floor.
 TEST(SandboxGravity, BoxesPlacedInWeightlessnessFallWhenGravityReturns) {
     SandboxFixture f;
-    f.Select(FreeSpase::GRAVITY);
+    f.Select(Sandbox::GRAVITY);
     f.LeftClick(450, 300);  // gravity off
     ASSERT_TRUE(f.sandbox.gravityOff);
 
-    f.Select(FreeSpase::SMALL_BOX);
+    f.Select(Sandbox::SMALL_BOX);
     f.LeftClick(200, 150);
     f.LeftClick(600, 250);
-    const int first = FreeSpase::nextBodyId - 2, second = FreeSpase::nextBodyId - 1;
+    const int first = f.sandbox.nextBodyId - 2, second = f.sandbox.nextBodyId - 1;
     f.h.Frames(kHalfSecondAndMore + 15);
     for (int id : {first, second}) {
         ASSERT_FALSE(f.Body(id).isAwake) << "box " << id << " should sleep in mid-air";
     }
 
-    f.Select(FreeSpase::GRAVITY);
+    f.Select(Sandbox::GRAVITY);
     f.LeftClick(450, 300);  // gravity back on
     ASSERT_FALSE(f.sandbox.gravityOff);
     f.h.Frames(120);

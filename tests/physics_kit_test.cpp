@@ -1,5 +1,5 @@
 // The world seen through the kit: bodies drawn with their pictures, and the
-// mouse drag that follows the cursor.
+// drag that follows the cursor.
 #include <cmath>
 
 #include "physics/PhysicsWorld.h"
@@ -18,14 +18,14 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.StepWorld(60);
     }
-    // Drags for n frames the way the game does: sample input, drag, step.
+    // Drags for n frames toward the cursor the way the game does: drag, then step.
     void DragFrames(int id, float maxForce, int n) {
         for (int i = 0; i < n; ++i) {
-            PumpMessages();
-            world.DragWithMouse(id, maxForce, true);
+            world.DragWithMouse(id, maxForce, true, cursor.x, cursor.y);
             world.StepWorld(60);
         }
     }
+    PixelPoint cursor;
     BodySnapshot Body(int id) const {
         BodySnapshot s;
         EXPECT_TRUE(world.GetBodySnapshot(id, &s)) << "no body with id " << id;
@@ -70,7 +70,7 @@ TEST_F(PhysicsOnKit, PicturesTurnWithTheirBodies) {
 TEST_F(PhysicsOnKit, DragFollowsTheCursor) {
     world.AddStaticBox(450, 580, 1000, 40, 0, 0.5f, 0.5f, 0, 0);
     world.AddDynamicCircle(450, 300, 40, 0, 2.0f, 0.4f, 0.5f, 0, 1, 0, 0, 0);  // a yo-yo
-    kit_test::MoveMouse(600, 200);
+    cursor = {600, 200};
     // The string is a 5 Hz spring damped at 0.7 with the time step folded in, pulling with
     // at most 5 N. A quarter second in, the yo-yo has almost arrived and comes in without
     // overshooting: (597.2, 203.1). A spring with the engine's own units instead (no step
@@ -87,7 +87,7 @@ TEST_F(PhysicsOnKit, DragFollowsTheCursor) {
     EXPECT_NEAR(s.xPx, 600.0f, 0.5f);
     EXPECT_NEAR(s.yPx, 200.0f, 0.5f) << "at rest the spring holds the yo-yo at the cursor";
 
-    kit_test::MoveMouse(200, 400);
+    cursor = {200, 400};
     DragFrames(1, 5.0f, 90);
     s = Body(1);
     EXPECT_NEAR(s.xPx, 200.0f, 0.5f);
@@ -99,10 +99,10 @@ TEST_F(PhysicsOnKit, DragFollowsTheCursor) {
     EXPECT_NEAR(Body(1).xPx, 200.0f, 3.0f);
     EXPECT_GT(Body(2).yPx, 200.0f) << "the second yo-yo should just fall";
 
-    world.DragWithMouse(1, 5.0f, false);
+    world.DragWithMouse(1, 5.0f, false, cursor.x, cursor.y);
     EXPECT_FALSE(world.IsDragActive());
     EXPECT_EQ(world.JointCount(), 0);
-    world.DragWithMouse(1, 5.0f, false);  // nothing left to release
+    world.DragWithMouse(1, 5.0f, false, cursor.x, cursor.y);  // nothing left to release
     Frames(30);
     EXPECT_GT(Body(1).yPx, 430.0f) << "released, it falls";
 }
@@ -113,9 +113,8 @@ TEST_F(PhysicsOnKit, DragWakesASleepingBodyEvenWithoutCursorMovement) {
     Frames(120);
     ASSERT_FALSE(Body(1).isAwake);
     const PixelPoint at = world.GetBodyPosition(1);
-    kit_test::MoveMouse(at.x, at.y);
-    PumpMessages();
-    world.DragWithMouse(1, 5.0f, true);
+    cursor = {at.x, at.y};
+    world.DragWithMouse(1, 5.0f, true, cursor.x, cursor.y);
     EXPECT_TRUE(Body(1).isAwake);
 }
 
@@ -123,24 +122,24 @@ TEST_F(PhysicsOnKit, DragCannotLiftMoreThanItsMaximumForce) {
     world.AddStaticBox(450, 580, 1000, 40, 0, 0.5f, 0.5f, 0, 0);
     // 100 x 100 pixels at density 50: about 5.6 kg, a weight of 50 N.
     world.AddDynamicBox(450, 510, 100, 100, 0, 50.0f, 0, 0.5f, 0, 1, 0, 0, 0);
-    kit_test::MoveMouse(450, 200);
+    cursor = {450, 200};
     DragFrames(1, 5.0f, 60);
     EXPECT_NEAR(Body(1).yPx, 510.0f, 3.0f);
-    world.DragWithMouse(1, 5.0f, false);
+    world.DragWithMouse(1, 5.0f, false, cursor.x, cursor.y);
 }
 
 // Removing the dragged body takes its joint along; the drag learns of it and
 // never destroys that joint a second time.
 TEST_F(PhysicsOnKit, RemovingTheDraggedBodyEndsTheDrag) {
     world.AddDynamicCircle(450, 300, 40, 0, 2.0f, 0.4f, 0.5f, 0, 1, 0, 0, 0);
-    kit_test::MoveMouse(450, 250);
+    cursor = {450, 250};
     DragFrames(1, 5.0f, 5);
     ASSERT_TRUE(world.IsDragActive());
     world.RemoveBody(1);
     EXPECT_FALSE(world.IsDragActive());
     EXPECT_EQ(world.JointCount(), 0);
-    world.DragWithMouse(1, 5.0f, false);
-    world.DragWithMouse(1, 5.0f, true);  // no body with that id: nothing starts
+    world.DragWithMouse(1, 5.0f, false, cursor.x, cursor.y);
+    world.DragWithMouse(1, 5.0f, true, cursor.x, cursor.y);  // no body with that id: nothing starts
     EXPECT_FALSE(world.IsDragActive());
     Frames(2);
 
@@ -157,7 +156,7 @@ TEST_F(PhysicsOnKit, WorldEndsCleanlyWithADragHeld) {
     auto other = std::make_unique<PhysicsWorld>(0.0f, 9.0f, 900, 600);
     other->SetScale(0.1f, 30);
     other->AddDynamicCircle(450, 300, 40, 0, 2.0f, 0.4f, 0.5f, 0, 1, 0, 0, 0);
-    other->DragWithMouse(1, 5.0f, true);
+    other->DragWithMouse(1, 5.0f, true, 450, 250);
     other->StepWorld(60);
     EXPECT_TRUE(other->IsDragActive());
     other.reset();

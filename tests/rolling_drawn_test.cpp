@@ -179,7 +179,6 @@ TEST(RollingDrawn, LevelSelectAndTutorialPagesShowTheirTexts) {
         {{"　以上でチュートリアルを終了します。楽しんでいってください。", 5, 5, kBlack, 25},
          {"スペースキー:はねたり転がったりするげえむメニューへ", 5, 550, kBlack, 25}},
     };
-    RollingGame_Tutorial::controlsEnabled = false;
     GameHarness h;
     h.GoTo(FORM_ROLLING_TUTORIAL);
     for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -212,8 +211,7 @@ TEST(RollingDrawn, OnlyTheWaysOutThroughTheBlindRevealTheirPicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RollingGame_Tutorial::controlsEnabled = false;
-        GameHarness h;
+            GameHarness h;
         h.GoTo(c.formId);
         h.Frames(2);
         for (int i = 0; i < c.pressesBefore; ++i) h.Tap(c.key);

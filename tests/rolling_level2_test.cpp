@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "games/rolling/RollingGame_Level2.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/RollingFixture.h"
+#include "tests/support/ScriptedPlayer.h"
 
 using namespace rolling_test;
 
@@ -106,11 +110,8 @@ public:
         }
         const DrawnFrame drawn = DrawFrames(h, 1);
         ++frame_;
-        seen_ = See(drawn, "picture\\game2\\プレイヤ.bmp", &player_) &&
-                See(drawn, "picture\\game2\\ダミー丸.bmp", &dummy_);
-        if (drawn.HasText("くりあ")) return "くりあ";
-        if (drawn.HasText("あうと")) return "あうと";
-        return "";
+        seen_ = player_.Read(drawn, "picture\\game2\\プレイヤ.bmp") && dummy_.Read(drawn, "picture\\game2\\ダミー丸.bmp");
+        return scripted::PlateWord(drawn);
     }
     void ReleaseKeys(GameHarness& h) {
         if (held_) h.Release(held_);
@@ -118,26 +119,6 @@ public:
     }
 
 private:
-    struct Ball {
-        float x = 0, y = 0, vx = 0;  // vx in pixels per frame
-        float past[3] = {0, 0, 0};   // x in the last three frames, newest first
-        bool seen = false;
-    };
-    static bool See(const DrawnFrame& drawn, const char* picture, Ball* ball) {
-        const auto calls = drawn.PicturesOf(picture);
-        if (calls.empty()) return false;
-        const float x = static_cast<float>(calls.front().x1);
-        // Speed over the last three frames: whole pixels a frame are too coarse.
-        ball->vx = ball->seen ? (x - ball->past[2]) / 3.0f : 0.0f;
-        if (!ball->seen) ball->past[0] = ball->past[1] = ball->past[2] = x;
-        ball->past[2] = ball->past[1];
-        ball->past[1] = ball->past[0];
-        ball->past[0] = x;
-        ball->x = x;
-        ball->y = static_cast<float>(calls.front().y1);
-        ball->seen = true;
-        return true;
-    }
     void Decide() {
         const bool dummyOnFloor = dummy_.y > 470;
         const bool playerOnFloor = player_.y > 470;
@@ -198,7 +179,7 @@ private:
     static constexpr int kJamFrames = 40;
 
     Style style_;
-    Ball player_, dummy_;
+    scripted::SeenBody player_, dummy_;
     bool seen_ = false;
     bool backingOff_ = false;
     int lastShoulderHop_ = -1000;
@@ -217,20 +198,31 @@ TEST(RollingLevelTwoByKeys, AScreenReadingPlanOfTapsWinsForMostPlayersAndLeftAlo
     constexpr int kFrameLimit = 3000;  // 50 seconds of play
     int wins = 0;
     std::string outcomes;
+    // GAME_RECORD_REPLAYS names a folder to keep the first style's game in (see
+    // recorded_games_test.cpp).
+    const char* recordInto = std::getenv("GAME_RECORD_REPLAYS");
     for (const auto& style : styles) {
         GameHarness h;
         h.GoTo(FORM_ROLLING_LEVEL2);
+        std::string why;
+        if (recordInto && &style == &styles[0])
+            EXPECT_TRUE(h.App().RecordTo(std::string(recordInto) + "/rolling-level2-win.replay", &why)) << why;
         h.Tap(KEY_RETURN);
         ScreenReadingPlayer player(style);
         std::string plate;
         int frame = 0;
         for (; frame < kFrameLimit && plate.empty(); ++frame) plate = player.Frame(h);
         player.ReleaseKeys(h);
+        if (recordInto && &style == &styles[0]) {
+            h.Frames(30);
+            EXPECT_TRUE(h.App().FinishRecording(&why)) << why;
+        }
         if (plate == "くりあ") ++wins;
         outcomes += "a tap every " + std::to_string(style.tapEvery) + " frames, far point " +
                     std::to_string(static_cast<int>(style.farSide)) + ": " +
                     (plate.empty() ? "undecided" : plate) + " after " + std::to_string(frame) + " frames\n";
     }
+    std::printf("rolling level 2: won %d of %zu\n%s", wins, std::size(styles), outcomes.c_str());
     EXPECT_GE(wins, 6) << outcomes;
 
     GameHarness idle;

@@ -12,8 +12,6 @@ namespace {
 class RollingTutorialTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The flag is class-wide: start from the state a fresh program has.
-        RollingGame_Tutorial::controlsEnabled = false;
         h.GoTo(FORM_ROLLING_TUTORIAL);
         h.Frames(60);  // built, and the player's ball has come to rest on the floor
     }
@@ -83,7 +81,7 @@ TEST_F(RollingTutorialTest, ControlsFollowThePageTurnOfTheirOwnFrame) {
     NextPage();  // page 4
     EXPECT_EQ(CountKicks(h, player, 6, pressBoth, &BodySnapshot::angularVelocity, 10.0f), 1);
     ASSERT_EQ(Tutorial().tutorialStep, 5);
-    EXPECT_FALSE(RollingGame_Tutorial::controlsEnabled);
+    EXPECT_FALSE(Tutorial().controlsEnabled);
 }
 
 TEST_F(RollingTutorialTest, HeldSpaceTurnsOnePage) {
@@ -125,7 +123,7 @@ TEST_F(RollingTutorialTest, LastSpaceLeavesForTheLevelSelectAndTheNextVisitStart
     EXPECT_EQ(Tutorial().tutorialStep, 0);
     EXPECT_EQ(Tutorial().nextBodyId, 0);
     EXPECT_FALSE(Tutorial().built);
-    EXPECT_FALSE(RollingGame_Tutorial::controlsEnabled);
+    EXPECT_FALSE(Tutorial().controlsEnabled);
     EXPECT_TRUE(audio_test::State(kMusicPath).playing) << "the family's music plays on";
 
     h.Frames(1);  // the level-select builds its own scene

@@ -57,7 +57,7 @@ TEST(TitlesDemo, SpawnsTheScheduleWithIdsKindsAndSizes) {
         for (const ExpectedBody& e : expected) {
             if (e.frameCount <= frame) ++createdSoFar;
         }
-        ASSERT_EQ(OpeningDemoForm::nextBodyId, createdSoFar) << "after frameCount " << frame;
+        ASSERT_EQ(h.FormAs<OpeningDemoForm>(FORM_OPENING_DEMO).nextBodyId, createdSoFar) << "after frameCount " << frame;
 
         for (const ExpectedBody& e : expected) {
             if (e.frameCount != frame) continue;
@@ -132,7 +132,7 @@ TEST(TitlesDemo, EnterClearsTheSceneAndGoesToTheMenu) {
         h.Press(KEY_RETURN);
         ASSERT_TRUE(h.Frames(1));
         EXPECT_EQ(h.Current(), FORM_MAIN_MENU);
-        EXPECT_EQ(OpeningDemoForm::nextBodyId, c.bodiesMade);
+        EXPECT_EQ(h.FormAs<OpeningDemoForm>(FORM_OPENING_DEMO).nextBodyId, c.bodiesMade);
         EXPECT_EQ(h.BodiesBesidesGround(), 0);
         const audio_test::PlaybackState fanfare = audio_test::State(kFanfare);
         EXPECT_EQ(fanfare.starts, 1) << "the fanfare plays once, on the first frame";
@@ -145,7 +145,7 @@ TEST(TitlesDemo, EnterClearsTheSceneAndGoesToTheMenu) {
 TEST(TitlesDemo, PileStaysBetweenTheInvisibleWalls) {
     GameHarness h(7);
     ASSERT_TRUE(h.Frames(700));
-    EXPECT_EQ(OpeningDemoForm::nextBodyId, 17);
+    EXPECT_EQ(h.FormAs<OpeningDemoForm>(FORM_OPENING_DEMO).nextBodyId, 17);
     EXPECT_TRUE(audio_test::State(kFanfare).loaded);
     for (int id = 4; id <= 16; ++id) {
         BodySnapshot s;

@@ -6,9 +6,15 @@
 
 #include <string>
 
+#include "games/breaker/BreakerGame.h"
+#include "games/freespace/Sandbox.h"
+#include "screens/ScreenTable.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
+
+// Each level-select's keys for its levels, in order.
+constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4};
 
 const std::string kMenuMusic = "sound\\Mmeny\\loop1.mp3";
 const std::string kFamilyMusic[] = {"sound\\game1\\lo_017.mp3", "sound\\game2\\lo_040.mp3",
@@ -68,15 +74,16 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
     Tap(KEY_SPACE);
     Tap(KEY_SPACE);
     ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 10));
-    const int ballIds[] = {72, 49, 67, 19};
-    for (int level = 0; level < 4; ++level) {
+    const std::vector<int> demolitionLevels = ScreensOf(Family::Demolition, ScreenKind::Level);
+    for (std::size_t level = 0; level < demolitionLevels.size(); ++level) {
         SCOPED_TRACE(level + 1);
-        HoldUntilScreen(KEY_F1 + level, FORM_BREAKER_LEVEL1 + level);
+        HoldUntilScreen(kLevelKeys[level], demolitionLevels[level]);
         h.Frames(90);  // the ball settles on its stand
-        const PixelPoint p = h.World().GetBodyPosition(ballIds[level]);
+        const PixelPoint p =
+            h.World().GetBodyPosition(h.FormAs<BreakerGame>(demolitionLevels[level]).wreckingBallId);
         ASSERT_NE(p.x, kNotFound);
         h.Click(p.x - 180, p.y - 40);
-        EXPECT_TRUE(h.RunUntil([&] { return h.App().Form(h.Current()).resultShown; }, 3000))
+        EXPECT_TRUE(h.RunUntil([&] { return h.FormAs<BreakerGame>(h.Current()).resultShown; }, 3000))
             << "no result after the throw";
         Tap(KEY_BACK);
         ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 5));
@@ -96,9 +103,10 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
         }
     }
     ASSERT_TRUE(ReachScreen(FORM_ROLLING_MENU, 10));
-    for (int stage = 0; stage < 4; ++stage) {
+    const std::vector<int> rollingStages = ScreensOf(Family::Rolling, ScreenKind::Level);
+    for (std::size_t stage = 0; stage < rollingStages.size(); ++stage) {
         SCOPED_TRACE(stage + 1);
-        HoldUntilScreen(KEY_F1 + stage, FORM_ROLLING_LEVEL1 + stage);
+        HoldUntilScreen(kLevelKeys[stage], rollingStages[stage]);
         for (int i = 0; i < 20; ++i) {
             Tap(i % 3 == 0 ? KEY_UP : KEY_LEFT);
             h.Frames(5);
@@ -124,9 +132,10 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
     h.Release(KEY_RIGHT);
     for (int page = 3; page <= 8; ++page) Tap(KEY_SPACE);
     ASSERT_TRUE(ReachScreen(FORM_WEIGHTLESS_MENU, 10));
-    for (int level = 0; level < 4; ++level) {
+    const std::vector<int> weightlessLevels = ScreensOf(Family::Weightlessness, ScreenKind::Level);
+    for (std::size_t level = 0; level < weightlessLevels.size(); ++level) {
         SCOPED_TRACE(level + 1);
-        HoldUntilScreen(KEY_F1 + level, FORM_WEIGHTLESS_LEVEL1 + level);
+        HoldUntilScreen(kLevelKeys[level], weightlessLevels[level]);
         h.Press(KEY_UP);
         h.Frames(120);
         h.Release(KEY_UP);
@@ -142,16 +151,17 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
     // Sandbox: close the panel, place things, blow them up, switch gravity off and leave.
     ChooseOnMainMenu(700, 470, FORM_FREE_SPACE);
     Tap(KEY_SPACE);
-    for (int i = 0; i < 7; ++i) {
+    // Every placing action up to the explosion, one each.
+    for (int i = 0; i < Sandbox::EXPLOSION; ++i) {
         h.Click(150 + 90 * i, 200);
         h.Frames(10);
         h.Click(450, 300, MOUSE_RIGHT);
     }
     h.Frames(30);
-    h.Click(450, 450);  // action 7: the explosion
+    h.Click(450, 450);  // the explosion
     h.Frames(30);
-    for (int i = 0; i < 3; ++i) h.Click(450, 300, MOUSE_RIGHT);
-    h.Click(450, 300);  // action 10: gravity off
+    for (int i = Sandbox::EXPLOSION; i < Sandbox::GRAVITY; ++i) h.Click(450, 300, MOUSE_RIGHT);
+    h.Click(450, 300);  // gravity off
     h.Frames(30);
     h.World().GetGravity(&gx, &gy);
     EXPECT_FLOAT_EQ(gy, 0.0f);

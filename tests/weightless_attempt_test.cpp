@@ -11,7 +11,9 @@ class WeightlessAttempt : public WeightlessTest {
 protected:
     // Level 1's way out: down and right into the corridor, level at y = 300, then coast.
     void FlyLevel1IntoCorridor(BlockPilot& pilot) {
-        pilot.HoldFor({.right = true, .down = true}, 22);
+        // Right stays held throughout: down and right, then up and right.
+        pilot.Hold({.right = true, .down = true});
+        h.Frames(22);
         pilot.HoldFor({.right = true, .up = true}, 22);
     }
 };

@@ -135,7 +135,7 @@ TEST_F(WeightlessScreens, TutorialPagesTurnWithSpaceExceptTheArrowPage) {
     EXPECT_EQ(Page(), 3) << "arrows do not turn page 3";
     for (int i = 0; i < 4; ++i) h.Tap(KEY_SPACE);
     ASSERT_EQ(Page(), 7);
-    EXPECT_FALSE(WeightlessnessGame_Tutorial::controlsEnabled);
+    EXPECT_FALSE(h.FormAs<WeightlessnessGame_Tutorial>(FORM_WEIGHTLESS_TUTORIAL).controlsEnabled);
 
     // Page 7: no thrust any more.
     const BodySnapshot before = TutorialBlock();
@@ -164,7 +164,7 @@ TEST_F(WeightlessScreens, TutorialThrustWorksFromPage2AndPushesTwiceOnIt) {
     h.Tap(KEY_SPACE);
     ASSERT_EQ(Page(), 2);
     h.Frames(1);  // the page has switched the controls on
-    EXPECT_TRUE(WeightlessnessGame_Tutorial::controlsEnabled);
+    EXPECT_TRUE(h.FormAs<WeightlessnessGame_Tutorial>(FORM_WEIGHTLESS_TUTORIAL).controlsEnabled);
     EXPECT_FLOAT_EQ(TutorialBlock().vxPx, 0.0f);
 
     // On page 2 an arrow pushes twice: once by the controls, once by the page's own test.

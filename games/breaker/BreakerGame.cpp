@@ -88,14 +88,14 @@ int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyReco
     return ballId;
 }
 
-int BreakerGame::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
+int BreakerGame::Update(PhysicsWorld& world, const InputRecord& input) {
+    music.KeepPlaying();
     if (!built) wreckingBallId = BuildSceneAndBall(world, SceneToBuild(), level->ball);
     aimLineShown = false;
     LaunchWreckingBall(world);
     UpdateDemolitionResult(world, level->rules);
     built = true;
-    return RetryOrLeave(world, keys, FORM_BREAKER_MENU);
+    return RetryOrLeave(world, input, FORM_BREAKER_MENU);
 }
 
 void BreakerGame::LaunchWreckingBall(PhysicsWorld& world) {
@@ -137,7 +137,7 @@ void BreakerGame::DrawAimLine() {
     DrawSegment(mouseX, mouseY, ballX, ballY, MakeColor(150, 150, 0), 1);
 }
 
-void BreakerGame::Draw(PhysicsWorld& world, KeyState, Wiper&) {
+void BreakerGame::Draw(PhysicsWorld& world, Wiper&) {
     DrawBackdropAndBodies(world);
     DrawAttemptHelp();
     if (aimLineShown) DrawAimLine();

@@ -72,9 +72,9 @@ public:
     BreakerGame();
     void LoadResources() override;
     // A level's frame: build, aim and throw, score, retry or leave.
-    int Update(PhysicsWorld& world, KeyState keys) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
     // Background, bodies, key help, aim line and, once settled, the score board.
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    void Draw(PhysicsWorld& world, Wiper& transition) override;
 
     int ballX = 0;
     int ballY = 0;

@@ -54,8 +54,8 @@ constexpr int kThrowStep = 4;
 
 BreakerGame_Tutorial::BreakerGame_Tutorial() : TutorialScreen(FORM_BREAKER_TUTORIAL, kTutorial) {}
 
-int BreakerGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
+int BreakerGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) {
+    music.KeepPlaying();
     if (!built) {
         tutorialStep = 0;
         BuildSceneAndBall(world, kScene.records, WreckingBallAt(720, 500));
@@ -79,7 +79,7 @@ int BreakerGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
             result = LeaveTutorial(world, FORM_BREAKER_MENU);
             break;
         default:
-            if (keys.Pressed(GK_SPACE)) ++tutorialStep;
+            if (input.Pressed(KEY_SPACE)) ++tutorialStep;
             break;
     }
     return result;

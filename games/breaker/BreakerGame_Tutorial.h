@@ -7,7 +7,7 @@
 class BreakerGame_Tutorial : public TutorialScreen<BreakerGame> {
 public:
     BreakerGame_Tutorial();
-    int Update(PhysicsWorld& world, KeyState keys) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
     // The practice ball is always the last of the scene's bodies.
     static constexpr int kBallId = 61;
     // On the aiming page the cursor has to come this close before the throw is offered.

@@ -52,12 +52,12 @@ RollingGame::RollingGame(int form, const rolling::StageLayout& stageLayout) : Ro
     stage = &stageLayout;
 }
 
-void RollingGame::ApplyRollControls(PhysicsWorld& world, int ballId, const KeyState& keys) {
+void RollingGame::ApplyRollControls(PhysicsWorld& world, int ballId, const InputRecord& input) {
     // Presses, not held keys: there is no ground test, so tapping Up in mid-air
     // keeps adding lift and the ball jumps higher.
-    if (keys.Pressed(GK_LEFT)) world.PushBody(ballId, 0.0f, 0.0f, -kRollTorque);
-    if (keys.Pressed(GK_RIGHT)) world.PushBody(ballId, 0.0f, 0.0f, kRollTorque);
-    if (keys.Pressed(GK_UP)) world.PushBody(ballId, 0.0f, -kJumpForce, 0.0f);
+    if (input.Pressed(KEY_LEFT)) world.PushBody(ballId, 0.0f, 0.0f, -kRollTorque);
+    if (input.Pressed(KEY_RIGHT)) world.PushBody(ballId, 0.0f, 0.0f, kRollTorque);
+    if (input.Pressed(KEY_UP)) world.PushBody(ballId, 0.0f, -kJumpForce, 0.0f);
 }
 
 void RollingGame::BuildLayout(PhysicsWorld& world, const rolling::StageLayout& layout) {
@@ -67,16 +67,16 @@ void RollingGame::BuildLayout(PhysicsWorld& world, const rolling::StageLayout& l
     rivalBallId = LayoutBodyId(layout.rivalIndex);
 }
 
-int RollingGame::UpdateStage(PhysicsWorld& world, const KeyState& keys,
+int RollingGame::UpdateStage(PhysicsWorld& world, const InputRecord& input,
                              const rolling::StageLayout& layout) {
-    music.KeepPlaying(kMusicSpeed);
+    music.KeepPlaying();
     if (!built) {
         BuildLayout(world, layout);
         AfterBuild(world);
     }
     BeforeControls(world);
     if (!decided) {
-        ApplyRollControls(world, playerBallId, keys);
+        ApplyRollControls(world, playerBallId, input);
         AfterControls(world);
     }
     built = true;
@@ -91,14 +91,14 @@ int RollingGame::UpdateStage(PhysicsWorld& world, const KeyState& keys,
         decided = true;
     }
     SoundOutcomeOnce();
-    return RetryOrLeave(world, keys, FORM_ROLLING_MENU);
+    return RetryOrLeave(world, input, FORM_ROLLING_MENU);
 }
 
-int RollingGame::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateStage(world, keys, *stage);
+int RollingGame::Update(PhysicsWorld& world, const InputRecord& input) {
+    return UpdateStage(world, input, *stage);
 }
 
-void RollingGame::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawStage(world); }
+void RollingGame::Draw(PhysicsWorld& world, Wiper&) { DrawStage(world); }
 
 void RollingGame::DrawStage(PhysicsWorld& world) const {
     DrawBackdropAndBodies(world);

@@ -65,11 +65,11 @@ class RollingGame : public FamilyGame {
 public:
     RollingGame();
     // A stage's frame and picture, from the stage's layout and the hooks below.
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
+    void Draw(PhysicsWorld& world, Wiper& transition) override;
 
     // This frame's arrow-key presses on the ball: a held key acts once, every tap acts.
-    static void ApplyRollControls(PhysicsWorld& world, int ballId, const KeyState& keys);
+    static void ApplyRollControls(PhysicsWorld& world, int ballId, const InputRecord& input);
 
     // Pushes of the controls: the same units as the world's PushBody.
     static constexpr float kRollTorque = 2.0f;
@@ -82,7 +82,7 @@ protected:
     RollingGame(int formId, const rolling::StageLayout& stage);
 
     // One frame of an attempt at a stage. The hooks below add a stage's own work.
-    int UpdateStage(PhysicsWorld& world, const KeyState& keys,
+    int UpdateStage(PhysicsWorld& world, const InputRecord& input,
                     const rolling::StageLayout& layout);
     // The stage picture: background, bodies, the outcome plate and the key help.
     void DrawStage(PhysicsWorld& world) const;

@@ -49,13 +49,13 @@ const rolling::StageLayout RollingGame_Tutorial::kLayout{kBodies, 6, 5};
 
 RollingGame_Tutorial::RollingGame_Tutorial() : TutorialScreen(FORM_ROLLING_TUTORIAL, kTutorial) {}
 
-int RollingGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
+int RollingGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) {
+    music.KeepPlaying();
     if (!built) BuildLayout(world, kLayout);
-    if (controlsEnabled) ApplyRollControls(world, playerBallId, keys);
+    if (controlsEnabled) ApplyRollControls(world, playerBallId, input);
 
     if (tutorialStep == kExitPage) return LeaveTutorial(world, FORM_ROLLING_MENU);
-    if (keys.Pressed(GK_SPACE)) tutorialStep += 1;
+    if (input.Pressed(KEY_SPACE)) tutorialStep += 1;
     if (tutorialStep == kFirstPlayablePage) controlsEnabled = true;
     if (tutorialStep == kFirstLockedPage) controlsEnabled = false;
     built = true;

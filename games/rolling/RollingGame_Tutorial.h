@@ -7,7 +7,7 @@
 class RollingGame_Tutorial : public TutorialScreen<RollingGame> {
 public:
     RollingGame_Tutorial();
-    int Update(PhysicsWorld& world, KeyState keys) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
 
     static const rolling::StageLayout kLayout;
     // The page after the last one: shown for one frame as the blind, then the level-select.
@@ -16,5 +16,5 @@ public:
     static constexpr int kFirstLockedPage = 5;
 
     // One flag for the whole class: the practice controls work while it is set.
-    static inline bool controlsEnabled = false;
+    bool controlsEnabled = false;
 };

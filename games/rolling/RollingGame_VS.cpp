@@ -24,6 +24,8 @@ float RollingGame_VS::RivalTorque(int rivalX, int playerX) {
     return rivalX < playerX ? size : -size;
 }
 
+void RollingGame_VS::AfterBuild(PhysicsWorld&) { boutFrames = 0; }
+
 void RollingGame_VS::BeforeControls(PhysicsWorld& world) {
     rivalPosition = world.GetBodyPosition(rivalBallId);
     playerPosition = world.GetBodyPosition(playerBallId);
@@ -31,4 +33,8 @@ void RollingGame_VS::BeforeControls(PhysicsWorld& world) {
 
 void RollingGame_VS::AfterControls(PhysicsWorld& world) {
     world.PushBody(rivalBallId, 0.0f, 0.0f, RivalTorque(rivalPosition.x, playerPosition.x));
+    if (++boutFrames >= kBoutFrames) {
+        playerOut = true;
+        decided = true;
+    }
 }

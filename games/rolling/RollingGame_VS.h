@@ -21,11 +21,19 @@ public:
     static constexpr float kFarTorque = 2.8f;
     static float RivalTorque(int rivalX, int playerX);
 
+    // A bout lasts at most this long: the rival can pin the player against a bumper,
+    // where neither ball can move the other, and a bout must still end. A rival still
+    // on the screen when the time is up has held the ring: the player is out.
+    static constexpr int kBoutFrames = 60 * 60;
+
     // Both balls' positions as read at the start of this frame.
     PixelPoint rivalPosition;
     PixelPoint playerPosition;
+    // Undecided frames of this bout so far.
+    int boutFrames = 0;
 
 protected:
+    void AfterBuild(PhysicsWorld& world) override;
     void BeforeControls(PhysicsWorld& world) override;
     void AfterControls(PhysicsWorld& world) override;
 };

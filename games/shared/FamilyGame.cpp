@@ -43,9 +43,9 @@ void FamilyGame::SoundOutcomeOnce() {
     }
 }
 
-int FamilyGame::RetryOrLeave(PhysicsWorld& world, const KeyState& keys, int levelSelectForm) {
-    const int result = keys.Pressed(GK_BACK) ? levelSelectForm : FORM_STAY;
-    if (result == FORM_STAY && !keys.Pressed(GK_ENTER)) return FORM_STAY;
+int FamilyGame::RetryOrLeave(PhysicsWorld& world, const InputRecord& input, int levelSelectForm) {
+    const int result = input.Pressed(KEY_BACK) ? levelSelectForm : FORM_STAY;
+    if (result == FORM_STAY && !input.Pressed(KEY_RETURN)) return FORM_STAY;
 
     RemoveBodies(world, nextBodyId);
     built = false;

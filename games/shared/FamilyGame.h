@@ -42,13 +42,14 @@ public:
     bool decided = false;
     bool playerOut = false;
     bool cleared = false;
+    bool resultShown = false;        // the outcome (or the score) is on the screen
+    bool resultSoundPlayed = false;  // its sound has played for this attempt
+    SoundClip clearSound;
+    SoundClip outSound;
 
 protected:
     explicit FamilyGame(const FamilyResources& familyResources)
         : pictures(familyResources.pictures.size(), -1), resources(familyResources) {}
-
-    // Every family's music plays at its normal speed.
-    static constexpr int kMusicSpeed = 1000;
 
     void DrawBackdrop(bool stretched = false) const;
     void DrawBackdropAndBodies(PhysicsWorld& world, bool stretched = false) const;
@@ -59,7 +60,7 @@ protected:
     // Enter retries (the level is built afresh next frame) and BackSpace leaves for the
     // family's level-select; either clears the scene and the attempt. Returns the
     // level's Update result.
-    int RetryOrLeave(PhysicsWorld& world, const KeyState& keys, int levelSelectForm);
+    int RetryOrLeave(PhysicsWorld& world, const InputRecord& input, int levelSelectForm);
     // The family's own attempt state, put back when an attempt ends.
     virtual void ResetAttempt() {}
     // The keys of an attempt, in the corner.

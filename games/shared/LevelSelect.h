@@ -12,7 +12,7 @@
 // A key the level-select answers, with the screen it leads to.
 struct SelectKey {
     int formId;
-    int keyCode = 0;           // a kit key, read as held right now
+    int keyCode = 0;           // a key, read as held in this pass
     bool backPressed = false;  // instead: BackSpace, first pressed this frame
 };
 constexpr SelectKey HeldKey(int keyCode, int formId) { return {formId, keyCode, false}; }
@@ -47,8 +47,8 @@ inline constexpr HelpLine kLevelSelectHelp[] = {
 template <class Family>
 class LevelSelectScreen : public Family {
 public:
-    int Update(PhysicsWorld& world, KeyState keys) override {
-        this->music.KeepPlaying(Family::kMusicSpeed);
+    int Update(PhysicsWorld& world, const InputRecord& input) override {
+        this->music.KeepPlaying();
         if (!this->built) {
             // Off before the title body exists, so that it never feels the old gravity.
             if (table.weightless) world.ChangeGravity(0, 0);
@@ -58,7 +58,7 @@ public:
 
         int result = FORM_STAY;
         for (const SelectKey& choice : table.keys) {
-            if (choice.backPressed ? keys.Pressed(GK_BACK) : IsKeyDown(choice.keyCode)) {
+            if (choice.backPressed ? input.Pressed(KEY_BACK) : input.Held(choice.keyCode)) {
                 result = choice.formId;
                 break;
             }
@@ -72,7 +72,7 @@ public:
         return result;
     }
 
-    void Draw(PhysicsWorld& world, KeyState, Wiper& transition) override {
+    void Draw(PhysicsWorld& world, Wiper& transition) override {
         this->DrawBackdropAndBodies(world, table.stretchedBackdrop);
         SetTextSize(kHelpTextSize);
         for (const HelpLine& line : table.help) {

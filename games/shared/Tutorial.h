@@ -31,7 +31,7 @@ template <class Family>
 class TutorialScreen : public Family {
 public:
     // The backdrop, the bodies and this page's lines; on the leaving page the blind instead.
-    void Draw(PhysicsWorld& world, KeyState, Wiper& transition) override {
+    void Draw(PhysicsWorld& world, Wiper& transition) override {
         this->DrawBackdropAndBodies(world, table.stretchedBackdrop);
         SetTextSize(kTextSize);
         if (tutorialStep == table.leavingPage) {

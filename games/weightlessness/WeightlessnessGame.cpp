@@ -66,11 +66,11 @@ WeightlessnessGame::WeightlessnessGame(int form, std::span<const BodyRecord> lev
     layout = levelLayout;
 }
 
-bool WeightlessnessGame::ApplyThrust(PhysicsWorld& world, int blockId) {
-    // Held keys are read now, not from the frame's key sample: the push follows the key.
+bool WeightlessnessGame::ApplyThrust(PhysicsWorld& world, int blockId, const InputRecord& input) {
+    // Held keys: the push lasts as long as the key.
     bool anyHeld = false;
     for (const Thrust& thrust : kThrusts) {
-        if (IsKeyDown(thrust.key)) {
+        if (input.Held(thrust.key)) {
             world.PushBody(blockId, thrust.forceX, thrust.forceY, 0.0f);
             anyHeld = true;
         }
@@ -85,8 +85,8 @@ void WeightlessnessGame::BuildWithPlayerFirst(PhysicsWorld& world,
     BuildBodies(world, layout.subspan(1), pictures, nextBodyId, circles);
 }
 
-int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
+int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, const InputRecord& input) {
+    music.KeepPlaying();
     if (!built) BuildLevel(world);
     built = true;
 
@@ -105,17 +105,17 @@ int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, KeyState keys) {
     // A win stays a win even if the block is pulled back into something later.
     SoundOutcomeOnce();
 
-    if (!decided) ApplyThrust(world, playerBlockId);
+    if (!decided) ApplyThrust(world, playerBlockId, input);
     LevelFrame(world);
 
-    return RetryOrLeave(world, keys, FORM_WEIGHTLESS_MENU);
+    return RetryOrLeave(world, input, FORM_WEIGHTLESS_MENU);
 }
 
-int WeightlessnessGame::Update(PhysicsWorld& world, KeyState keys) {
-    return UpdateLevel(world, keys);
+int WeightlessnessGame::Update(PhysicsWorld& world, const InputRecord& input) {
+    return UpdateLevel(world, input);
 }
 
-void WeightlessnessGame::Draw(PhysicsWorld& world, KeyState, Wiper&) { DrawLevel(world); }
+void WeightlessnessGame::Draw(PhysicsWorld& world, Wiper&) { DrawLevel(world); }
 
 void WeightlessnessGame::DrawLevel(PhysicsWorld& world) {
     DrawBackdropAndBodies(world);

@@ -1,6 +1,6 @@
 #pragma once
 // What the six weightlessness screens share: the pictures and sounds, the block
-// the player pushes with the arrow keys, and one attempt at a level (build, play
+// the player pushes with the arrow input, and one attempt at a level (build, play
 // until the block touches something or leaves the screen, retry, leave).
 #include <span>
 
@@ -51,12 +51,12 @@ class WeightlessnessGame : public FamilyGame {
 public:
     WeightlessnessGame();
     // A level's frame and picture, from the level's layout and the hooks below.
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
+    void Draw(PhysicsWorld& world, Wiper& transition) override;
 
     // Pushes the block for one step by each arrow key held right now (diagonals
     // add up, opposite keys cancel); true when at least one arrow key is held.
-    bool ApplyThrust(PhysicsWorld& world, int blockId);
+    bool ApplyThrust(PhysicsWorld& world, int blockId, const InputRecord& input);
 
     int playerBlockId = 0;
 
@@ -65,7 +65,7 @@ protected:
     WeightlessnessGame(int formId, std::span<const BodyRecord> layout);
 
     // One frame of a level's attempt.
-    int UpdateLevel(PhysicsWorld& world, KeyState keys);
+    int UpdateLevel(PhysicsWorld& world, const InputRecord& input);
     // The level picture: background, bodies, key help and, once decided, the outcome.
     void DrawLevel(PhysicsWorld& world);
 

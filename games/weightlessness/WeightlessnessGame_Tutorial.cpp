@@ -59,8 +59,8 @@ constexpr TutorialTable kTutorial{
 WeightlessnessGame_Tutorial::WeightlessnessGame_Tutorial()
     : TutorialScreen(FORM_WEIGHTLESS_TUTORIAL, kTutorial) {}
 
-int WeightlessnessGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(kMusicSpeed);
+int WeightlessnessGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) {
+    music.KeepPlaying();
     if (!built) {
         const int firstId = nextBodyId;
         BuildBodies(world, kLayout, pictures, nextBodyId);
@@ -68,23 +68,23 @@ int WeightlessnessGame_Tutorial::Update(PhysicsWorld& world, KeyState keys) {
     }
     built = true;
 
-    if (controlsEnabled) ApplyThrust(world, playerBlockId);
+    if (controlsEnabled) ApplyThrust(world, playerBlockId, input);
 
     switch (tutorialStep) {
         case kControlsPage:
             // Turned by an arrow key: the player has just seen the block move.
             // While the controls were already on, this pushes a second time this frame.
             controlsEnabled = true;
-            if (ApplyThrust(world, playerBlockId)) tutorialStep += 1;
+            if (ApplyThrust(world, playerBlockId, input)) tutorialStep += 1;
             break;
         case kLastTextPage:
             controlsEnabled = false;
-            if (keys.Pressed(GK_SPACE)) tutorialStep += 1;
+            if (input.Pressed(KEY_SPACE)) tutorialStep += 1;
             break;
         case kLeavingPage:
             return LeaveTutorial(world, FORM_WEIGHTLESS_MENU);
         default:
-            if (keys.Pressed(GK_SPACE)) tutorialStep += 1;
+            if (input.Pressed(KEY_SPACE)) tutorialStep += 1;
             break;
     }
     return FORM_STAY;

@@ -7,10 +7,10 @@
 class WeightlessnessGame_Tutorial : public TutorialScreen<WeightlessnessGame> {
 public:
     WeightlessnessGame_Tutorial();
-    int Update(PhysicsWorld& world, KeyState keys) override;
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
 
     // The thrust works while this is set: from page 2 to the first frame of page 7.
-    static inline bool controlsEnabled = false;
+    bool controlsEnabled = false;
 
     static constexpr int kControlsPage = 2;
     static constexpr int kLastTextPage = 7;

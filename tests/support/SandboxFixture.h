@@ -1,11 +1,11 @@
 #pragma once
 // A sandbox entered from nothing, its panel closed, ready for clicks.
-#include "games/freespace/FreeSpase.h"
+#include "games/freespace/Sandbox.h"
 #include "tests/support/GameHarness.h"
 
 struct SandboxFixture {
     GameHarness h;
-    FreeSpase& sandbox = h.FormAs<FreeSpase>(FORM_FREE_SPACE);
+    Sandbox& sandbox = h.FormAs<Sandbox>(FORM_FREE_SPACE);
 
     explicit SandboxFixture(bool closePanel = true, std::uint32_t seed = 12345) : h(seed) {
         h.MoveMouse(450, 300);
@@ -15,7 +15,7 @@ struct SandboxFixture {
     }
     // Right clicks until the action is selected.
     void Select(int action) {
-        for (int guard = 0; sandbox.actionIndex != action && guard < 11; ++guard) {
+        for (int guard = 0; sandbox.actionIndex != action && guard < sandbox::kActionCount; ++guard) {
             h.Click(450, 300, MOUSE_RIGHT);
         }
     }

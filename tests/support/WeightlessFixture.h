@@ -32,7 +32,9 @@ public:
     }
 
     // Steers toward (x, y) at up to maxSpeed pixels per second; true once the block's
-    // centre is within `within` pixels of it. Stops after maxFrames.
+    // centre is within `within` pixels of it, with the keys let go. Stops after
+    // maxFrames with the keys as they were, so that a caller can steer on frame by
+    // frame without letting go in between.
     bool FlyTo(float x, float y, float maxSpeed, float within, int maxFrames) {
         for (int f = 0; f < maxFrames; ++f) {
             BodySnapshot s;
@@ -47,7 +49,6 @@ public:
             Hold(keys);
             h.Frames(1);
         }
-        Hold({});
         return false;
     }
 
@@ -86,7 +87,6 @@ inline const char* const kWeightlessMusic = "sound\\game3\\lo_044.mp3";
 // so a new game starts it over as a new program would.
 class WeightlessTest : public ::testing::Test {
 protected:
-    WeightlessTest() { WeightlessnessGame_Tutorial::controlsEnabled = false; }
 
     // The level-select as the main menu hands over to it, with its scene built.
     void OpenLevelSelect() {

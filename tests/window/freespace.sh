@@ -26,9 +26,7 @@ on_floor() { above "$(differing "$out/freespace-open.png" "$out/freespace-placed
 check "the boxes lie on the floor" wait_for_shot freespace-placed 30 on_floor
 wait_until 30 steady freespace-placed 400x100+260+460
 
-# --- A right click names the next action on the board. A click the game never
-# saw (a loaded machine can stall it longer than the hold) is given again after
-# 5 s with the board unchanged; one it saw always changes the board at once.
+# --- A right click names the next action on the board: each quick click once.
 board_before=$(differing "$out/freespace-open.png" "$out/freespace-placed.png" 360x40+540+60)
 board_changed() {
   shot freespace-board-now
@@ -36,7 +34,7 @@ board_changed() {
 }
 next_action() {
   shot freespace-board
-  again_until 5 6 "click 450 150 3" board_changed
+  once_until 60 "click 450 150 3" board_changed
 }
 check "the board's action name is steady ($board_before pixels changed while boxes fell)" above 20 "$board_before"
 check "a right click changes the action's name" next_action
@@ -46,6 +44,6 @@ for n in 2 3 4 5 6 7; do
   next_action || { echo "FAIL right click $n changed nothing"; fail=1; }
 done
 scattered() { above "$(differing "$out/freespace-placed.png" "$out/freespace-exploded.png" 400x60+260+500)" 4000; }
-check "the explosion scatters the boxes" again_until 5 6 "click 460 555" eval 'shot freespace-exploded && scattered'
+check "the explosion scatters the boxes" once_until 60 "click 460 555" eval 'shot freespace-exploded && scattered'
 
 finish_test

@@ -36,14 +36,12 @@ start_x=""
 check "the ball rests on the platform" wait_for_shot rolling-start 60 ball_resting
 echo "info the ball rests at x = ${start_x:-none}"
 
-# A tap of Right spins the ball right; taps of Left then turn it back. A tap the
-# game never saw (a loaded machine can stall it longer than the hold) is given
-# again after 5 s without the expected motion.
+# A quick tap of Right spins the ball right; one of Left then turns it back.
 rolled_right() {
   right_x=$(ball_x "$out/rolling-right.png")
   [ -n "$right_x" ] && [ -n "$start_x" ] && [ "$right_x" -gt $((start_x + 20)) ]
 }
-check "Right rolls the ball right" again_until 5 6 "key Right" eval 'shot rolling-right && rolled_right'
+check "Right rolls the ball right" once_until 60 "key Right" eval 'shot rolling-right && rolled_right'
 # Still rolling right: the turn is measured from the farthest point seen.
 farthest=${right_x:-0}
 rolled_left() {
@@ -52,8 +50,18 @@ rolled_left() {
   [ "$left_x" -gt "$farthest" ] && farthest=$left_x
   [ "$left_x" -lt $((farthest - 20)) ]
 }
-check "Left rolls the ball left" again_until 5 6 "key Left" eval 'shot rolling-left && rolled_left'
+check "Left rolls the ball left" once_until 60 "key Left" eval 'shot rolling-left && rolled_left'
 echo "info ball x: start ${start_x:-none}, after Right ${right_x:-none}, farthest $farthest, after Left ${left_x:-none}"
+
+# P pauses: the screen dims under the line that says how to go on; P goes on.
+brightness() { convert "$1" -colorspace Gray -format "%[fx:mean]" info:; }
+shot rolling-playing
+lit=$(brightness "$out/rolling-playing.png")
+dimmed() { above "$(echo "$lit * 0.7" | bc -l)" "$(brightness "$out/rolling-paused.png")"; }
+check "P pauses under a dimmed screen" once_until 60 "key p" eval 'shot rolling-paused && dimmed'
+lit_again() { ! dimmed_now; }
+dimmed_now() { above "$(echo "$lit * 0.7" | bc -l)" "$(brightness "$out/rolling-resumed.png")"; }
+check "P again goes on" once_until 60 "key p" eval 'shot rolling-resumed && lit_again'
 
 # BackSpace goes back to the level-select, from where F2 opens level 2.
 check "BackSpace returns to the level-select" key_until_colour BackSpace 450 590 "$rolling_back" rolling-back

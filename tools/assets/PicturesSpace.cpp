@@ -165,11 +165,16 @@ void FaceBlock(Canvas& c) {
 }
 
 void StationWall(Canvas& c) {
-    PaintMetal(c, Rgb255(110, 124, 150));
+    // Dark gunmetal: white text runs over these walls (the tutorial's pages on its frame,
+    // the key help on the levels' top wall), so even the sheen stays dark.
+    PaintMetal(c, Rgb255(80, 90, 112));
     cairo_t* cr = c.cr;
-    // A glowing guide strip along the middle.
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    cairo_rectangle(cr, 0, 0, c.width, c.height);
+    cairo_fill(cr);
+    // A dim guide strip along the middle.
     const bool wide = c.width >= c.height;
-    SetColor(cr, Rgb255(120, 230, 255), 0.75);
+    SetColor(cr, Rgb255(40, 120, 150), 0.5);
     if (wide)
         cairo_rectangle(cr, 4, c.height / 2.0 - 1.5, c.width - 8, 3);
     else

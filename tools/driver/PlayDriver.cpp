@@ -1,9 +1,11 @@
 #include "tools/driver/PlayDriver.h"
 
+#include "screens/ScreenTable.h"
+
 PlayDriver::PlayDriver(std::uint32_t seed) {
     kit_test::SetPacing(false);
-    kit_test::SeedRandom(seed);
-    app = new GameApp();
+    app = new GameApp(MakeScreens());
+    app->SetSeed(seed);
     running = app->Start() == 0;
 }
 

@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "games/freespace/FreeSpase.h"
+#include "games/freespace/Sandbox.h"
+#include "screens/ScreenTable.h"
+#include "tools/driver/Moments.h"
 #include "tools/driver/PlayDriver.h"
 #include "tools/shots/ScreenCompare.h"
 
@@ -26,17 +28,10 @@ constexpr int kTolerance = 12;
 
 // Brings a screen to a moment with something turned on it.
 void Play(PlayDriver& d, int formId, int frames) {
-    d.GoTo(formId);
-    if (formId >= FORM_BREAKER_LEVEL1 && formId <= FORM_BREAKER_LEVEL4) {
-        const int wreckingBall[] = {72, 49, 67, 19};
-        d.Frames(90);
-        const PixelPoint ball = d.World().GetBodyPosition(wreckingBall[formId - FORM_BREAKER_LEVEL1]);
-        d.Click(ball.x - 190, ball.y - 30);
-    } else if (formId == FORM_FREE_SPACE) {
-        d.Frames(2);
-        d.Tap(KEY_SPACE);
-        for (int i = 0; i < 137; ++i) d.Click(60 + (i * 53) % 780, 60 + (i * 31) % 300, MOUSE_LEFT, 1);
-    }
+    const ScreenRow& row = ScreenRowOf(formId);
+    if (row.family == Family::Demolition && row.kind == ScreenKind::Level) ThrowHard(d, formId);
+    else if (row.kind == ScreenKind::FreePlay) FillSandbox(d);
+    else d.GoTo(formId);
     d.Frames(frames);
 }
 
@@ -111,7 +106,8 @@ std::vector<std::uint32_t> ReadBmp(const std::string& file, int* width, int* hei
 // Compares NN-kit.bmp of two runs, screen by screen.
 int CompareRuns(const std::string& before, const std::string& after) {
     int unexplainedScreens = 0;
-    for (int formId = FORM_OPENING_DEMO; formId <= FORM_FREE_SPACE; ++formId) {
+    for (const ScreenRow& row : ScreenTable()) {
+        const int formId = row.id;
         char name[16];
         std::snprintf(name, sizeof name, "%02d", formId);
         int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
@@ -154,7 +150,8 @@ int main(int argc, char** argv) {
     const int frames = argc > 2 ? std::atoi(argv[2]) : 60;
     std::filesystem::create_directories(folder);
     int unexplainedScreens = 0;
-    for (int formId = FORM_OPENING_DEMO; formId <= FORM_FREE_SPACE; ++formId) {
+    for (const ScreenRow& row : ScreenTable()) {
+        const int formId = row.id;
         char name[16];
         std::snprintf(name, sizeof name, "%02d", formId);
         const std::string base = folder + "/" + name;

@@ -2,7 +2,14 @@
 // way a restless player would: every screen is reached through its real
 // controls. Fails (exit 1) when bodies pile up between screens or memory grows.
 //
-//   soak [--frames N] [--seed S] [--rss-slack-mib M]
+//   soak [--frames N] [--seed S] [--rss-slack-mib M] [--fingerprints FILE]
+//   soak --replay FILE
+//
+// --fingerprints writes one line per frame: the screen and a hash of everything
+// drawn in it, so that two builds can be shown to play the same game. Every run
+// is recorded; when it finds a fault it keeps the recording and names it, and
+// --replay plays such a file (or one the game kept with --record) as fast as it
+// can and names the first step that played differently.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +19,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/ReplayFile.h"
+#include "kit/DrawLog.h"
+#include "screens/ScreenTable.h"
 #include "tools/driver/PlayDriver.h"
 
 namespace {
@@ -25,19 +35,35 @@ long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-struct ButtonCentre {
+// The main menu's buttons, and the screen each leads to.
+struct MenuButton {
     int x, y;
+    Family family;
+    ScreenKind leadsTo;
 };
-constexpr ButtonCentre kMenuButtons[] = {{200, 200}, {700, 200}, {200, 470}, {700, 470}};
+constexpr MenuButton kMenuButtons[] = {
+    {200, 200, Family::Demolition, ScreenKind::LevelSelect},
+    {700, 200, Family::Rolling, ScreenKind::LevelSelect},
+    {200, 470, Family::Weightlessness, ScreenKind::LevelSelect},
+    {700, 470, Family::Sandbox, ScreenKind::FreePlay},
+};
+// A level-select's keys: its levels in order, then its tutorial.
 constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T};
 constexpr int kPlayKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE};
 
-bool IsLevelSelect(int form) {
-    return form == FORM_BREAKER_MENU || form == FORM_ROLLING_MENU || form == FORM_WEIGHTLESS_MENU;
+bool IsKind(int form, ScreenKind kind) { return ScreenRowOf(form).kind == kind; }
+
+std::vector<int> MenuTargets() {
+    std::vector<int> targets;
+    for (const MenuButton& button : kMenuButtons) targets.push_back(ScreensOf(button.family, button.leadsTo).front());
+    return targets;
 }
-bool IsTutorial(int form) {
-    return form == FORM_BREAKER_TUTORIAL || form == FORM_ROLLING_TUTORIAL ||
-           form == FORM_WEIGHTLESS_TUTORIAL;
+// What a level-select leads to, in the order of kLevelKeys.
+std::vector<int> LevelSelectTargets(int form) {
+    const Family family = ScreenRowOf(form).family;
+    std::vector<int> targets = ScreensOf(family, ScreenKind::Level);
+    targets.push_back(ScreensOf(family, ScreenKind::Tutorial).front());
+    return targets;
 }
 
 class RestlessPlayer {
@@ -55,6 +81,7 @@ public:
             ReleaseAll();
         }
         ++framesHere;
+        releasedNow.clear();
         // Let go of what was held long enough first, so that a tap chosen now
         // is still down when the frame samples it.
         ReleaseExpired();
@@ -62,17 +89,17 @@ public:
             if (framesHere > stayFor / 3) TapKey(KEY_RETURN);
         } else if (form == FORM_MAIN_MENU) {
             if (framesHere % 40 == 10) {
-                const ButtonCentre b = kMenuButtons[LeastVisited({3, 9, 15, 21})];
+                const MenuButton& b = kMenuButtons[LeastVisited(MenuTargets())];
                 ClickAt(b.x + Between(-40, 40), b.y + Between(-40, 40), MOUSE_LEFT);
             }
-        } else if (IsLevelSelect(form)) {
+        } else if (IsKind(form, ScreenKind::LevelSelect)) {
             if (framesHere > 30) {
                 if (Chance(0.2)) TapKey(KEY_BACK);
-                else HoldKey(kLevelKeys[LeastVisited({form + 2, form + 3, form + 4, form + 5, form + 1})]);
+                else HoldKey(kLevelKeys[LeastVisited(LevelSelectTargets(form))]);
             }
         } else {
             PlayRandomly(form);
-            if (framesHere > stayFor && !IsTutorial(form)) TapKey(Chance(0.2) ? KEY_RETURN : KEY_BACK);
+            if (framesHere > stayFor && !IsKind(form, ScreenKind::Tutorial)) TapKey(Chance(0.2) ? KEY_RETURN : KEY_BACK);
         }
     }
 
@@ -80,14 +107,18 @@ private:
     void PlayRandomly(int form) {
         if (Chance(0.05)) HoldKey(kPlayKeys[Between(0, 4)]);
         if (Chance(0.02)) TapKey(KEY_RETURN);
-        if (IsTutorial(form) && Chance(0.03)) TapKey(KEY_SPACE);
+        if (IsKind(form, ScreenKind::Tutorial) && Chance(0.03)) TapKey(KEY_SPACE);
         if (Chance(0.05)) d.MoveMouse(Between(0, 899), Between(0, 599));
         if (form == FORM_BREAKER_TUTORIAL && Chance(0.05)) {
             // The practice throw wants the cursor near the ball in the lower right.
             ClickAt(720 + Between(-120, 60), 470 + Between(-80, 60), MOUSE_LEFT);
         }
         if (Chance(0.04)) ClickAt(Between(0, 899), Between(0, 599), Chance(0.25) ? MOUSE_RIGHT : MOUSE_LEFT);
-        if (Chance(0.005)) d.Press(KEY_LEFT), d.Press(KEY_RIGHT);  // chords too
+        if (Chance(0.005)) {  // chords too, held until a tap of either key lets go
+            for (int key : {KEY_LEFT, KEY_RIGHT}) {
+                if (!releasedNow.count(key)) d.Press(key);
+            }
+        }
     }
 
     void ReleaseExpired() {
@@ -95,35 +126,45 @@ private:
             if (--it->second <= 0) {
                 if (it->first < 0) d.ReleaseMouse(-it->first);
                 else d.Release(it->first);
+                releasedNow.insert(it->first);
                 it = held.erase(it);
             } else {
                 ++it;
             }
         }
     }
+    // A key let go this frame stays up for the frame: a press and a release
+    // between the same two frames is a quick tap of its own, which this player
+    // does not make.
     void HoldKey(int key) {
+        const int frames = Between(1, 90);
+        if (releasedNow.count(key)) return;
         d.Press(key);
-        held.push_back({key, Between(1, 90)});
+        held.push_back({key, frames});
     }
     void TapKey(int key) {
+        if (releasedNow.count(key)) return;
         d.Press(key);
         held.push_back({key, 1});
     }
     void ClickAt(int x, int y, int button) {
         d.MoveMouse(x, y);
+        const int frames = Between(1, 40);
+        if (releasedNow.count(-button)) return;
         d.PressMouse(button);
-        held.push_back({-button, Between(1, 40)});
+        held.push_back({-button, frames});
     }
     void ReleaseAll() {
         for (auto& [code, frames] : held) {
             if (code < 0) d.ReleaseMouse(-code);
             else d.Release(code);
+            releasedNow.insert(code);
         }
         held.clear();
     }
     // Of these screens, the index of one visited least so far (ties broken at random),
     // so that a run of any length spreads over every screen.
-    int LeastVisited(std::initializer_list<int> forms) {
+    int LeastVisited(const std::vector<int>& forms) {
         int best = -1, bestVisits = 0, index = 0, ties = 0;
         for (int f : forms) {
             const int v = visits[f];
@@ -144,8 +185,9 @@ private:
     int lastForm = -1;
     int framesHere = 0;
     int stayFor = 0;
-    std::vector<std::pair<int, int>> held;
-    std::map<int, int> visits;  // key (or -button) and frames left
+    std::vector<std::pair<int, int>> held;  // key (or -button) and frames left
+    std::set<int> releasedNow;              // let go in this frame's Act
+    std::map<int, int> visits;
 };
 
 }  // namespace
@@ -155,17 +197,50 @@ private:
 // reporting "unknown module".
 extern "C" int dlclose(void*) { return 0; }
 
+namespace {
+int Replay(const char* path) {
+    std::string why;
+    auto replay = ReplayReader::Load(path, kFormCount, &why);
+    if (!replay) {
+        std::fprintf(stderr, "soak: replay %s: %s\n", path, why.c_str());
+        return 1;
+    }
+    const long passes = replay->Passes();
+    PlayDriver driver(replay->Header().seed);
+    if (!driver.Started()) {
+        std::fprintf(stderr, "soak: the game did not start: %s\n", KitError());
+        return 1;
+    }
+    driver.App().ReplayFrom(std::move(*replay));
+    while (driver.Frames(1)) {
+    }
+    const long different = driver.App().FirstDifferentStep();
+    if (different) {
+        std::fprintf(stderr, "soak: replay %s: step %ld played differently from the recording\n", path, different);
+        return 1;
+    }
+    std::printf("soak: replay %s: %ld steps played as recorded, on screen %d at the end\n", path, passes,
+                driver.Current());
+    return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     long frames = 300000;
     long rssSlackMiB = 32;  // growth allowed after the first quarter
     std::uint32_t seed = std::random_device{}();
+    const char* fingerprintPath = nullptr;
+    const char* replayPath = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--frames")) frames = std::atol(argv[i + 1]);
         if (!std::strcmp(argv[i], "--rss-slack-mib")) rssSlackMiB = std::atol(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--fingerprints")) fingerprintPath = argv[i + 1];
+        if (!std::strcmp(argv[i], "--replay")) replayPath = argv[i + 1];
         if (!std::strcmp(argv[i], "--seed")) seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (replayPath) return Replay(replayPath);
     std::printf("soak: %ld frames, seed %u (repeat with --seed %u)\n", frames, seed, seed);
     std::fflush(stdout);
 
@@ -179,6 +254,22 @@ int main(int argc, char** argv) {
             return 1;
         }
         RestlessPlayer player(driver, seed);
+        // The whole run is recorded, so that a fault it finds can be played again.
+        const std::string replayName = "soak-" + std::to_string(seed) + ".replay";
+        std::string why;
+        if (!driver.App().RecordTo(replayName, &why)) {
+            std::fprintf(stderr, "soak: %s\n", why.c_str());
+            return 1;
+        }
+        std::FILE* fingerprints = nullptr;
+        if (fingerprintPath) {
+            fingerprints = std::fopen(fingerprintPath, "w");
+            if (!fingerprints) {
+                std::fprintf(stderr, "soak: cannot write %s\n", fingerprintPath);
+                return 1;
+            }
+            kit_test::StartDrawLog();
+        }
         int menuFrames = 0;
         for (long f = 0; f < frames; ++f) {
             player.Act();
@@ -188,6 +279,10 @@ int main(int argc, char** argv) {
             }
             const int form = driver.Current();
             visited.insert(form);
+            if (fingerprints) {
+                std::fprintf(fingerprints, "%ld %d %016llx\n", f, form,
+                             static_cast<unsigned long long>(kit_test::Fingerprint(kit_test::TakeDrawLog())));
+            }
             const int bodies = driver.BodiesBesidesGround();
             peakBodies = std::max<long>(peakBodies, bodies);
             // On the main menu the world holds exactly its twenty bodies: anything
@@ -206,6 +301,8 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             }
         }
+        if (fingerprints) std::fclose(fingerprints);
+        if (!driver.App().FinishRecording(&why)) std::fprintf(stderr, "soak: %s\n", why.c_str());
         const long endKiB = ResidentKiB();
         std::printf("soak: rss after a quarter %ld KiB, at the end %ld KiB; peak bodies %ld\n",
                     baselineKiB, endKiB, peakBodies);
@@ -223,10 +320,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "soak: only %zu of %d screens reached\n", visited.size(), kFormCount);
         ++failures;
     }
+    const std::string replayName = "soak-" + std::to_string(seed) + ".replay";
     if (failures) {
-        std::fprintf(stderr, "soak: %d failures (seed %u)\n", failures, seed);
+        std::fprintf(stderr, "soak: %d failures (seed %u); play them again with: soak --replay %s\n", failures, seed,
+                     replayName.c_str());
         return 1;
     }
+    std::remove(replayName.c_str());
     std::printf("soak: passed\n");
     return 0;
 }

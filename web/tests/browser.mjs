@@ -85,18 +85,21 @@ export class GamePage {
   }
 
   // Keys and buttons are held a few frames: the game samples input once a frame.
-  async tap(key, holdMs = 150) {
+  // A key or a click given once and as quick as the browser makes it: down and up
+  // with nothing between, so both often fall between two frames of the game, which
+  // keeps every press made between two frames.
+  async tap(key, holdMs = 0) {
     await this.page.keyboard.down(key);
-    await sleep(holdMs);
+    if (holdMs) await sleep(holdMs);
     await this.page.keyboard.up(key);
     await sleep(50);
   }
 
-  async click(x, y, button = 'left', holdMs = 150) {
+  async click(x, y, button = 'left', holdMs = 0) {
     await this.page.mouse.move(x, y);
     await sleep(100);
     await this.page.mouse.down({ button });
-    await sleep(holdMs);
+    if (holdMs) await sleep(holdMs);
     await this.page.mouse.up({ button });
     await sleep(50);
   }

@@ -152,19 +152,54 @@ try {
     await sleep(3000);  // the ball drops onto the platform and rests
     const start = await game.shot('11-rolling-start');
     const startX = blueBallX(start);
-    // One tap at a time, watching the ball: a few taps roll it off the platform's
-    // end, and a tap a slow frame missed is given again.
+    // One quick tap, given once, watching the ball.
     let rightX = null;
-    for (let tap = 0; tap < 6 && !(startX !== null && rightX !== null && rightX > startX + 20); tap++) {
-      await game.tap('ArrowRight');
-      for (let look = 0; look < 25; look++) {
-        rightX = blueBallX(await game.shot('12-rolling-right'));
-        if (startX !== null && rightX !== null && rightX > startX + 20) break;
+    await game.tap('ArrowRight');
+    for (let look = 0; look < 100; look++) {
+      rightX = blueBallX(await game.shot('12-rolling-right'));
+      if (startX !== null && rightX !== null && rightX > startX + 20) break;
+      await sleep(100);
+    }
+    check('one quick tap of the arrow key rolls the ball right', startX !== null && rightX !== null && rightX > startX + 20,
+      `x ${startX && startX.toFixed(0)} -> ${rightX && rightX.toFixed(0)}`);
+
+    // P pauses under a dimmed screen and P goes on; so does hiding the tab, and a
+    // click brings it back.
+    const brightness = (image) => {
+      let sum = 0;
+      for (let y = 0; y < image.height; y += 4)
+        for (let x = 0; x < image.width; x += 4) sum += pixel(image, x, y).reduce((a, c) => a + c, 0);
+      return sum / ((image.width / 4) * (image.height / 4) * 3);
+    };
+    const lit = brightness(await game.shot('12-rolling-playing'));
+    const waitBrightness = async (name, dim) => {
+      for (let look = 0; look < 100; look++) {
+        const now = brightness(await game.shot(name));
+        if (dim ? now < lit * 0.7 : now > lit * 0.8) return now;
         await sleep(100);
       }
-    }
-    check('the arrow key rolls the ball right', startX !== null && rightX !== null && rightX > startX + 20,
-      `x ${startX && startX.toFixed(0)} -> ${rightX && rightX.toFixed(0)}`);
+      return brightness(await game.shot(name));
+    };
+    await game.tap('p');
+    let seen = await waitBrightness('12-rolling-paused', true);
+    check('P pauses under a dimmed screen', seen < lit * 0.7, `${lit.toFixed(0)} -> ${seen.toFixed(0)}`);
+    await game.tap('p');
+    seen = await waitBrightness('12-rolling-resumed', false);
+    check('P again goes on', seen > lit * 0.8, `${seen.toFixed(0)}`);
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    // The page's frames may stop while hidden: the pause shows once it is back.
+    await setHidden(true);
+    await sleep(500);
+    await setHidden(false);
+    seen = await waitBrightness('12-rolling-hidden', true);
+    check('hiding the tab pauses', seen < lit * 0.7, `${seen.toFixed(0)}`);
+    await game.click(450, 120);
+    seen = await waitBrightness('12-rolling-clicked', false);
+    check('a click goes on', seen > lit * 0.8, `${seen.toFixed(0)}`);
     await game.tap('Backspace');
     await game.waitForColour(450, 590, rollingBack, '13-rolling-back', 25);
     await game.tap('Backspace');

@@ -169,11 +169,10 @@ game_exit() {
   game_pid=""
 }
 
-# Esc ends the game with exit code 0. Esc is given again every 5 s while the game
-# runs: a press that lands while the game is stalled is never seen.
+# Esc ends the game with exit code 0: one quick press, however busy the machine.
 finish_game() {
-  xdotool windowfocus "$window" 2>/dev/null
-  if ! again_until 5 12 "key Escape" eval '! game_alive'; then
+  key Escape
+  if ! wait_until 60 eval '! game_alive'; then
     echo "FAIL still running 60 s after Esc"
     fail=1
     return
@@ -188,12 +187,12 @@ finish_test() {
   exit $fail
 }
 
-# The one style of input. A key or button is held for a few frames: the game
-# samples input once a frame. Coordinates are the window's.
+# The one style of input: each key or click given once, as a person gives it, and
+# as quick as xdotool can make it (down and up at once, often between two frames
+# of the game). The game keeps every press made between two of its frames, so
+# none is given again. Coordinates are the window's.
 key() {
-  xdotool keydown "$1"
-  sleep 0.2
-  xdotool keyup "$1"
+  xdotool key "$1"
 }
 
 # Held until release_key: the game sees it down in every frame between.
@@ -206,25 +205,16 @@ point() { xdotool mousemove --window "$window" "$1" "$2"; }
 # click X Y [button]
 click() {
   point "$1" "$2"
-  sleep 0.1
-  xdotool mousedown "${3:-1}"
-  sleep 0.2
-  xdotool mouseup "${3:-1}"
+  xdotool click "${3:-1}"
 }
 
-# again_until SECONDS TRIES INPUT CONDITION...: gives the input (a command line),
-# then polls the condition for SECONDS; if it does not hold, the input is given
-# again, up to TRIES times in all. An input that lands while the game is stalled
-# or a transition plays is never seen; one it saw shows at once.
-again_until() {
-  local limit=$1 tries=$2 input=$3 try
-  shift 3
-  for try in $(seq 1 "$tries"); do
-    [ "$try" -gt 1 ] && echo "info $input again: nothing changed in $limit s"
-    eval "$input"
-    wait_until "$limit" "$@" && return 0
-  done
-  return 1
+# once_until SECONDS INPUT CONDITION...: gives the input (a command line) once, then
+# polls the condition for up to SECONDS.
+once_until() {
+  local limit=$1 input=$2
+  shift 2
+  eval "$input"
+  wait_until "$limit" "$@"
 }
 
 shot() {
@@ -275,14 +265,14 @@ wait_for_colour() {
 }
 
 # key_until_colour KEY X Y COLOUR SHOT, click_until_colour CX CY X Y COLOUR SHOT:
-# the input, then a wait for the screen at (x, y) to show the colour (tolerance
-# 20); given again after 10 s without it, up to six times.
+# the input once, then a wait of up to 60 s for the screen at (x, y) to show the
+# colour (tolerance 20).
 key_until_colour() {
-  again_until 10 6 "key $1" colour_at "$2" "$3" "$4" "$5" 20
+  once_until 60 "key $1" colour_at "$2" "$3" "$4" "$5" 20
 }
 
 click_until_colour() {
-  again_until 10 6 "click $1 $2" colour_at "$3" "$4" "$5" "$6" 20
+  once_until 60 "click $1 $2" colour_at "$3" "$4" "$5" "$6" 20
 }
 
 # wait_for_shot SHOT SECONDS COMMAND...: takes screenshots into $out/SHOT.png until

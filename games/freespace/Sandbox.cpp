@@ -1,26 +1,12 @@
-#include "games/freespace/FreeSpase.h"
+#include "games/freespace/Sandbox.h"
 
 #include "app/Transition.h"
-#include "games/freespace/SandboxObjects.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
 namespace {
 
-constexpr const char* kActionNames[FreeSpase::ACTION_COUNT] = {
-    "小ブロック設置", "中ブロック設置", "大ブロック設置", "小玉設置", "中玉設置", "大玉設置",
-    "車設置", "大爆発", "引き寄せる", "ヨーヨー", "無重力だ!",
-};
-constexpr const char* kGravityBackName = "重力を元に戻す";
-
-constexpr const char* kActionPicturePaths[FreeSpase::ACTION_COUNT] = {
-    "picture\\game4\\ブロック小.bmp", "picture\\game4\\ブロック中.bmp",
-    "picture\\game4\\ブロック大.bmp", "picture\\game4\\玉小.bmp",
-    "picture\\game4\\玉中.bmp",       "picture\\game4\\玉大.bmp",
-    "picture\\game4\\車体.bmp",       "picture\\game4\\ボム.bmp",
-    "picture\\game4\\磁石.bmp",       "picture\\game4\\ヨーヨー.bmp",
-    "picture\\game4\\重力シンボル.bmp",
-};
+using sandbox::kActions;
 
 // Base launch force per arrow, newtons; y grows downward.
 struct Launch {
@@ -34,20 +20,25 @@ constexpr int kStandardGravity = 9;
 
 }  // namespace
 
-FreeSpase::FreeSpase() {
+Sandbox::Sandbox() {
     formId = FORM_FREE_SPACE;
     // One sandbox per game: the counter starts with the game, then only tear-downs reset it.
     nextBodyId = 0;
-    actionPictures.fill(-1);
+    pictures.fill(-1);
 }
 
-void FreeSpase::LoadResources() {
+void Sandbox::LoadResources() {
     backgroundPicture = LoadImageFile("picture\\game4\\背景.JPG");
     actionBoardPicture = LoadImageFile("picture\\game4\\行動板.bmp");
     helpBoardPicture = LoadImageFile("picture\\game4\\メニュー板.bmp");
-    for (int a = SMALL_BOX; a <= CAR; ++a) actionPictures[a] = LoadImageFile(kActionPicturePaths[a]);
-    wheelPicture = LoadImageFile("picture\\game4\\車輪.bmp");
-    for (int a = EXPLOSION; a <= GRAVITY; ++a) actionPictures[a] = LoadImageFile(kActionPicturePaths[a]);
+    for (int a = 0; a < sandbox::kActionCount; ++a) {
+        pictures[a] = LoadImageFile(kActions[a].picturePath);
+        // The wheel comes with the first action that places one.
+        const sandbox::Placement& placement = kActions[a].placement;
+        const bool placesWheel = placement.partCount > 0 && placement.parts[0].wheel;
+        if (placesWheel && pictures[sandbox::kWheelSlot] == -1)
+            pictures[sandbox::kWheelSlot] = LoadImageFile(sandbox::kWheelPicturePath);
+    }
     blastPicture = LoadImageFile("picture\\game4\\爆風.bmp");
     dummyPicture = LoadImageFile("picture\\game4\\ダミー.bmp");
     textColor = MakeColor(255, 255, 255);
@@ -57,12 +48,13 @@ void FreeSpase::LoadResources() {
     blastSound.Open("sound\\game4\\bom13.wav");
 }
 
-const char* FreeSpase::ActionName() const {
-    if (actionIndex == GRAVITY && gravityOff) return kGravityBackName;
-    return kActionNames[actionIndex];
+const char* Sandbox::ActionName() const {
+    const sandbox::Action& action = CurrentAction();
+    if (action.click == sandbox::OnClick::SwitchGravity && gravityOff) return action.nameSwitched;
+    return action.name;
 }
 
-void FreeSpase::BuildFloor(PhysicsWorld& world) {
+void Sandbox::BuildFloor(PhysicsWorld& world) {
     // Loaded once, on the first visit: every later build shows the same picture.
     if (!floorPictureLoaded) {
         floorPicture = LoadImageFile("picture\\game4\\台.jpg");
@@ -72,34 +64,32 @@ void FreeSpase::BuildFloor(PhysicsWorld& world) {
     ++nextBodyId;
 }
 
-void FreeSpase::ReadLaunch(const KeyState& keys) {
+void Sandbox::ReadLaunch(const InputRecord& input) {
     // First match wins when several arrows are held.
-    if (keys.Held(GK_UP)) {
+    if (input.Held(KEY_UP)) {
         launchDir = LAUNCH_UP;
-    } else if (keys.Held(GK_RIGHT)) {
+    } else if (input.Held(KEY_RIGHT)) {
         launchDir = LAUNCH_RIGHT;
-    } else if (keys.Held(GK_DOWN)) {
+    } else if (input.Held(KEY_DOWN)) {
         launchDir = LAUNCH_DOWN;
-    } else if (keys.Held(GK_LEFT)) {
+    } else if (input.Held(KEY_LEFT)) {
         launchDir = LAUNCH_LEFT;
     } else {
         launchDir = LAUNCH_NONE;
     }
-    spinTorque = keys.Held(GK_SPACE) ? kSpinTorque : 0;
+    spinTorque = input.Held(KEY_SPACE) ? kSpinTorque : 0;
     launchX = kLaunches[launchDir].x;
     launchY = kLaunches[launchDir].y;
 }
 
-void FreeSpase::Place(PhysicsWorld& world) {
-    const sandbox::Placement& placement = sandbox::kPlacements[actionIndex];
+void Sandbox::Place(PhysicsWorld& world) {
+    const sandbox::Action& action = CurrentAction();
+    const sandbox::Placement& placement = action.placement;
     if (placement.partCount == 0) return;
 
-    std::array<int, sandbox::kPictureSlots> pictures{};
-    for (int a = 0; a < ACTION_COUNT; ++a) pictures[a] = actionPictures[a];
-    pictures[sandbox::kWheelPicture] = wheelPicture;
-
     const int firstId = nextBodyId;
-    if (actionIndex == YOYO) yoyoId = firstId;
+    const bool yoyo = action.hold == sandbox::OnHold::HoldYoyo;
+    if (yoyo) yoyoId = firstId;
     for (int i = 0; i < placement.partCount; ++i) {
         const sandbox::PlacedPart& part = placement.parts[i];
         const BodyRecord record{part.kind,
@@ -111,35 +101,35 @@ void FreeSpase::Place(PhysicsWorld& world) {
                                 part.density,
                                 part.restitution,
                                 part.friction,
-                                part.picture,
+                                part.wheel ? sandbox::kWheelSlot : actionIndex,
                                 part.forceScale * launchX,
                                 part.forceScale * launchY,
                                 part.spins ? static_cast<float>(spinTorque) : 0.0f};
         BuildBody(world, record, pictures, nextBodyId);
     }
-    if (actionIndex == CAR) {
+    if (placement.hingeWheels) {
         // Hinges at the wheels' centres, inside the ends of the car's body.
         const int leftWheel = firstId, rightWheel = firstId + 1, carBody = firstId + 2;
         world.AddRevoluteJoint(carBody, rightWheel);
         world.AddRevoluteJoint(carBody, leftWheel);
     }
-    if (actionIndex != YOYO) placeSound.Play();
+    if (!yoyo) placeSound.Play();
 }
 
-void FreeSpase::PushAllFrom(PhysicsWorld& world, float strength, int reach) {
+void Sandbox::PushAllFrom(PhysicsWorld& world, float strength, int reach) {
     // Every body but the floor.
     for (int id = kFloorId + 1; id < nextBodyId; ++id) {
         world.PushFromPoint(id, mouseX, mouseY, strength, reach);
     }
 }
 
-void FreeSpase::ToggleGravity(PhysicsWorld& world) {
+void Sandbox::ToggleGravity(PhysicsWorld& world) {
     gravityOff = !gravityOff;
     world.ChangeGravity(0, gravityOff ? 0 : kStandardGravity);
     gravitySound.Play();
 }
 
-void FreeSpase::TearDown(PhysicsWorld& world, bool keepPanelClosed) {
+void Sandbox::TearDown(PhysicsWorld& world, bool keepPanelClosed) {
     // Removing the yo-yo also ends its drag: the joint goes with the body.
     for (int id = 0; id < nextBodyId; ++id) world.RemoveBody(id);
     nextBodyId = 0;
@@ -156,8 +146,8 @@ void FreeSpase::TearDown(PhysicsWorld& world, bool keepPanelClosed) {
     yoyoHeld = false;
 }
 
-int FreeSpase::Update(PhysicsWorld& world, KeyState keys) {
-    music.KeepPlaying(1000);
+int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
+    music.KeepPlaying();
     if (!built) {
         actionIndex = SMALL_BOX;
         BuildFloor(world);
@@ -165,36 +155,45 @@ int FreeSpase::Update(PhysicsWorld& world, KeyState keys) {
     }
     if (nextBodyId >= kIdLimit) canPlace = false;
 
-    ReadLaunch(keys);
+    ReadLaunch(input);
 
+    const sandbox::Action& action = CurrentAction();
     if (leftClicked && !showHelp) {
-        if (actionIndex == EXPLOSION) {
-            PushAllFrom(world, kExplosionStrength, kExplosionReach);
-            blastSound.Play();
+        switch (action.click) {
+            case sandbox::OnClick::Explode:
+                PushAllFrom(world, kExplosionStrength, kExplosionReach);
+                blastSound.Play();
+                break;
+            case sandbox::OnClick::SwitchGravity: ToggleGravity(world); break;
+            case sandbox::OnClick::Place:
+                if (canPlace) Place(world);
+                break;
+            case sandbox::OnClick::Nothing: break;
         }
-        if (actionIndex == GRAVITY) ToggleGravity(world);
-        if (canPlace) Place(world);
     }
 
     // A click is also a held frame: a pull starts with its click, a yo-yo is caught at once.
     if (leftDown && !showHelp) {
-        if (actionIndex == PULL) PushAllFrom(world, kPullStrength, kPullReach);
-        if (actionIndex == YOYO) yoyoHeld = true;
+        if (action.hold == sandbox::OnHold::Pull) PushAllFrom(world, kPullStrength, kPullReach);
+        if (action.hold == sandbox::OnHold::HoldYoyo) yoyoHeld = true;
     } else {
         yoyoHeld = false;
     }
-    if (actionIndex == YOYO && canPlace) world.DragWithMouse(yoyoId, kYoyoMaxForce, yoyoHeld);
+    // The string pulls toward where the cursor is in this pass, not at the last click sample.
+    if (action.hold == sandbox::OnHold::HoldYoyo && canPlace)
+        world.DragWithMouse(yoyoId, kYoyoMaxForce, yoyoHeld, input.MouseX(), input.MouseY());
 
-    if (rightClicked) actionIndex = (actionIndex + 1) % ACTION_COUNT;
-    if (showHelp && keys.Pressed(GK_SPACE)) showHelp = false;
+    if (rightClicked) actionIndex = (actionIndex + 1) % sandbox::kActionCount;
+    if (showHelp && input.Pressed(KEY_SPACE)) showHelp = false;
 
-    const int result = keys.Pressed(GK_BACK) ? FORM_MAIN_MENU : FORM_STAY;
-    const bool clearPressed = keys.Pressed(GK_ENTER) && !showHelp;
-    if (result == FORM_MAIN_MENU || clearPressed) TearDown(world, keys.Pressed(GK_ENTER));
+    leavingForMainMenu = input.Pressed(KEY_BACK);
+    const int result = leavingForMainMenu ? FORM_MAIN_MENU : FORM_STAY;
+    const bool clearPressed = input.Pressed(KEY_RETURN) && !showHelp;
+    if (result == FORM_MAIN_MENU || clearPressed) TearDown(world, input.Pressed(KEY_RETURN));
     return result;
 }
 
-void FreeSpase::DrawControls(PhysicsWorld& world) {
+void Sandbox::DrawControls(PhysicsWorld& world) {
     SetTextSize(20);
     DrawTextFormatted(5, 5, textColor, "%s", "BackSpaseキー:メインメニューへ");
     DrawTextFormatted(5, 35, textColor, "%s", "Enterキー:クリア");
@@ -212,17 +211,17 @@ void FreeSpase::DrawControls(PhysicsWorld& world) {
     if (launchDir != LAUNCH_NONE) DrawTextFormatted(850, 60, green, "%s", kLaunchArrows[launchDir]);
     if (spinTorque != 0) DrawTextFormatted(760, 60, green, "%s", "回転!");
 
-    int cursorPicture = actionPictures[actionIndex];
+    int cursorPicture = pictures[actionIndex];
     if (yoyoHeld && canPlace) {
         const PixelPoint yoyo = world.GetBodyPosition(yoyoId);
         DrawSegment(mouseX, mouseY, yoyo.x, yoyo.y, textColor, 1);
         cursorPicture = dummyPicture;
     }
-    if (actionIndex == EXPLOSION && leftClicked) cursorPicture = blastPicture;
+    if (CurrentAction().click == sandbox::OnClick::Explode && leftClicked) cursorPicture = blastPicture;
     DrawImageRotated(mouseX, mouseY, 1.0, 0.0, cursorPicture, true, false);
 }
 
-void FreeSpase::DrawHelpPanel() {
+void Sandbox::DrawHelpPanel() {
     DrawImage(50, 50, helpBoardPicture, true);
     SetTextSize(60);
     DrawTextFormatted(150, 100, MakeColor(100, 100, 100), "%s", "★ふりーすぺーす★");
@@ -236,7 +235,7 @@ void FreeSpase::DrawHelpPanel() {
     DrawTextFormatted(5, 5, textColor, "%s", "Spaseキー:説明終了");
 }
 
-void FreeSpase::Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) {
+void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
     DrawImage(0, 0, backgroundPicture, false);
     world.DrawBodies();
     if (!showHelp) DrawControls(world);
@@ -247,7 +246,7 @@ void FreeSpase::Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) {
         DrawTextFormatted(100, 255, olive, "%s", "エンターキーでリセットできます。");
     }
     if (showHelp) DrawHelpPanel();
-    if (keys.Pressed(GK_BACK)) {
+    if (leavingForMainMenu) {
         PlayBlindTo(transition, "picture\\menu\\menu_back.bmp");
         music.Stop();
     }

@@ -1,18 +1,20 @@
 #pragma once
 // The free sandbox: boxes, balls, cars and yo-yos placed at the cursor, explosions,
-// a pull toward the cursor and a gravity switch, on one floor.
+// a pull toward the cursor and a gravity switch, on one floor. What each action
+// does is its row in SandboxActions.h.
 #include <array>
 
 #include "app/WindowForm.h"
+#include "games/freespace/SandboxActions.h"
 
-class FreeSpase : public WindowForm {
+class Sandbox : public WindowForm {
 public:
-    FreeSpase();
-    int Update(PhysicsWorld& world, KeyState keys) override;
-    void Draw(PhysicsWorld& world, KeyState keys, Wiper& transition) override;
+    Sandbox();
+    int Update(PhysicsWorld& world, const InputRecord& input) override;
+    void Draw(PhysicsWorld& world, Wiper& transition) override;
     void LoadResources() override;
 
-    // What the left button does, chosen with the right button.
+    // The rows of sandbox::kActions by name, for the first action and for tests.
     enum Action : int {
         SMALL_BOX, MEDIUM_BOX, LARGE_BOX, SMALL_BALL, MEDIUM_BALL, LARGE_BALL, CAR,
         EXPLOSION, PULL, YOYO, GRAVITY,
@@ -35,14 +37,15 @@ public:
     int backgroundPicture = -1;
     int actionBoardPicture = -1;
     int helpBoardPicture = -1;
-    std::array<int, ACTION_COUNT> actionPictures{};
-    int wheelPicture = -1;
+    // Each action's picture by its row, then the wheel (sandbox::kWheelSlot).
+    std::array<int, sandbox::kPictureSlots> pictures{};
     int blastPicture = -1;
     int dummyPicture = -1;
     int floorPicture = -1;
     bool floorPictureLoaded = false;
 
     bool showHelp = true;
+    bool leavingForMainMenu = false;  // this pass's Update chose the main menu
     int actionIndex = SMALL_BOX;
     int launchDir = LAUNCH_NONE;
     float launchX = 0;
@@ -56,11 +59,13 @@ public:
     SoundClip gravitySound;
     SoundClip blastSound;
 
-    static inline int nextBodyId = 0;
+    const sandbox::Action& CurrentAction() const { return sandbox::kActions[actionIndex]; }
+
+    int nextBodyId = 0;
 
 private:
     void BuildFloor(PhysicsWorld& world);
-    void ReadLaunch(const KeyState& keys);
+    void ReadLaunch(const InputRecord& input);
     void Place(PhysicsWorld& world);
     void PushAllFrom(PhysicsWorld& world, float strength, int reach);
     void ToggleGravity(PhysicsWorld& world);
@@ -68,3 +73,12 @@ private:
     void DrawControls(PhysicsWorld& world);
     void DrawHelpPanel();
 };
+
+// The names the tests and the first action use stand for the rows they name.
+static_assert(Sandbox::ACTION_COUNT == sandbox::kActionCount, "one name per row of sandbox::kActions");
+static_assert(sandbox::kActions[Sandbox::SMALL_BOX].placement.partCount == 1);
+static_assert(sandbox::kActions[Sandbox::CAR].placement.hingeWheels);
+static_assert(sandbox::kActions[Sandbox::EXPLOSION].click == sandbox::OnClick::Explode);
+static_assert(sandbox::kActions[Sandbox::PULL].hold == sandbox::OnHold::Pull);
+static_assert(sandbox::kActions[Sandbox::YOYO].hold == sandbox::OnHold::HoldYoyo);
+static_assert(sandbox::kActions[Sandbox::GRAVITY].click == sandbox::OnClick::SwitchGravity);

@@ -1,0 +1,72 @@
+#pragma once
+// What the player did in one pass of the loop: the only input the game's rules see.
+// The kit makes one record per pass from the window's events (and a replay makes
+// the same records from a file), so a game can be recorded, replayed and paused at
+// one place.
+//
+// A record holds, for each key the game reads and each mouse button: held now,
+// pressed since the last record, released since the last record; and the cursor
+// in screen pixels. A key changes at most once per record: a press and a release
+// that both fall between two passes are a press in one record and a release in
+// the next, so a rule that reads "held" still sees a quick tap for one pass.
+#include <cstdint>
+
+#include "kit/Kit.h"
+
+// The keys a record carries, one bit each, in this order.
+inline constexpr int kRecordedKeys[] = {
+    KEY_ESCAPE, KEY_BACK, KEY_T,  KEY_RETURN, KEY_SPACE, KEY_F1,   KEY_F2,
+    KEY_F3,     KEY_F4,   KEY_UP, KEY_LEFT,   KEY_RIGHT, KEY_DOWN,
+};
+inline constexpr int kRecordedKeyCount = sizeof kRecordedKeys / sizeof kRecordedKeys[0];
+static_assert(kRecordedKeyCount <= 16, "the keys are one 16-bit mask");
+
+// The bit of a key code in the masks; 0 for a key the record does not carry.
+constexpr std::uint16_t RecordedKeyBit(int keyCode) {
+    for (int i = 0; i < kRecordedKeyCount; ++i) {
+        if (kRecordedKeys[i] == keyCode) return static_cast<std::uint16_t>(1u << i);
+    }
+    return 0;
+}
+
+// The held state alone: what the kit reads off the events, and what a replay file
+// keeps. The edges follow from two states in a row.
+struct InputState {
+    std::uint16_t keysHeld = 0;    // RecordedKeyBit bits
+    std::uint8_t buttonsHeld = 0;  // MOUSE_* bits
+    int mouseX = 0;
+    int mouseY = 0;
+
+    bool operator==(const InputState&) const = default;
+};
+
+class InputRecord {
+public:
+    InputRecord() = default;
+    // The record that follows `previous` when the input is `now`.
+    InputRecord(const InputRecord& previous, const InputState& now)
+        : state(now),
+          keysPressed(now.keysHeld & ~previous.state.keysHeld),
+          keysReleased(previous.state.keysHeld & ~now.keysHeld),
+          buttonsPressed(now.buttonsHeld & ~previous.state.buttonsHeld),
+          buttonsReleased(previous.state.buttonsHeld & ~now.buttonsHeld) {}
+
+    bool Held(int keyCode) const { return (state.keysHeld & RecordedKeyBit(keyCode)) != 0; }
+    bool Pressed(int keyCode) const { return (keysPressed & RecordedKeyBit(keyCode)) != 0; }
+    bool Released(int keyCode) const { return (keysReleased & RecordedKeyBit(keyCode)) != 0; }
+
+    int Buttons() const { return state.buttonsHeld; }  // MOUSE_* bits held
+    bool ButtonPressed(int buttonBit) const { return (buttonsPressed & buttonBit) != 0; }
+    bool ButtonReleased(int buttonBit) const { return (buttonsReleased & buttonBit) != 0; }
+    int MouseX() const { return state.mouseX; }
+    int MouseY() const { return state.mouseY; }
+
+    const InputState& State() const { return state; }
+
+private:
+    InputState state;
+    std::uint16_t keysPressed = 0;
+    std::uint16_t keysReleased = 0;
+    std::uint8_t buttonsPressed = 0;
+    std::uint8_t buttonsReleased = 0;
+};

@@ -1,0 +1,104 @@
+// Recorded games kept beside the tests (tests/replays) play again the same: the
+// same fingerprints every second and the same outcome on the screen. A change to
+// a screen's rules shows here first; when a change is meant, record them again
+// with  ./tests/game_tests --gtest_also_run_disabled_tests --gtest_filter='RecordedGames.DISABLED_*'
+// (rolling's comes from its own test: GAME_RECORD_REPLAYS=DIR ./tests/game_tests
+// --gtest_filter='RollingLevelTwoByKeys.*').
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/ReplayFile.h"
+#include "tests/support/DrawnFrame.h"
+#include "tests/support/GameHarness.h"
+
+#ifndef GAME_SOURCE_DIR
+#define GAME_SOURCE_DIR "."
+#endif
+
+namespace {
+
+std::string ReplayPath(const char* name) { return std::string(GAME_SOURCE_DIR) + "/tests/replays/" + name; }
+
+struct RecordedGame {
+    const char* file;
+    const char* shows;  // a text the last frame draws
+};
+constexpr RecordedGame kRecordedGames[] = {
+    {"demolition-level1-throw.replay", "78％"},
+    {"rolling-level2-win.replay", "くりあ"},
+    {"weightlessness-level1-clear.replay", "くりあ"},
+    {"sandbox-id-limit.replay", "もう出せません!"},
+};
+
+TEST(RecordedGames, PlayAgainToTheSameFingerprintsAndOutcome) {
+    for (const RecordedGame& game : kRecordedGames) {
+        SCOPED_TRACE(game.file);
+        std::string why;
+        auto replay = ReplayReader::Load(ReplayPath(game.file), kFormCount, &why);
+        ASSERT_TRUE(replay) << why;
+        const long passes = replay->Passes();
+        GameHarness h;
+        h.App().ReplayFrom(std::move(*replay));
+        ASSERT_TRUE(h.Frames(static_cast<int>(passes) - 1));
+        const DrawnFrame last = DrawFrames(h);
+        EXPECT_FALSE(h.Frames(1)) << "the replay went on past its last pass";
+        EXPECT_EQ(h.App().FirstDifferentStep(), 0);
+        EXPECT_TRUE(last.HasText(game.shows)) << last.Dump();
+    }
+}
+
+// --- making them again -----------------------------------------------------
+
+class Recorder {
+public:
+    Recorder(const char* file, int firstScreen) {
+        h.GoTo(firstScreen);
+        std::string why;
+        EXPECT_TRUE(h.App().RecordTo(ReplayPath(file), &why)) << why;
+    }
+    ~Recorder() {
+        std::string why;
+        EXPECT_TRUE(h.App().FinishRecording(&why)) << why;
+    }
+    GameHarness h;
+};
+
+TEST(RecordedGames, DISABLED_RecordAgain) {
+    {
+        Recorder r("demolition-level1-throw.replay", FORM_BREAKER_LEVEL1);
+        r.h.Frames(60);
+        const PixelPoint ball = r.h.World().GetBodyPosition(72);
+        r.h.MoveMouse(ball.x - 150, ball.y - 20);
+        r.h.Frames(10);
+        r.h.Click(ball.x - 150, ball.y - 20);
+        r.h.Frames(900);
+    }
+    {
+        // From the level-select, which turns gravity off.
+        Recorder r("weightlessness-level1-clear.replay", FORM_WEIGHTLESS_MENU);
+        r.h.Frames(5);
+        ASSERT_TRUE(r.h.HoldUntilScreen(KEY_F1, FORM_WEIGHTLESS_LEVEL1));
+        r.h.Press(KEY_RIGHT);
+        r.h.Press(KEY_DOWN);
+        r.h.Frames(22);
+        r.h.Release(KEY_DOWN);
+        r.h.Press(KEY_UP);
+        r.h.Frames(22);
+        r.h.Release(KEY_UP);
+        r.h.Release(KEY_RIGHT);
+        r.h.Frames(200);
+    }
+    {
+        Recorder r("sandbox-id-limit.replay", FORM_FREE_SPACE);
+        r.h.Frames(5);
+        r.h.Tap(KEY_SPACE);
+        for (int i = 0; i < 150; ++i) {
+            r.h.Click(100 + (i * 37) % 700, 150 + (i % 3) * 40, MOUSE_LEFT, 1);
+            r.h.Frames(2);
+        }
+        r.h.Frames(60);
+    }
+}
+
+}  // namespace
