@@ -26,6 +26,7 @@ GameApp::GameApp() {
     physics->SetScale(0.1f, 30);  // 300 pixels to the metre
     transition.Configure(kScreenWidth, kScreenHeight, 20, 30);
     forms = MakeForms();
+    for (auto& form : forms) form->progress = &kept;
     currentForm = forms[0].get();
 }
 
@@ -46,6 +47,7 @@ int GameApp::OpenWindow() {
     SetScreenMode(kScreenWidth, kScreenHeight, 32, kFramesPerSecond);
     SetLogOutput(false);
     if (InitializeKit() == -1) return -1;
+    ApplySettings();
 
     SetTextSize(60);
     DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", kLoadingText);
@@ -92,6 +94,8 @@ bool GameApp::FinishRecording(std::string* error) {
 
 void GameApp::ReplayFrom(ReplayReader reader) {
     replay = std::move(reader);
+    watched = kept;
+    for (auto& form : forms) form->progress = &watched;
     SetSeed(replay->Header().seed);
     SwitchTo(replay->Header().firstScreen);
 }
@@ -160,6 +164,7 @@ bool GameApp::RunFrame() {
         } else {
             ShowPaused();
             PresentScreen();
+            KeepProgress();
             return true;
         }
     } else if (requests.pauseKey || requests.focusLost) {
@@ -167,6 +172,7 @@ bool GameApp::RunFrame() {
         pausedInput = InputRecord(InputRecord(), live);
         ShowPaused();
         PresentScreen();
+        KeepProgress();
         return true;
     }
 
@@ -192,11 +198,46 @@ bool GameApp::RunFrame() {
     PresentScreen();
     currentForm->UpdateMouse(input);
     CheckFingerprint();
+    KeepProgress();
     ++frames;
     return true;
 }
 
+void GameApp::KeepProgressIn(std::unique_ptr<ProgressFile> file, bool forgetLevels) {
+    progressFile = std::move(file);
+    kept = progressFile->Load();
+    if (forgetLevels) {
+        kept.ForgetLevels();
+        progressFile->Replace(kept);
+    }
+    lastSaved = kept;
+    ApplySettings();
+}
+
+void GameApp::ApplySettings() {
+    if (!progressFile) return;
+    // Both do nothing before the window is open; OpenWindow applies them then.
+    SetMuted(kept.muted);
+#ifndef __EMSCRIPTEN__
+    // A page may go fullscreen only when the player asks, and it keeps no such setting.
+    SetFullscreen(kept.fullscreen);
+#endif
+}
+
+void GameApp::KeepProgress() {
+    if (!progressFile) return;
+    kept.muted = IsMuted();
+#ifndef __EMSCRIPTEN__
+    kept.fullscreen = IsFullscreen();
+#endif
+    if (kept == lastSaved) return;
+    // Whether or not it could be written, the next try comes with the next change.
+    if (progressFile->Save(kept)) kept.TakeBestOf(progressFile->Written());
+    lastSaved = kept;
+}
+
 void GameApp::Finish() {
+    KeepProgress();
     std::string error;
     if (!FinishRecording(&error)) std::fprintf(stderr, "recording: %s\n", error.c_str());
     ShutdownKit();

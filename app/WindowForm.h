@@ -6,6 +6,7 @@
 #include "kit/InputRecord.h"
 
 class PhysicsWorld;
+class PlayerProgress;
 class Wiper;
 
 class WindowForm {
@@ -41,6 +42,9 @@ public:
     SoundClip clearSound;
     SoundClip outSound;
     bool resultSoundPlayed = false;
+    // The player's clears and best scores, which levels add to and level-selects
+    // show; none for a screen run on its own.
+    PlayerProgress* progress = nullptr;
 
 protected:
     // Captures what this frame has drawn so far and plays the blind onto the picture.
