@@ -144,7 +144,12 @@ start_game() {
   xdotool windowfocus --sync "$window" 2>/dev/null
   # Input given while the pictures load is never seen: wait for the first frame,
   # the opening demo's white screen.
-  first_frame() { is_white "$(pixel "$out/$name-first.png" 5 5)"; }
+  # (In a window started fullscreen, bars may frame the screen: its top middle is white too.)
+  first_frame() {
+    local width
+    width=$(identify -format "%w" "$out/$name-first.png" 2>/dev/null) || return 1
+    is_white "$(pixel "$out/$name-first.png" 5 5)" || is_white "$(pixel "$out/$name-first.png" $((width / 2)) 5)"
+  }
   wait_for_shot "$name-first" 120 first_frame || give_up "no first frame within 120 s of the window"
 }
 
