@@ -12,10 +12,11 @@
 #include "kit/Kit.h"
 
 namespace {
-constexpr const char* kAppName = "physics-game-collection";
 #ifdef __EMSCRIPTEN__
 // The page (web/page.js) mounts the browser's storage here.
 constexpr const char* kBrowserSaveFolder = "/save";
+#else
+constexpr const char* kAppName = "physics-game-collection";
 #endif
 }  // namespace
 
