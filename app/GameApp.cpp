@@ -24,6 +24,7 @@ GameApp::GameApp(Screens screens) : forms(std::move(screens)) {
     physics = std::make_unique<PhysicsWorld>(0.0f, 9.8f, kScreenWidth, kScreenHeight);
     physics->SetScale(0.1f, 30);  // 300 pixels to the metre
     transition.Configure(kScreenWidth, kScreenHeight, 20, 30);
+    for (auto& form : forms) form->progress = &kept;
     currentForm = forms[0].get();
 }
 
@@ -44,6 +45,7 @@ int GameApp::OpenWindow() {
     SetScreenMode(kScreenWidth, kScreenHeight, 32, kFramesPerSecond);
     SetLogOutput(false);
     if (InitializeKit() == -1) return -1;
+    ApplySettings();
 
     SetTextSize(60);
     DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", kLoadingText);
@@ -90,6 +92,8 @@ bool GameApp::FinishRecording(std::string* error) {
 
 void GameApp::ReplayFrom(ReplayReader reader) {
     replay = std::move(reader);
+    watched = kept;
+    for (auto& form : forms) form->progress = &watched;
     SetSeed(replay->Header().seed);
     SwitchTo(replay->Header().firstScreen);
 }
@@ -158,6 +162,7 @@ bool GameApp::RunFrame() {
         } else {
             ShowPaused();
             PresentScreen();
+            KeepProgress();
             return true;
         }
     } else if (requests.pauseKey || requests.focusLost) {
@@ -165,6 +170,7 @@ bool GameApp::RunFrame() {
         pausedInput = InputRecord(InputRecord(), live);
         ShowPaused();
         PresentScreen();
+        KeepProgress();
         return true;
     }
 
@@ -190,11 +196,46 @@ bool GameApp::RunFrame() {
     PresentScreen();
     currentForm->UpdateMouse(input);
     CheckFingerprint();
+    KeepProgress();
     ++frames;
     return true;
 }
 
+void GameApp::KeepProgressIn(std::unique_ptr<ProgressFile> file, bool forgetLevels) {
+    progressFile = std::move(file);
+    kept = progressFile->Load();
+    if (forgetLevels) {
+        kept.ForgetLevels();
+        progressFile->Replace(kept);
+    }
+    lastSaved = kept;
+    ApplySettings();
+}
+
+void GameApp::ApplySettings() {
+    if (!progressFile) return;
+    // Both do nothing before the window is open; OpenWindow applies them then.
+    SetMuted(kept.muted);
+#ifndef __EMSCRIPTEN__
+    // A page may go fullscreen only when the player asks, and it keeps no such setting.
+    SetFullscreen(kept.fullscreen);
+#endif
+}
+
+void GameApp::KeepProgress() {
+    if (!progressFile) return;
+    kept.muted = IsMuted();
+#ifndef __EMSCRIPTEN__
+    kept.fullscreen = IsFullscreen();
+#endif
+    if (kept == lastSaved) return;
+    // Whether or not it could be written, the next try comes with the next change.
+    if (progressFile->Save(kept)) kept.TakeBestOf(progressFile->Written());
+    lastSaved = kept;
+}
+
 void GameApp::Finish() {
+    KeepProgress();
     std::string error;
     if (!FinishRecording(&error)) std::fprintf(stderr, "recording: %s\n", error.c_str());
     ShutdownKit();

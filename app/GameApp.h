@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/Progress.h"
+#include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
 #include "app/ScreenRow.h"
 #include "app/Transition.h"
@@ -44,6 +46,8 @@ public:
     // Before the first pass: play a recording instead of the player's input. The
     // loop ends after its last pass; the player's Esc, pause and window keys still work.
     void ReplayFrom(ReplayReader replay);
+    // Replaying is watching: the screens see a copy of the player's progress, and
+    // nothing the replay clears or scores is kept.
     bool Replaying() const { return replay.has_value(); }
     // 1-based step of the first fingerprint that differed from the recording's, 0 if none.
     long FirstDifferentStep() const { return firstDifferentStep; }
@@ -51,6 +55,13 @@ public:
     std::uint32_t Fingerprint() const;
 
     bool Paused() const { return paused; }
+
+    // Before Start: settings and progress come from this file, and go back to it
+    // at the end of any pass that changed them. With forgetLevels the clears and
+    // scores are cleared (in the file too) and the settings kept.
+    void KeepProgressIn(std::unique_ptr<ProgressFile> file, bool forgetLevels);
+    // The player's own record (a replay's clears and scores never reach it).
+    const PlayerProgress& Progress() const { return kept; }
 
     PhysicsWorld& Physics() { return *physics; }
     LateralBlind& Transition() { return transition; }
@@ -76,6 +87,10 @@ private:
     void Resume(const InputState& live);
     void ShowPaused();
     void CheckFingerprint();
+    // Mute and fullscreen as the record has them (once the window is open).
+    void ApplySettings();
+    // Takes in the window's settings and saves the record if anything changed.
+    void KeepProgress();
 
     InputRecord input;
     std::unique_ptr<PhysicsWorld> physics;
@@ -89,6 +104,11 @@ private:
     std::unique_ptr<ReplayWriter> recording;
     std::optional<ReplayReader> replay;
     long firstDifferentStep = 0;
+
+    PlayerProgress kept;      // the player's settings and progress
+    PlayerProgress watched;   // what the screens add to while a replay plays
+    PlayerProgress lastSaved; // kept as it was at the last save (or load)
+    std::unique_ptr<ProgressFile> progressFile;
 
     bool paused = false;
     InputRecord pausedInput;            // the player's input while paused, to see a click

@@ -6,6 +6,7 @@
 #include "kit/InputRecord.h"
 
 class PhysicsWorld;
+class PlayerProgress;
 class Wiper;
 
 class WindowForm {
@@ -37,6 +38,9 @@ public:
     int captureImage = -1;    // 900 x 600 image that receives the screen before a transition
     int textColor = 0;
     MusicTrack music;
+    // The player's clears and best scores, which levels add to and level-selects
+    // show; none for a screen run on its own.
+    PlayerProgress* progress = nullptr;
 
 protected:
     // Captures what this frame has drawn so far and plays the blind onto the picture.

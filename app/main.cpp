@@ -13,6 +13,7 @@
 
 #include "app/DataFolder.h"
 #include "app/GameApp.h"
+#include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
 #include "kit/Kit.h"
 #include "screens/ScreenTable.h"
@@ -56,16 +57,28 @@ std::string InstalledDataFolders() {
     return "in " + beside.string() + " " + configured;
 }
 
+// Where this run would keep its settings and progress.
+std::string ProgressFileForHelp() {
+    const fs::path folder = ProgressFolder();
+    if (folder.empty()) return "no folder on this system";
+    return (folder / ProgressFile::kFileName).lexically_normal().string();
+}
+
 void PrintHelp(const std::string& name) {
     std::printf(
-        "Usage: %s [--help] [--version] [--record FILE | --replay FILE]\n"
+        "Usage: %s [--help] [--version] [--forget-progress] [--record FILE | --replay FILE]\n"
         "Four small physics games in one window: demolition, rolling, weightlessness and a sandbox.\n"
         "Esc quits, P pauses, F11 or Alt+Enter toggles fullscreen, M mutes.\n"
         "  --record FILE  keep everything the player does in FILE, to be replayed later\n"
         "  --replay FILE  play a game kept with --record; says whether it played the same\n"
+        "                 (what a replay clears or scores is not kept)\n"
+        "  --forget-progress  forget every cleared level and best score, keep the settings,\n"
+        "                 and play\n"
+        "Mute, fullscreen, cleared levels and best scores are kept in %s\n"
+        "(%s names another folder).\n"
         "The game's picture and sound folders are looked for in the working folder, beside\n"
         "the program, %s.\n",
-        name.c_str(), InstalledDataFolders().c_str());
+        name.c_str(), ProgressFileForHelp().c_str(), kSaveFolderVariable, InstalledDataFolders().c_str());
 }
 
 // The working folder, the executable's path and the data folders the build knows of.
@@ -81,6 +94,7 @@ std::vector<fs::path> PlacesToLook() {
 int main(int argc, char** argv) {
     const std::string name = ProgramName(argc, argv);
     std::string recordPath, replayPath;
+    bool forgetProgress = false;
     // Any other argument is ignored.
     for (int i = 1; i < argc; ++i) {
         const bool record = std::strcmp(argv[i], "--record") == 0;
@@ -98,6 +112,10 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--help") == 0) {
             PrintHelp(name);
             return 0;
+        }
+        if (std::strcmp(argv[i], "--forget-progress") == 0) {
+            forgetProgress = true;
+            continue;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("%s %s\n", name.c_str(), GAME_VERSION);
@@ -120,6 +138,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Named before the game moves into its data folder: the variable may be relative.
+    fs::path progressFolder = ProgressFolder();
+    std::error_code absoluteError;
+    if (!progressFolder.empty()) progressFolder = fs::absolute(progressFolder, absoluteError);
+
     // The game names every file relative to its data folder: run from inside it.
     const std::vector<fs::path> places = PlacesToLook();
     const auto dataFolder = FindDataFolder(places);
@@ -140,6 +163,10 @@ int main(int argc, char** argv) {
     {
         GameApp app(MakeScreens());
         app.SetSeed(std::random_device{}());
+        if (progressFolder.empty())
+            std::fprintf(stderr, "%s: no folder to keep settings and progress in; nothing is kept\n", name.c_str());
+        else
+            app.KeepProgressIn(std::make_unique<ProgressFile>(progressFolder), forgetProgress);
         std::string why;
         if (!recordPath.empty() && !app.RecordTo(recordPath, &why)) {
             std::fprintf(stderr, "%s: cannot record: %s\n", name.c_str(), why.c_str());

@@ -13,8 +13,12 @@
 
 #include "kit/Kit.h"
 #include "kit/KitTesting.h"
+#include "tools/driver/ScratchSaveFolder.h"
 
 namespace {
+
+// Never a real home: the game's settings and progress go to a scratch folder.
+const bool kScratchSaves = (UseScratchSaveFolder(), true);
 
 bool StartKit(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -10,8 +10,12 @@
 
 #include "kit/Kit.h"
 #include "kit/KitTesting.h"
+#include "tools/driver/ScratchSaveFolder.h"
 
 namespace {
+
+// Never a real home: the game's settings and progress go to a scratch folder.
+const bool kScratchSaves = (UseScratchSaveFolder(), true);
 
 void BM_PresentPacing(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -14,8 +14,12 @@
 #include "kit/Kit.h"
 #include "kit/KitTesting.h"
 #include "physics/PhysicsWorld.h"
+#include "tools/driver/ScratchSaveFolder.h"
 
 namespace {
+
+// Never a real home: the game's settings and progress go to a scratch folder.
+const bool kScratchSaves = (UseScratchSaveFolder(), true);
 
 constexpr int kBodies = 140;
 constexpr int kColumns = 14;

@@ -23,6 +23,7 @@
 // wall-clock times wander.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
+#include "tools/driver/ScratchSaveFolder.h"
 #define COUNT_FROM_HERE() CALLGRIND_TOGGLE_COLLECT
 #define COUNT_TO_HERE() CALLGRIND_TOGGLE_COLLECT
 #else
@@ -31,6 +32,9 @@
 #endif
 
 namespace {
+
+// Never a real home: the game's settings and progress go to a scratch folder.
+const bool kScratchSaves = (UseScratchSaveFolder(), true);
 
 constexpr int kMeasuredFrames = 300;
 constexpr int kSandboxPull = 22;  // the sandbox, 137 crates, the pull held at the centre

@@ -82,6 +82,18 @@ int StopEffect(const char* path);
 
 // Called with the new state whenever the player toggles mute (the M key).
 int SetMuteListener(void (*listener)(bool muted));
+// Mute and fullscreen (the M key, F11 and Alt+Enter), read and set as the player
+// left them; only while the kit is up.
+bool IsMuted();
+int SetMuted(bool muted);
+bool IsFullscreen();
+int SetFullscreen(bool fullscreen);
+
+// The folder for the player's own files (with a trailing '/'), made if missing;
+// "" when the platform has none. Needs no InitializeKit.
+const char* SaveFolder();
+// After a file in SaveFolder changed: the browser copies the folder to its storage.
+int SyncSaveFolder();
 
 int SetTextSize(int pixelHeight);                    // for all later text
 int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...)

@@ -197,6 +197,25 @@ int SetMuteListener(void (*listener)(bool muted)) {
     return 0;
 }
 
+bool IsMuted() { return S().up && S().muted; }
+
+int SetMuted(bool muted) {
+    Session& s = S();
+    if (!s.up) return -1;
+    if (s.muted != muted) ToggleMute();
+    return 0;
+}
+
+bool IsFullscreen() {
+    return S().up && (SDL_GetWindowFlags(S().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+int SetFullscreen(bool fullscreen) {
+    if (!S().up) return -1;
+    if (IsFullscreen() != fullscreen) ToggleFullscreen();
+    return 0;
+}
+
 InputState TakeInputState() {
     Session& s = S();
     InputState& state = s.input;
@@ -364,7 +383,5 @@ void LoseFocus() {
     SDL_PushEvent(&event);
 }
 
-bool IsFullscreen() {
-    return S().up && (SDL_GetWindowFlags(S().window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-}
+bool IsFullscreen() { return ::IsFullscreen(); }
 }  // namespace kit_test

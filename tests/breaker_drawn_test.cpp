@@ -23,9 +23,12 @@ const std::string kMenuBack = "picture\\menu\\menu_back.bmp";
 const std::vector<SeenText> kLevelHelp = {{"BackSpaseキー:メニュー", 5, 5, kWhite, 25},
                                               {"Enterキー:リトライ", 5, 40, kWhite, 25}};
 
-std::vector<SeenText> LevelHelpAndScore(const std::string& score) {
+// With newBest, the line under a score that beats the level's best (the first
+// score above 0 in a game does).
+std::vector<SeenText> LevelHelpAndScore(const std::string& score, bool newBest = false) {
     std::vector<SeenText> texts = kLevelHelp;
     texts.push_back({score, 360, 210, kWhite, 80});
+    if (newBest) texts.push_back({"しんきろく！", 382, 305, kWhite, 26});
     return texts;
 }
 
@@ -50,12 +53,13 @@ std::vector<SeenText> LevelHelpAndScore(const std::string& score) {
     }
     // Over every body, under the percentage.
     const auto pictures = frame.OfKind(kit_test::DrawKind::Picture);
-    int lastText = -1;
+    // The percentage is the last 80-pixel text (a new best adds a smaller line under it).
+    int percentage = -1;
     for (std::size_t i = 0; i < frame.Calls().size(); ++i)
-        if (frame.Calls()[i].kind == kit_test::DrawKind::Text) lastText = static_cast<int>(i);
+        if (frame.Calls()[i].kind == kit_test::DrawKind::Text && frame.Calls()[i].size == 80)
+            percentage = static_cast<int>(i);
     const bool onTop = !pictures.empty() && pictures.back().what == kScoreBoard &&
-                       lastText > frame.IndexOfPicture(kScoreBoard) &&
-                       frame.Calls()[lastText].size == 80;
+                       percentage > frame.IndexOfPicture(kScoreBoard);
     if (boards.size() == 1 && boards[0].x1 == 300 && boards[0].y1 == 150 &&
         boards[0].mode == kit_test::PictureMode::Plain && boards[0].transparent && onTop)
         return ::testing::AssertionSuccess();
@@ -373,5 +377,5 @@ TEST(BreakerDrawn, BallRestingPastTheCountingEdgeCountsAsOneFallen) {
     ASSERT_EQ(census.fallen, 1);
     EXPECT_TRUE(ScoreBoardShown(drawn, true));
     EXPECT_TRUE(DrewExactlyTexts(drawn, "level 3 with the ball at x " + std::to_string(ball.x),
-                                 LevelHelpAndScore(Percent(1, 62))));
+                                 LevelHelpAndScore(Percent(1, 62), true)));
 }

@@ -28,6 +28,8 @@ target_link_options(game PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
   -sINVOKE_RUN=0
+  # The player's settings and progress in the browser's storage (web/page.js).
+  -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=[callMain,ENV,FS]
 )
 # A self-built SDL2 calls these from its JavaScript. Given as raw flags: CMake would

@@ -104,12 +104,58 @@ function fitPixels() {
 }
 fitPixels();
 
+// The player's settings and progress (progress.txt) live in the browser's storage
+// for this page (IndexedDB): mounted at /save and read in before the game starts,
+// stored again after each save the game makes. Where the browser refuses storage
+// (some private windows) the game plays on, keeps nothing, and says so here.
+page.storage = 'loading';
+function storageRefused(why) {
+  page.storage = 'refused';
+  console.warn(`this browser keeps no storage for the page (${why}): settings and progress are not kept`);
+}
+function mountSaveFolder() {
+  FS.mkdir('/save');
+  try {
+    if (typeof indexedDB === 'undefined' || !indexedDB) throw new Error('no IndexedDB');
+    FS.mount(IDBFS, {}, '/save');
+  } catch (error) {
+    storageRefused(error.message);
+    return;
+  }
+  addRunDependency('save-folder');
+  FS.syncfs(true, (error) => {
+    if (error) storageRefused(error.message || String(error));
+    else page.storage = 'kept';
+    removeRunDependency('save-folder');
+  });
+}
+// One store at a time; a save made meanwhile is stored right after.
+let storing = false, storeAgain = false;
+function storeSaveFolder() {
+  if (page.storage !== 'kept') return;
+  if (storing) {
+    storeAgain = true;
+    return;
+  }
+  storing = true;
+  FS.syncfs(false, (error) => {
+    storing = false;
+    if (error) console.warn('settings and progress could not be stored: ' + (error.message || error));
+    else page.stores = (page.stores || 0) + 1;
+    if (storeAgain) {
+      storeAgain = false;
+      storeSaveFolder();
+    }
+  });
+}
+
 var Module = {
   canvas: canvas,
   // ?renderer=software or ?renderer=opengles2 overrides the choice, for comparisons.
   preRun: [function () {
     if (page.renderer) (Module.ENV || ENV).SDL_RENDER_DRIVER = page.renderer;
-  }],
+  }, mountSaveFolder],
+  storeSaveFolder: storeSaveFolder,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   // The data package reports its progress here, and keeps the figures in dataFileDownloads.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/Progress.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -51,6 +52,9 @@ constexpr FamilyResources kResources{
 
 // Where the score's figure starts on the plate.
 constexpr int kScoreX = 360;
+// The line under the score when it beats the level's best, centred on the plate.
+constexpr const char* kNewBestText = "しんきろく！";
+constexpr int kNewBestX = 382, kNewBestY = 305, kNewBestSize = 26;
 }  // namespace
 
 BreakerGame::BreakerGame(int form, const breaker::DemolitionLevel& demolitionLevel)
@@ -126,11 +130,14 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::Demolitio
     if (firstSettledFrame || !rules.scoreFrozen) {
         scorePercent = static_cast<int>(static_cast<double>(fallenCount) / blockCount * 100.0);
     }
+    // The first score of a level is its best too, but nothing to cheer when it is 0.
+    if (progress && progress->OfferScore(formId, scorePercent) && scorePercent > 0) newBest = true;
 }
 
 void BreakerGame::ResetAttempt() {
     ballReady = true;
     fallenCount = 0;
+    newBest = false;
 }
 
 void BreakerGame::DrawAimLine() {
@@ -142,4 +149,8 @@ void BreakerGame::Draw(PhysicsWorld& world, Wiper&) {
     DrawAttemptHelp();
     if (aimLineShown) DrawAimLine();
     if (resultShown) DrawResultPlate(kScoreX, (std::to_string(scorePercent) + "％").c_str());
+    if (resultShown && newBest) {
+        SetTextSize(kNewBestSize);
+        DrawTextFormatted(kNewBestX, kNewBestY, MakeColor(255, 255, 255), "%s", kNewBestText);
+    }
 }

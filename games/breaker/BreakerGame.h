@@ -88,6 +88,8 @@ public:
     // The ball has not been thrown in this attempt (levels only).
     bool ballReady = true;
     int wreckingBallId = 0;
+    // This attempt's score beat the level's best (shown under the score).
+    bool newBest = false;
 
     // The throw reaches only this far from the ball's centre (strictly less).
     static constexpr float kThrowReach = 200.0f;

@@ -21,7 +21,13 @@ constexpr SelectKey kKeys[] = {
     BackPressed(FORM_MAIN_MENU),          HeldKey(KEY_T, FORM_BREAKER_TUTORIAL),
 };
 
-constexpr LevelSelectTable kTable{kKeys, kLevelSelectHelp, kScene, "picture\\menu\\menu_back.bmp"};
+constexpr LevelSelectTable kTable{
+    .keys = kKeys,
+    .help = kLevelSelectHelp,
+    .scene = kScene,
+    .blindPicture = "picture\\menu\\menu_back.bmp",
+    .markPicture = "picture\\game1\\mark.bmp",
+};
 }  // namespace
 
 BreakerGame_Menu::BreakerGame_Menu() : LevelSelectScreen(FORM_BREAKER_MENU, kTable) {}

@@ -91,6 +91,7 @@ int RollingGame::UpdateStage(PhysicsWorld& world, const InputRecord& input,
         decided = true;
     }
     SoundOutcomeOnce();
+    KeepClear();
     return RetryOrLeave(world, input, FORM_ROLLING_MENU);
 }
 

@@ -24,7 +24,13 @@ constexpr SelectKey kKeys[] = {
     HeldKey(KEY_T, FORM_ROLLING_TUTORIAL), BackPressed(FORM_MAIN_MENU),
 };
 
-constexpr LevelSelectTable kTable{kKeys, kLevelSelectHelp, kScene, "picture\\menu\\menu_back.bmp"};
+constexpr LevelSelectTable kTable{
+    .keys = kKeys,
+    .help = kLevelSelectHelp,
+    .scene = kScene,
+    .blindPicture = "picture\\menu\\menu_back.bmp",
+    .markPicture = "picture\\game2\\mark.bmp",
+};
 }  // namespace
 
 RollingGame_Menu::RollingGame_Menu() : LevelSelectScreen(FORM_ROLLING_MENU, kTable) {}

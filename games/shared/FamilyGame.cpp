@@ -1,5 +1,6 @@
 #include "games/shared/FamilyGame.h"
 
+#include "app/Progress.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -31,6 +32,10 @@ void FamilyGame::DrawBackdrop(bool stretched) const {
 void FamilyGame::DrawBackdropAndBodies(PhysicsWorld& world, bool stretched) const {
     DrawBackdrop(stretched);
     world.DrawBodies();
+}
+
+void FamilyGame::KeepClear() {
+    if (cleared && progress) progress->MarkCleared(formId);
 }
 
 void FamilyGame::SoundOutcomeOnce() {

@@ -1,10 +1,12 @@
 #pragma once
 // The level-select every family has: its scene (a title body tumbling between walls)
-// behind the key help; a held key or BackSpace picks the next screen. Only the way
+// behind the key help, with a small mark beside each level the player has cleared
+// (and a demolition level's best score); a held key or BackSpace picks the next screen. Only the way
 // back to the main menu leaves the family: the blind plays and the music stops; the
 // tutorial and the levels play on with the same track.
 #include <span>
 
+#include "app/Progress.h"
 #include "games/shared/FamilyGame.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
@@ -34,6 +36,8 @@ struct LevelSelectTable {
     // The family plays without gravity: it goes off before the scene is built and back
     // to ordinary gravity on the way to the main menu, as the other games expect.
     bool weightless = false;
+    // The family's small mark for a level cleared (or scored), 24 x 24.
+    const char* markPicture = nullptr;
 };
 
 // The help every level-select shows: the tutorial, the way back and four levels.
@@ -42,6 +46,12 @@ inline constexpr HelpLine kLevelSelectHelp[] = {
     {100, 80, "F1キー:レベル1"},      {400, 80, "F2キー:レベル2"},
     {100, 120, "F3キー:レベル3"},     {400, 120, "F4キー:レベル4"},
 };
+// Where the marks go: just after the help of F1, F2, F3 and F4, on the text's line.
+struct MarkPlace {
+    int x, y;
+};
+inline constexpr MarkPlace kLevelMarkPlaces[] = {{282, 82}, {582, 82}, {282, 122}, {582, 122}};
+inline constexpr int kMarkSize = 24;
 
 // A level-select screen of a family, run from its table.
 template <class Family>
@@ -78,6 +88,7 @@ public:
         for (const HelpLine& line : table.help) {
             DrawTextFormatted(line.x, line.y, this->textColor, "%s", line.text);
         }
+        DrawLevelMarks();
         if (leavingForMainMenu) {
             this->PlayBlindTo(transition, table.blindPicture);
             this->music.Stop();
@@ -93,7 +104,35 @@ private:
     // The other games expect ordinary gravity (9, not the 9.8 of start-up).
     static constexpr int kOrdinaryGravity = 9;
     static constexpr int kHelpTextSize = 25;
+    static constexpr int kScoreTextSize = 22;
+
+    // The screen the key leads to, 0 for none.
+    int LevelOnKey(int keyCode) const {
+        for (const SelectKey& choice : table.keys) {
+            if (!choice.backPressed && choice.keyCode == keyCode) return choice.formId;
+        }
+        return FORM_STAY;
+    }
+
+    // Beside each of F1 to F4: the mark once its level is cleared or scored, and the best score.
+    void DrawLevelMarks() {
+        if (!this->progress) return;
+        // Loaded on the first draw, not with the family's pictures: a picture's handle
+        // is part of a world's fingerprint, and recorded games keep those of the
+        // pictures loaded at start-up (and of the sandbox floor, loaded when first built).
+        if (table.markPicture && markPicture == 0) markPicture = LoadImageFile(table.markPicture);
+        for (int i = 0; i < 4; ++i) {
+            const int level = LevelOnKey(KEY_F1 + i);
+            const MarkPlace place = kLevelMarkPlaces[i];
+            const int best = this->progress->BestScore(level);
+            if (this->progress->Cleared(level) || best >= 0) DrawImage(place.x, place.y, markPicture, true);
+            if (best < 0) continue;
+            SetTextSize(kScoreTextSize);
+            DrawTextFormatted(place.x + kMarkSize + 4, place.y, this->textColor, "%d％", best);
+        }
+    }
 
     const LevelSelectTable& table;
     bool leavingForMainMenu = false;  // this frame's Update chose the main menu
+    int markPicture = 0;
 };

@@ -104,6 +104,7 @@ int WeightlessnessGame::UpdateLevel(PhysicsWorld& world, const InputRecord& inpu
 
     // A win stays a win even if the block is pulled back into something later.
     SoundOutcomeOnce();
+    KeepClear();
 
     if (!decided) ApplyThrust(world, playerBlockId, input);
     LevelFrame(world);

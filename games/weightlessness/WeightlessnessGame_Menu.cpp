@@ -30,6 +30,7 @@ constexpr LevelSelectTable kTable{
     .blindPicture = "picture\\menu\\menu_back.bmp",
     .stretchedBackdrop = true,
     .weightless = true,
+    .markPicture = "picture\\game3\\mark.bmp",
 };
 
 }  // namespace

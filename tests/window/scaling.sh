@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game in a resized window: the screen is letterboxed, a click in the scaled
 # window still lands on the button under the cursor, and F11 toggles fullscreen
-# and back.
+# and back; the game started again comes back fullscreen when it was left so.
 # Args: game binary, artifacts folder. Runs from the build folder.
 source "$(dirname "$0")/lib/common.sh" "$@"
 
@@ -58,6 +58,19 @@ else
   shot fullscreen
   key F11
   check "F11 again restores $before (fullscreen was $full)" wait_until 30 eval '[ "$(size_of)" = "$before" ]'
+
+  # Left fullscreen, the game comes back fullscreen; left windowed, windowed.
+  key F11
+  check "F11 once more makes it fullscreen" wait_until 30 eval '[ "$(size_of)" = "$full" ]'
+  finish_game
+  keep_progress=1
+  start_game
+  check "started again, the game is fullscreen as it was left" wait_until 30 eval '[ "$(size_of)" = "$full" ]'
+  key F11
+  check "F11 makes it a window again" wait_until 30 eval '[ "$(size_of)" != "$full" ]'
+  finish_game
+  start_game
+  check "started again, it is a window as it was left" wait_until 30 eval '[ "$(size_of)" != "$full" ]'
 fi
 
 finish_test

@@ -45,6 +45,10 @@ const std::vector<PictureSpec> kPictures = {
     // (340, 210) ("くりあ", "あうと") or (360, 210) ("100％"); the ink is centred
     // between x 456 and 465 and near y 250: the middle of a board of 320 x 200.
     {"picture/得点板.bmp", 320, 200, A, ScoreBoard},
+    // The level-selects' marks beside a level cleared or scored.
+    {"picture/game1/mark.bmp", 24, 24, A, DemolitionMark},
+    {"picture/game2/mark.bmp", 24, 24, A, RollingMark},
+    {"picture/game3/mark.bmp", 24, 24, A, SpaceMark},
 
     // Demolition.
     {"picture/game1/T/TBac.bmp", 900, 600, O, DemolitionBackground},

@@ -45,6 +45,10 @@ void MenuButtonPiece(Canvas& c) {
     MenuButtonQuarter(c, Game, Quarter);
 }
 void ScoreBoard(Canvas& c);
+// The level-selects' marks for a level cleared or scored.
+void DemolitionMark(Canvas& c);
+void RollingMark(Canvas& c);
+void SpaceMark(Canvas& c);
 
 // Demolition.
 void DemolitionBackground(Canvas& c);

@@ -19,10 +19,12 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
 #include "kit/DrawLog.h"
 #include "screens/ScreenTable.h"
 #include "tools/driver/PlayDriver.h"
+#include "tools/driver/ScratchSaveFolder.h"
 
 namespace {
 
@@ -240,6 +242,7 @@ int main(int argc, char** argv) {
     }
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseScratchSaveFolder();
     if (replayPath) return Replay(replayPath);
     std::printf("soak: %ld frames, seed %u (repeat with --seed %u)\n", frames, seed, seed);
     std::fflush(stdout);
@@ -253,6 +256,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "soak: the game did not start: %s\n", KitError());
             return 1;
         }
+        // Its clears and scores are saved as a player's are, into the scratch folder.
+        driver.App().KeepProgressIn(std::make_unique<ProgressFile>(ProgressFolder()), false);
         RestlessPlayer player(driver, seed);
         // The whole run is recorded, so that a fault it finds can be played again.
         const std::string replayName = "soak-" + std::to_string(seed) + ".replay";

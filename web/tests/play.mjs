@@ -2,7 +2,9 @@
 // opening demo, the menu, a level of each game, the game's keys kept from the
 // browser, Esc and playing again, the loading bar on a slow network, a 2x display
 // (sharp game pixels); the menu and a level are compared with the desktop build's
-// screenshots; other window shapes letterbox.
+// screenshots; other window shapes letterbox; a scored throw is still marked on the
+// level-select after the page is loaded again, and a browser that refuses storage
+// still plays.
 // Usage: node play.mjs URL OUT_DIR [DESKTOP_SHOTS_DIR]
 import { mkdirSync, existsSync } from 'node:fs';
 import path from 'node:path';
@@ -92,6 +94,10 @@ try {
   const spaceCorner = await game.fileColour('/picture/game3/宇宙.jpg', 890, 590);
   const spaceStart = await game.fileColour('/picture/game3/宇宙.jpg', 200, 200);
   const barMiddle = await game.fileColour('/picture/game3/1/壁1.bmp', 100, 20);
+  // The demolition level-select's mark beside F1 once level 1 is scored: the iron ball's middle.
+  const markSpot = { x: 282 + 12, y: 82 + 14 };
+  const ironMark = await game.fileColour('/picture/game1/mark.bmp', 12, 14);
+  const marked = (image) => near(pixel(image, markSpot.x, markSpot.y), ironMark, 40);
 
   // Records whether the browser's own handling of each key was held back.
   await page.evaluate(() => {
@@ -122,7 +128,8 @@ try {
   // --- Demolition: F1, an aimed throw, the score board.
   await step('demolition', async () => {
     await game.click(200, 200);
-    await game.waitForColour(450, 590, cityGround, '03-demolition-select');
+    const select = await game.waitForColour(450, 590, cityGround, '03-demolition-select');
+    check('no mark beside level 1 before it is scored', !marked(select));
     await game.tap('F1');
     await game.waitForColour(250, 530, level1Base, '04-demolition-level1');
     check('demolition level 1 through its button and F1', true);
@@ -137,7 +144,11 @@ try {
     const white = whiteShare(result, { x: 360, y: 210, w: 200, h: 80 });
     check('the throw is scored on the board', white > 0.01, `white share of the percentage ${white.toFixed(3)}`);
     await game.tap('Backspace');
-    await game.waitForColour(450, 590, cityGround, '07-demolition-back');
+    const back = await game.waitForColour(450, 590, cityGround, '07-demolition-back');
+    await sleep(300);
+    check('the scored level is marked on the level-select', marked(await game.shot('07-demolition-back')));
+    await page.waitForFunction(() => (gamePage.stores || 0) >= 1, null, { timeout: 10000 });
+    check('the score is stored in the browser', (await page.evaluate(() => gamePage.storage)) === 'kept');
     await game.tap('Backspace');
     await toMenu('08-menu-again');
     check('BackSpace leads back to the level-select and the menu', true);
@@ -284,11 +295,49 @@ try {
     await game.waitPasses(30);
     check('a click plays again from the start', true);
   });
+
+  // --- The page loaded again (a click after Esc reloads it): the mark is still there.
+  await step('progress kept', async () => {
+    await game.tap('Enter');
+    await toMenu('25-menu-after-reload');
+    await game.click(200, 200);
+    await game.waitForColour(450, 590, cityGround, '26-demolition-select-after-reload');
+    await sleep(300);
+    check('the mark beside demolition level 1 is still there after a reload',
+      marked(await game.shot('26-demolition-select-after-reload')));
+  });
 } catch (error) {
   check('the browser run', false, error.stack);
 } finally {
   game.saveLog('console');
   await close();
+}
+
+// --- A browser that refuses storage, as some private windows do: the game plays,
+// keeps nothing, and says so in the console.
+{
+  const { context: refusing, close: closeRefusing } = await launch();
+  try {
+    const refusingPage = refusing.pages()[0] || (await refusing.newPage());
+    await refusingPage.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', {
+        get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); },
+      });
+    });
+    const game4 = new GamePage(refusingPage, outDir);
+    const opened = await game4.open(url);
+    check('with storage refused the page still loads', opened.state === 'ready');
+    await game4.click(450, 300);
+    await game4.waitPasses(30);
+    check('with storage refused the game plays', true);
+    check('with storage refused the console says that nothing is kept',
+      game4.messages.some((m) => m.includes('settings and progress are not kept')), game4.messages.join(' | ').slice(0, 200));
+    game4.saveLog('console-storage-refused');
+  } catch (error) {
+    check('the run with storage refused', false, error.message.split('\n')[0]);
+  } finally {
+    await closeRefusing();
+  }
 }
 
 // --- The loading bar counts the game's code (game.wasm) and its data (game.data):

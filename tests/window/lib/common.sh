@@ -18,6 +18,13 @@ wm_pid=""
 window=""
 game_err=""
 mkdir -p "$out"
+# The game keeps its settings and progress in a folder of this script, never in a
+# real home: each start of the game gets a fresh one, unless the script sets
+# keep_progress=1 to see what the last start kept.
+save_root=$(mktemp -d)
+export XDG_DATA_HOME="$save_root/data"
+starts=0
+keep_progress=0
 
 cleanup() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
@@ -25,6 +32,7 @@ cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -f "$out/.$name-display" "$out/.$name-a.png" "$out/.$name-b.png"
+  rm -rf "$save_root"
 }
 trap cleanup EXIT
 
@@ -107,6 +115,8 @@ game_alive() { kill -0 "$game_pid" 2>/dev/null; }
 start_game() {
   [ $# -gt 0 ] || set -- "$game"
   game_err=${game_err:-$out/$name-game.err}
+  [ "$keep_progress" = 1 ] || starts=$((starts + 1))
+  export PHYSICS_GAME_COLLECTION_SAVE_DIR="$save_root/save-$starts"
   local again=0
   while :; do
     SDL_AUDIODRIVER=dummy "$@" 2>"$game_err" &
@@ -134,7 +144,12 @@ start_game() {
   xdotool windowfocus --sync "$window" 2>/dev/null
   # Input given while the pictures load is never seen: wait for the first frame,
   # the opening demo's white screen.
-  first_frame() { is_white "$(pixel "$out/$name-first.png" 5 5)"; }
+  # (In a window started fullscreen, bars may frame the screen: its top middle is white too.)
+  first_frame() {
+    local width
+    width=$(identify -format "%w" "$out/$name-first.png" 2>/dev/null) || return 1
+    is_white "$(pixel "$out/$name-first.png" 5 5)" || is_white "$(pixel "$out/$name-first.png" $((width / 2)) 5)"
+  }
   wait_for_shot "$name-first" 120 first_frame || give_up "no first frame within 120 s of the window"
 }
 

@@ -1,0 +1,160 @@
+#include "app/Progress.h"
+
+#include <charconv>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr std::string_view kMagic = "physics-game-collection-progress";
+constexpr std::size_t kLongestText = 64 * 1024;
+
+bool Valid(int formId) { return formId >= 0 && formId <= kFormCount; }
+
+const KeptLevel* FindByName(std::string_view name) {
+    for (const KeptLevel& level : kKeptLevels) {
+        if (name == level.name) return &level;
+    }
+    return nullptr;
+}
+
+// The text's lines, without their '\n'; false if the text does not end with one
+// (a file cut short) or holds a byte no line of the format has.
+bool SplitLines(std::string_view text, std::vector<std::string_view>* lines) {
+    if (text.empty() || text.back() != '\n') return false;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte != '\n' && (byte < 0x20 || byte > 0x7E)) return false;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        lines->push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return true;
+}
+
+// "word rest": the first word and what follows its single space.
+std::string_view FirstWord(std::string_view line, std::string_view* rest) {
+    const std::size_t space = line.find(' ');
+    *rest = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    return line.substr(0, space);
+}
+
+// A whole non-negative decimal number, no sign, no leading zeros, at most `highest`.
+bool ReadNumber(std::string_view text, int highest, int* value) {
+    if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == '0')) return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
+    return error == std::errc() && end == text.data() + text.size() && *value >= 0 && *value <= highest;
+}
+
+ProgressText Damaged(std::string* why, const std::string& what) {
+    *why = what;
+    return ProgressText::Damaged;
+}
+}  // namespace
+
+std::array<int, kFormCount + 1> PlayerProgress::MakeUnscored() {
+    std::array<int, kFormCount + 1> unscored;
+    unscored.fill(-1);
+    return unscored;
+}
+
+const KeptLevel* FindKeptLevel(int formId) {
+    for (const KeptLevel& level : kKeptLevels) {
+        if (level.formId == formId) return &level;
+    }
+    return nullptr;
+}
+
+bool PlayerProgress::Cleared(int formId) const { return Valid(formId) && cleared[formId]; }
+
+int PlayerProgress::BestScore(int formId) const { return Valid(formId) ? best[formId] : -1; }
+
+bool PlayerProgress::MarkCleared(int formId) {
+    const KeptLevel* level = FindKeptLevel(formId);
+    if (!level || level->scored || cleared[formId]) return false;
+    cleared[formId] = true;
+    return true;
+}
+
+bool PlayerProgress::OfferScore(int formId, int score) {
+    const KeptLevel* level = FindKeptLevel(formId);
+    if (!level || !level->scored || score < 0 || score > kHighestScore || score <= best[formId]) return false;
+    best[formId] = score;
+    return true;
+}
+
+void PlayerProgress::ForgetLevels() {
+    cleared.fill(false);
+    best = MakeUnscored();
+}
+
+void PlayerProgress::TakeBestOf(const PlayerProgress& other) {
+    for (int id = 0; id <= kFormCount; ++id) {
+        cleared[id] = cleared[id] || other.cleared[id];
+        if (other.best[id] > best[id]) best[id] = other.best[id];
+    }
+}
+
+std::string FormatProgress(const PlayerProgress& progress) {
+    std::string text = std::string(kMagic) + " " + std::to_string(kProgressFormat) + "\n";
+    text += "# Settings and progress of the physics game collection, kept by the game.\n";
+    text += std::string("muted ") + (progress.muted ? "1" : "0") + "\n";
+    text += std::string("fullscreen ") + (progress.fullscreen ? "1" : "0") + "\n";
+    for (const KeptLevel& level : kKeptLevels) {
+        if (level.scored && progress.BestScore(level.formId) >= 0)
+            text += std::string("best ") + level.name + " " + std::to_string(progress.BestScore(level.formId)) + "\n";
+        if (!level.scored && progress.Cleared(level.formId)) text += std::string("cleared ") + level.name + "\n";
+    }
+    text += "end\n";
+    return text;
+}
+
+ProgressText ParseProgress(std::string_view text, PlayerProgress* progress, std::string* why) {
+    if (text.size() > kLongestText) return Damaged(why, "it is far too long");
+    // The version comes first: a later format may have lines this one cannot read.
+    std::string_view rest;
+    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    if (FirstWord(firstLine, &rest) != kMagic) return Damaged(why, "it does not begin as a progress file does");
+    int format = 0;
+    if (!ReadNumber(rest, 1 << 20, &format) || format == 0) return Damaged(why, "its format number is unreadable");
+    if (format > kProgressFormat) {
+        *why = "it was written in format " + std::to_string(format) + " by a newer version of the game";
+        return ProgressText::Newer;
+    }
+
+    std::vector<std::string_view> lines;
+    if (!SplitLines(text, &lines)) return Damaged(why, "it is cut short or holds bytes that do not belong");
+    if (lines.back() != "end") return Damaged(why, "it is cut short (no \"end\" line)");
+    PlayerProgress read;
+    bool mutedSeen = false, fullscreenSeen = false;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::string where = "line " + std::to_string(i + 1);
+        if (line.empty() || line[0] == '#') continue;
+        const std::string_view word = FirstWord(line, &rest);
+        int value = 0;
+        if (word == "muted" || word == "fullscreen") {
+            bool& seen = word == "muted" ? mutedSeen : fullscreenSeen;
+            if (seen || !ReadNumber(rest, 1, &value)) return Damaged(why, where + " is not a setting of 0 or 1");
+            seen = true;
+            (word == "muted" ? read.muted : read.fullscreen) = value == 1;
+        } else if (word == "cleared") {
+            const KeptLevel* level = FindByName(rest);
+            if (!level || level->scored || !read.MarkCleared(level->formId))
+                return Damaged(why, where + " names no level that can be cleared, or one twice");
+        } else if (word == "best") {
+            std::string_view score;
+            const KeptLevel* level = FindByName(FirstWord(rest, &score));
+            if (!level || !level->scored || read.BestScore(level->formId) >= 0 ||
+                !ReadNumber(score, kHighestScore, &value) || !read.OfferScore(level->formId, value))
+                return Damaged(why, where + " is not one best score of a scored level");
+        } else {
+            return Damaged(why, where + " is not a line of the format");
+        }
+    }
+    if (!mutedSeen || !fullscreenSeen) return Damaged(why, "a setting is missing");
+    *progress = read;
+    return ProgressText::Read;
+}

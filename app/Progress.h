@@ -1,0 +1,73 @@
+#pragma once
+// What the game remembers of a player between runs: two settings and, for every
+// level that keeps a record, whether it was cleared and its best score. The
+// record is kept as a few lines of text (see FormatProgress): small, readable by
+// a person, with its format's version on the first line and "end" on the last,
+// so that a file cut short is never taken for a smaller record.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/FormId.h"
+
+// A level that keeps a record, and its name in the file.
+struct KeptLevel {
+    int formId;
+    const char* name;
+    bool scored;  // keeps a best score (demolition) instead of a clear
+};
+inline constexpr KeptLevel kKeptLevels[] = {
+    {FORM_BREAKER_LEVEL1, "demolition-1", true},        {FORM_BREAKER_LEVEL2, "demolition-2", true},
+    {FORM_BREAKER_LEVEL3, "demolition-3", true},        {FORM_BREAKER_LEVEL4, "demolition-4", true},
+    {FORM_ROLLING_LEVEL1, "rolling-1", false},          {FORM_ROLLING_LEVEL2, "rolling-2", false},
+    {FORM_ROLLING_LEVEL3, "rolling-3", false},          {FORM_ROLLING_VS, "rolling-versus", false},
+    {FORM_WEIGHTLESS_LEVEL1, "weightlessness-1", false}, {FORM_WEIGHTLESS_LEVEL2, "weightlessness-2", false},
+    {FORM_WEIGHTLESS_LEVEL3, "weightlessness-3", false}, {FORM_WEIGHTLESS_LEVEL4, "weightlessness-4", false},
+};
+
+// The format this game writes and the newest it reads.
+constexpr int kProgressFormat = 1;
+// No score the game makes comes near this; a larger one is damage.
+constexpr int kHighestScore = 1000;
+
+class PlayerProgress {
+public:
+    bool muted = false;
+    bool fullscreen = false;
+
+    bool Cleared(int formId) const;
+    // The best score made on a level, -1 before the first.
+    int BestScore(int formId) const;
+    // Only levels that keep a clear; true when the level was not cleared before.
+    bool MarkCleared(int formId);
+    // Only levels that keep a score; true when it beats the best so far (the first
+    // score counts as a best). Negative scores are not scores.
+    bool OfferScore(int formId, int score);
+    // Every level back to not played; the settings stay.
+    void ForgetLevels();
+    // Takes in what `other` has more of: its clears and any better scores. Never
+    // takes anything away, and leaves the settings alone.
+    void TakeBestOf(const PlayerProgress& other);
+
+    bool operator==(const PlayerProgress& other) const = default;
+
+private:
+    std::array<bool, kFormCount + 1> cleared{};
+    std::array<int, kFormCount + 1> best = MakeUnscored();
+    static std::array<int, kFormCount + 1> MakeUnscored();
+};
+
+// The kept level for a screen, nullptr for a screen that keeps nothing.
+const KeptLevel* FindKeptLevel(int formId);
+
+// The record as the file holds it.
+std::string FormatProgress(const PlayerProgress& progress);
+
+enum class ProgressText {
+    Read,    // *progress holds what the text says
+    Damaged, // not a whole record of a known format: *why says what is wrong
+    Newer,   // a later format than this game reads: *why names it
+};
+// Reads a record written by FormatProgress. Anything else, cut short or changed
+// in any way that leaves it unreadable, is Damaged; nothing is taken from it.
+ProgressText ParseProgress(std::string_view text, PlayerProgress* progress, std::string* why);

@@ -1,0 +1,316 @@
+// The progress file: whole or not at all, never a record lost, and every kind of
+// trouble (a disk that fills up halfway, a read-only folder, a damaged file, a
+// newer version's file, two copies of the game writing at once) said once and
+// played through.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/ProgressFile.h"
+#include "tools/replay_fuzz/Mutations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// A record with something of every kind in it.
+PlayerProgress RichRecord() {
+    PlayerProgress p;
+    p.muted = true;
+    p.MarkCleared(FORM_ROLLING_LEVEL2);
+    p.MarkCleared(FORM_ROLLING_VS);
+    p.MarkCleared(FORM_WEIGHTLESS_LEVEL1);
+    p.OfferScore(FORM_BREAKER_LEVEL1, 78);
+    p.OfferScore(FORM_BREAKER_LEVEL4, 0);
+    return p;
+}
+
+class ProgressFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("progress-test-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        ProgressFile::FailWritesAfter(-1, 0);
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove_all(folder);
+    }
+    fs::path File() const { return folder / ProgressFile::kFileName; }
+    // Everything in the folder but the file itself and its .bad.
+    std::vector<std::string> Leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name != ProgressFile::kFileName && name != std::string(ProgressFile::kFileName) + ".bad")
+                names.push_back(name);
+        }
+        return names;
+    }
+    fs::path folder;
+};
+
+TEST_F(ProgressFileTest, ARecordComesBackAsItWasWrittenInASmallReadableFile) {
+    ProgressFile file(folder);
+    EXPECT_EQ(file.Load(), PlayerProgress()) << "no file: a fresh record";
+    EXPECT_FALSE(fs::exists(File())) << "loading alone writes nothing";
+    ASSERT_TRUE(file.Save(RichRecord()));
+    EXPECT_EQ(ProgressFile(folder).Load(), RichRecord());
+    EXPECT_TRUE(Leftovers().empty());
+    const std::string text = ReadText(File());
+    EXPECT_LT(text.size(), 512u);
+    for (const char* line : {"physics-game-collection-progress 1\n", "muted 1\n", "fullscreen 0\n",
+                             "cleared rolling-versus\n", "best demolition-1 78\n", "best demolition-4 0\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_EQ(text.substr(text.size() - 4), "end\n");
+}
+
+TEST_F(ProgressFileTest, ASaveTakesInWhatAnotherCopyWroteAndNeverWritesLess) {
+    ProgressFile first(folder), second(folder);
+    first.Load();
+    second.Load();
+    PlayerProgress mine;
+    mine.MarkCleared(FORM_ROLLING_LEVEL1);
+    mine.OfferScore(FORM_BREAKER_LEVEL2, 50);
+    ASSERT_TRUE(first.Save(mine));
+    // The second copy knows nothing of that, scores less and clears something else.
+    PlayerProgress theirs;
+    theirs.fullscreen = true;
+    theirs.OfferScore(FORM_BREAKER_LEVEL2, 30);
+    theirs.MarkCleared(FORM_WEIGHTLESS_LEVEL3);
+    ASSERT_TRUE(second.Save(theirs));
+    const PlayerProgress both = ProgressFile(folder).Load();
+    EXPECT_TRUE(both.Cleared(FORM_ROLLING_LEVEL1));
+    EXPECT_TRUE(both.Cleared(FORM_WEIGHTLESS_LEVEL3));
+    EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL2), 50) << "a best score never goes down";
+    EXPECT_TRUE(both.fullscreen) << "settings are the last writer's";
+    EXPECT_EQ(second.Written(), both);
+    // Forgetting is the one write that may take records away.
+    PlayerProgress forgotten = both;
+    forgotten.ForgetLevels();
+    ASSERT_TRUE(second.Replace(forgotten));
+    EXPECT_EQ(ProgressFile(folder).Load(), forgotten);
+    EXPECT_TRUE(forgotten.fullscreen);
+}
+
+TEST_F(ProgressFileTest, AWriteThatFailsHalfwayKeepsTheOldFileAndSaysSoOnce) {
+    ProgressFile file(folder);
+    ASSERT_TRUE(file.Save(RichRecord()));
+    const std::string old = ReadText(File());
+    for (int error : {ENOSPC, EIO}) {
+        SCOPED_TRACE(error);
+        ProgressFile full(folder);
+        full.Load();
+        ProgressFile::FailWritesAfter(static_cast<long>(old.size() / 2), error);
+        PlayerProgress more = RichRecord();
+        more.MarkCleared(FORM_ROLLING_LEVEL3);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(full.Save(more));
+        more.MarkCleared(FORM_WEIGHTLESS_LEVEL4);
+        EXPECT_FALSE(full.Save(more));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LinesOf(said), 1) << said;
+        EXPECT_NE(said.find(std::strerror(error)), std::string::npos) << said;
+        EXPECT_EQ(ReadText(File()), old) << "the old file is whole";
+        EXPECT_TRUE(Leftovers().empty()) << "the half-written file is gone";
+        // The disk has room again: the next save keeps everything.
+        ProgressFile::FailWritesAfter(-1, 0);
+        EXPECT_TRUE(full.Save(more));
+        EXPECT_TRUE(ProgressFile(folder).Load().Cleared(FORM_WEIGHTLESS_LEVEL4));
+        ASSERT_TRUE(file.Replace(RichRecord()));
+    }
+}
+
+// Runs `body` where a folder that denies writing really does: root may write
+// anywhere, so as root it runs in a child that has given up root.
+bool InReadOnlyFolder(const fs::path& folder, const std::function<bool()>& body) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    if (geteuid() != 0) return body();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(ProgressFileTest, AReadOnlyFolderKeepsItsFileAndTheGamePlaysOn) {
+    ASSERT_TRUE(ProgressFile(folder).Save(RichRecord()));
+    const std::string old = ReadText(File());
+    testing::internal::CaptureStderr();
+    const bool asExpected = InReadOnlyFolder(folder, [&] {
+        ProgressFile file(folder);
+        PlayerProgress progress = file.Load();
+        if (!(progress == RichRecord())) return false;  // it is read as ever
+        progress.MarkCleared(FORM_ROLLING_LEVEL1);
+        const bool first = file.Save(progress);
+        progress.muted = false;
+        const bool second = file.Save(progress);
+        return !first && !second;
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(asExpected);
+    EXPECT_EQ(LinesOf(said), 1) << said;
+    EXPECT_NE(said.find("cannot save"), std::string::npos) << said;
+    EXPECT_EQ(ReadText(File()), old);
+}
+
+TEST_F(ProgressFileTest, AFileCutShortAnywhereIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string whole = FormatProgress(RichRecord());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        const std::string cut = whole.substr(0, length);
+        WriteText(File(), cut);
+        ProgressFile file(folder);
+        testing::internal::CaptureStderr();
+        const PlayerProgress read = file.Load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(read, PlayerProgress()) << "nothing is taken from a file cut short";
+        ASSERT_EQ(LinesOf(said), 1) << said;
+        ASSERT_EQ(ReadText(folder / "progress.txt.bad"), cut);
+        ASSERT_FALSE(fs::exists(File()));
+        // The next change writes a good file again.
+        PlayerProgress next;
+        next.MarkCleared(FORM_ROLLING_LEVEL1);
+        ASSERT_TRUE(file.Save(next));
+        ASSERT_EQ(ProgressFile(folder).Load(), next);
+    }
+}
+
+TEST_F(ProgressFileTest, AFileOfANewerVersionIsLeftAsItIs) {
+    const std::string newer =
+        "physics-game-collection-progress 2\nmuted 1\nfullscreen 0\nstars demolition-1 3\nend\n";
+    WriteText(File(), newer);
+    ProgressFile file(folder);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(file.Load(), PlayerProgress());
+    PlayerProgress changed;
+    changed.MarkCleared(FORM_ROLLING_LEVEL1);
+    EXPECT_FALSE(file.Save(changed));
+    EXPECT_FALSE(file.Replace(changed));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(LinesOf(said), 1) << said;
+    EXPECT_NE(said.find("newer version"), std::string::npos) << said;
+    EXPECT_EQ(ReadText(File()), newer);
+    EXPECT_FALSE(fs::exists(folder / "progress.txt.bad"));
+}
+
+TEST_F(ProgressFileTest, RandomBytesAndThousandsOfDamagedCopiesNeverCrashTheReader) {
+    const std::string good = FormatProgress(RichRecord());
+    const std::vector<std::uint8_t> goodBytes(good.begin(), good.end());
+    std::mt19937 rng(20261215);
+    int read = 0, damaged = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::vector<std::uint8_t> bytes = replay_fuzz::Damage(goodBytes, rng);
+        const std::string text(bytes.begin(), bytes.end());
+        PlayerProgress progress = RichRecord();
+        std::string why;
+        switch (ParseProgress(text, &progress, &why)) {
+            case ProgressText::Read: {
+                ++read;
+                // Whatever was read is a record the game itself would write.
+                PlayerProgress again;
+                ASSERT_EQ(ParseProgress(FormatProgress(progress), &again, &why), ProgressText::Read) << text;
+                ASSERT_EQ(again, progress);
+                break;
+            }
+            case ProgressText::Damaged:
+            case ProgressText::Newer:
+                ++damaged;
+                ASSERT_FALSE(why.empty());
+                ASSERT_EQ(why.find('\n'), std::string::npos) << why;
+                ASSERT_EQ(progress, RichRecord()) << "nothing is taken from a file turned down";
+                break;
+        }
+    }
+    EXPECT_GT(damaged, 15000);
+    EXPECT_GT(read, 0) << "some harmless changes (a comment, a setting) still read";
+
+    // Through the file itself: a page of noise is kept aside, the game starts afresh.
+    std::string noise(4096, '\0');
+    for (char& c : noise) c = static_cast<char>(rng());
+    WriteText(File(), noise);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ProgressFile(folder).Load(), PlayerProgress());
+    EXPECT_EQ(LinesOf(testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(ReadText(folder / "progress.txt.bad"), noise);
+}
+
+TEST_F(ProgressFileTest, TwoCopiesSavingAtOnceLeaveAWholeFileWithBothRecords) {
+    constexpr int kSaves = 150;
+    // Each copy clears its own family's levels one by one and raises its own score.
+    auto play = [&](int family) {
+        ProgressFile file(folder);
+        PlayerProgress progress = file.Load();
+        const int first = family == 0 ? FORM_ROLLING_LEVEL1 : FORM_WEIGHTLESS_LEVEL1;
+        const int scored = family == 0 ? FORM_BREAKER_LEVEL1 : FORM_BREAKER_LEVEL2;
+        bool ok = true;
+        for (int i = 1; i <= kSaves; ++i) {
+            progress.MarkCleared(first + i % 4);
+            progress.OfferScore(scored, i);
+            progress.muted = i % 2 == 0;
+            ok = file.Save(progress) && ok;
+        }
+        return ok;
+    };
+    pid_t copies[2];
+    for (int family = 0; family < 2; ++family) {
+        copies[family] = fork();
+        if (copies[family] == 0) _exit(play(family) ? 0 : 1);
+    }
+    // Meanwhile the file is read over and over: it is always whole.
+    int looks = 0, whole = 0, finished = 0, succeeded = 0;
+    while (finished < 2) {
+        for (pid_t& copy : copies) {
+            int status = 0;
+            if (copy == 0 || waitpid(copy, &status, WNOHANG) != copy) continue;
+            copy = 0;
+            ++finished;
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) ++succeeded;
+        }
+        const std::string text = ReadText(File());
+        if (text.empty()) continue;  // not written yet
+        ++looks;
+        PlayerProgress seen;
+        std::string why;
+        if (ParseProgress(text, &seen, &why) == ProgressText::Read) ++whole;
+        else ADD_FAILURE() << why << "\n" << text;
+    }
+    EXPECT_EQ(succeeded, 2) << "every save of both copies was written";
+    EXPECT_EQ(whole, looks);
+    const PlayerProgress both = ProgressFile(folder).Load();
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_TRUE(both.Cleared(FORM_ROLLING_LEVEL1 + level)) << level;
+        EXPECT_TRUE(both.Cleared(FORM_WEIGHTLESS_LEVEL1 + level)) << level;
+    }
+    EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL1), kSaves);
+    EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL2), kSaves);
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+}  // namespace
