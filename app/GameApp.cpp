@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/FormTable.h"
+#include "app/ScreenControls.h"
 #include "kit/Kit.h"
 #include "kit/KitLoop.h"
 
@@ -17,6 +18,13 @@ constexpr const char* kPausedText = "いちじていし";
 constexpr const char* kResumeHelpText = "Pキーかクリックでつづける";
 constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
+
+// The pad's buttons for this screen, in a dark strip along the bottom.
+void ShowPadHelp(int formId) {
+    DrawSegment(0, 588, kScreenWidth, 588, MakeColor(20, 20, 20), 24);
+    SetTextSize(18);
+    DrawTextFormatted(8, 579, MakeColor(255, 255, 255), "%s", PadHelpFor(formId));
+}
 
 bool EscapeHeld(const InputState& state) { return (state.keysHeld & RecordedKeyBit(KEY_ESCAPE)) != 0; }
 }  // namespace
@@ -145,6 +153,12 @@ void GameApp::CheckFingerprint() {
 
 bool GameApp::RunFrame() {
     if (replay && frames >= replay->Passes()) return false;
+    // Touch and pad events become keys and clicks as they arrive: the screen's
+    // meaning for them must be in place first.
+    if (controlsForm != CurrentFormId()) {
+        controlsForm = CurrentFormId();
+        SetScreenControls(ControlsFor(controlsForm));
+    }
     if (PumpMessages() != 0) return false;
     const WindowRequests requests = TakeWindowRequests();
     const InputState live = TakeInputState();
@@ -182,6 +196,7 @@ bool GameApp::RunFrame() {
     const int next = form->Update(*physics, input);
     ClearScreen();
     form->Draw(*physics, transition);
+    if (PadInUse()) ShowPadHelp(form->formId);
 
     if (next != FORM_STAY) {
         for (auto& candidate : forms) {

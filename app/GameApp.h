@@ -88,6 +88,7 @@ private:
     std::optional<ReplayReader> replay;
     long firstDifferentStep = 0;
 
+    int controlsForm = 0;               // the screen whose touch and pad controls are set
     bool paused = false;
     InputRecord pausedInput;            // the player's input while paused, to see a click
     std::uint8_t swallowedButtons = 0;  // the click that resumed: kept from the game until let go
