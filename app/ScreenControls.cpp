@@ -98,6 +98,7 @@ ScreenControls ControlsFor(int formId) {
             c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, kRightClick, KEY_SPACE, KEY_RETURN, KEY_BACK};
             Arrows(c);
             c.cursor = PadCursor::RightStick;
+            c.fingerHolds = true;
             c.pad[PAD_A] = kLeftClick;
             c.pad[PAD_X] = kRightClick;
             c.pad[PAD_Y] = KEY_SPACE;

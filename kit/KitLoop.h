@@ -41,6 +41,9 @@ struct ScreenControls {
     std::vector<int> touchKeys;  // on-screen buttons: key codes or kRightClick
     int pad[kPadSlots] = {};     // what each pad slot presses: key code, kLeftClick, kRightClick or 0
     PadCursor cursor = PadCursor::None;
+    // A finger on the game holds the left button down until it lifts (for pulling
+    // and dragging), instead of aiming and clicking where it lifts.
+    bool fingerHolds = false;
 };
 void SetScreenControls(const ScreenControls& controls);
 // A pad gave the latest press; a key, a mouse button or a touch ends it.

@@ -4,6 +4,9 @@
 // Everything ends as ordinary keys, buttons and cursor moves in the input queue.
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <string>
@@ -26,6 +29,7 @@ struct HeldButton {
 struct TouchState {
     bool pointerDown = false;  // a finger on the game moves the cursor
     SDL_FingerID pointer = 0;
+    bool pointerHolds = false;  // ... and holds the left button (ScreenControls::fingerHolds)
     std::vector<HeldButton> held;  // fingers on on-screen buttons
     bool picturesLoaded = false;
     std::unordered_map<int, SDL_Texture*> pictures;  // by action
@@ -35,6 +39,31 @@ TouchState& T() {
     static TouchState state;
     return state;
 }
+
+#ifdef __EMSCRIPTEN__
+// The buttons as the page lays them out, in CSS pixels, in Module.touchButtons:
+// the page's tests press them where the player would see them.
+EM_JS(void, PublishTouchButtons, (const int* buttons, int count), {
+    var list = [];
+    for (var i = 0; i < count; i++) {
+        var b = HEAP32.subarray((buttons >> 2) + i * 4, (buttons >> 2) + i * 4 + 4);
+        list.push({ action: b[0], x: b[1], y: b[2], size: b[3] });
+    }
+    Module.touchButtons = list;
+});
+
+void Publish(const std::vector<TouchButtonBox>& layout, int outputWidth) {
+    static std::vector<int> published;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    std::vector<int> flat;
+    const auto css = [&](int v) { return outputWidth ? v * windowWidth / outputWidth : v; };
+    for (const TouchButtonBox& b : layout) flat.insert(flat.end(), {b.action, css(b.x), css(b.y), css(b.size)});
+    if (flat == published) return;
+    published = flat;
+    PublishTouchButtons(flat.data(), static_cast<int>(flat.size() / 4));
+}
+#endif
 
 const char* PictureName(int action) {
     switch (action) {
@@ -129,7 +158,9 @@ void FingerDown(const SDL_TouchFingerEvent& finger) {
     if (t.pointerDown) return;  // a second finger on the game changes nothing
     t.pointerDown = true;
     t.pointer = finger.fingerId;
+    t.pointerHolds = s.controls.fingerHolds;
     QueueMotionAt(at.screen.x, at.screen.y);
+    if (t.pointerHolds) QueueButtonAt(MOUSE_LEFT, true, at.screen.x, at.screen.y);
 }
 
 void FingerMotion(const SDL_TouchFingerEvent& finger) {
@@ -150,10 +181,10 @@ void FingerUp(const SDL_TouchFingerEvent& finger) {
     if (!t.pointerDown || finger.fingerId != t.pointer) return;
     t.pointerDown = false;
     // The click comes as the finger lifts: the press in one pass, the release in
-    // the next, both where the finger left the glass.
+    // the next, both where the finger left the glass. A holding finger lets go.
     const FingerPoint at = PointOf(finger);
     QueueMotionAt(at.screen.x, at.screen.y);
-    QueueButtonAt(MOUSE_LEFT, true, at.screen.x, at.screen.y);
+    if (!t.pointerHolds) QueueButtonAt(MOUSE_LEFT, true, at.screen.x, at.screen.y);
     QueueButtonAt(MOUSE_LEFT, false, at.screen.x, at.screen.y);
 }
 }  // namespace
@@ -173,7 +204,11 @@ void DrawTouchButtons(int outputWidth, int outputHeight) {
     if (!s.touchSeen) return;
     TouchState& t = T();
     if (!t.picturesLoaded) LoadPictures();
-    for (const TouchButtonBox& button : LayOutTouchButtons(s.controls.touchKeys, outputWidth, outputHeight)) {
+    const std::vector<TouchButtonBox> layout = LayOutTouchButtons(s.controls.touchKeys, outputWidth, outputHeight);
+#ifdef __EMSCRIPTEN__
+    Publish(layout, outputWidth);
+#endif
+    for (const TouchButtonBox& button : layout) {
         const bool pressed = std::any_of(t.held.begin(), t.held.end(),
                                          [&](const HeldButton& held) { return held.action == button.action; });
         // See-through over the game, so that it stays in sight under the button.

@@ -38,6 +38,6 @@ TEST(AssetsGenerator, RunningItAgainGivesIdenticalFiles) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 113 + 14);
+    EXPECT_EQ(compared, 113 + 13 + 14);  // the game's pictures, the touch buttons, the sounds
     fs::remove_all(again);
 }

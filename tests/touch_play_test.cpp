@@ -115,6 +115,14 @@ TEST_F(TouchPlay, SandboxNextActionButtonIsARightClick) {
     const int before = h.BodiesBesidesGround();
     Tap(300, 200);  // a box
     EXPECT_EQ(h.BodiesBesidesGround(), before + 1) << "a tap placed no box";
+    // Here a finger holds the button, for pulling and dragging, until it lifts.
+    const WindowPoint at = kit_test::WindowPointOf(500, 200);
+    kit_test::TouchDown(1, at.x, at.y);
+    h.Frames(5);
+    EXPECT_EQ(h.App().Input().Buttons(), MOUSE_LEFT);
+    kit_test::TouchUp(1, at.x, at.y);
+    h.Frames(2);
+    EXPECT_EQ(h.App().Input().Buttons(), 0);
     const TouchButton* next = ButtonFor(kRightClick);
     ASSERT_NE(next, nullptr);
     kit_test::TouchDown(2, next->centre.x, next->centre.y);

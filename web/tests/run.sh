@@ -29,4 +29,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   (cd "$root/build" && bash "$here/desktop-shots.sh" "$root/build/game" "$out/desktop") ||
     { echo "FAIL the desktop screenshots could not be taken"; exit 1; }
 fi
-node "$here/play.mjs" "$url" "$out" "$out/desktop"
+status=0
+node "$here/play.mjs" "$url" "$out" "$out/desktop" || status=1
+node "$here/touch.mjs" "$url" "$out/touch" || status=1
+exit $status
