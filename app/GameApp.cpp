@@ -16,6 +16,7 @@ constexpr const char* kWindowTitle = "その名の通りズモルゲームです
 constexpr const char* kLoadingText = "なうろーでぃんぐ";
 constexpr const char* kPausedText = "いちじていし";
 constexpr const char* kResumeHelpText = "Pキーかクリックでつづける";
+constexpr const char* kPadResumeHelpText = "パッドのSTARTでつづける";
 constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
 
@@ -138,7 +139,7 @@ void GameApp::ShowPaused() {
     SetTextSize(60);
     DrawTextFormatted(270, 220, white, "%s", kPausedText);
     SetTextSize(30);
-    DrawTextFormatted(255, 320, white, "%s", kResumeHelpText);
+    DrawTextFormatted(255, 320, white, "%s", PadInUse() ? kPadResumeHelpText : kResumeHelpText);
 }
 
 void GameApp::CheckFingerprint() {

@@ -166,8 +166,11 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
 TEST_F(PadPlay, StartPausesAndTheHelpLineNamesTheButtons) {
     h.Frames(10);
     EXPECT_FALSE(DrawFrames(h).HasText("パッド　A:すすむ　START:いちじていし")) << "help shown before the pad was used";
-    Push(PadInput::Start);
+    kit_test::SetPadInput(pad, PadInput::Start, true);
+    h.Frames(1);
+    kit_test::SetPadInput(pad, PadInput::Start, false);
     EXPECT_TRUE(h.App().Paused());
+    EXPECT_TRUE(DrawFrames(h).HasText("パッドのSTARTでつづける"));
     Push(PadInput::Start);
     EXPECT_FALSE(h.App().Paused());
     EXPECT_TRUE(DrawFrames(h).HasText("パッド　A:すすむ　START:いちじていし"));
