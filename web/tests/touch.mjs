@@ -32,11 +32,11 @@ class Finger {
   async down([x, y]) { await this.touch('touchStart', [{ x, y, id: 1 }]); }
   async move([x, y]) { await this.touch('touchMove', [{ x, y, id: 1 }]); }
   async up() { await this.touch('touchEnd', []); }
-  async tap(point, holdMs = 60) {
+  async tap(point, holdMs = 60, afterMs = 150) {
     await this.down(point);
     await sleep(holdMs);
     await this.up();
-    await sleep(150);
+    await sleep(afterMs);
   }
   // A drag in small steps, the finger lifted at its end.
   async drag(from, to, steps = 12) {
@@ -136,9 +136,15 @@ async function playOn(name, viewport) {
       await sleep(300);
       const aim = await shot('05-demolition-aim');
       await finger.up();
-      const [ax, ay] = finger.at(600, 465);
-      const lineSeen = [-1, 0, 1].some((dy) => distance(pixel(aim, ax, ay + dy), [150, 150, 0]) < 60);
-      check(`${name}: the aim line shows while the finger drags`, lineSeen, String(pixel(aim, ax, ay)));
+      // The yellow line from the ball to the finger, thin and blended on a small screen.
+      const [ax, ay] = finger.at(595, 465);
+      let yellow = 0;
+      for (let dy = -3; dy <= 3; dy++)
+        for (let dx = -6; dx <= 6; dx++) {
+          const [r, g, b] = pixel(aim, ax + dx, ay + dy);
+          if (r > 80 && g > 80 && b < 0.6 * Math.min(r, g) && Math.abs(r - g) < 40) yellow++;
+        }
+      check(`${name}: the aim line shows while the finger drags`, yellow >= 4, `${yellow} yellow pixels`);
       await resultShown('06-demolition-score', 90000);
       await finger.press(button.Back);
       await waitFor(450, 590, cityGround, '07-demolition-back');
@@ -154,8 +160,14 @@ async function playOn(name, viewport) {
       await waitFor(450, 500, platform, '10-rolling-level1');
       await sleep(2500);
       await shot('10-rolling-buttons');
+      // Spun left with a hop now and then, the ball pushes the rival, or itself, off the stage.
       const left = await finger.buttonCentre(button.Left);
-      for (let i = 0; i < 30; i++) await finger.tap(left, 40);
+      const up = await finger.buttonCentre(button.Up);
+      const plate = finger.at(325, 250);
+      for (let i = 0; i < 150; i++) {
+        await finger.tap(i % 6 === 5 ? up : left, 16, 30);  // quick taps, each a new push
+        if (i % 10 === 9 && distance(pixel(await shot('11-rolling-spin'), ...plate), chalk) < 25) break;
+      }
       await resultShown('11-rolling-result', 30000);
       await finger.press(button.Back);
       await waitFor(450, 590, rollingBack, '12-rolling-back', 30);
@@ -195,12 +207,13 @@ async function playOn(name, viewport) {
       await finger.tap(finger.at(450, 300));
       let floor = 0;
       const strip = finger.at(260, 500);
-      for (let i = 0; i < 40 && floor <= 0.15; i++) {
+      // One small box is about a fifteenth of the strip.
+      for (let i = 0; i < 40 && floor <= 0.04; i++) {
         await sleep(500);
         floor = differingShare(open, await shot('21-sandbox-box'), 40,
           { x: strip[0], y: strip[1], w: Math.round(400 * finger.scale), h: Math.round(60 * finger.scale) });
       }
-      if (floor <= 0.15) throw new Error(`${(floor * 100).toFixed(1)}% of the floor strip changed`);
+      if (floor <= 0.04) throw new Error(`${(floor * 100).toFixed(1)}% of the floor strip changed`);
       await shot('22-sandbox-buttons');
     });
 
