@@ -108,7 +108,15 @@ async function playOn(name, viewport) {
       await sleep(1500);  // the buttons settle
     });
     await step('a double tap neither zooms nor scrolls', async () => {
-      for (const point of [finger.at(450, 120), [8, 8], [viewport.width - 8, viewport.height - 8]]) {
+      // The game's canvas takes its touches itself; a plain element laid over the
+      // bottom corner stands for the rest of the page (its covers and button).
+      await page.evaluate(() => {
+        const plain = document.createElement('div');
+        plain.style.cssText = 'position:fixed;left:0;bottom:0;width:60px;height:60px;background:#123;';
+        plain.id = 'plain';
+        document.body.appendChild(plain);
+      });
+      for (const point of [finger.at(450, 120), [20, viewport.height - 20], [viewport.width - 8, viewport.height - 8]]) {
         await finger.tap(point, 30);
         await sleep(40);
         await finger.tap(point, 30);
@@ -116,6 +124,7 @@ async function playOn(name, viewport) {
       await sleep(500);
       const view = await page.evaluate(() => ({ zoom: visualViewport.scale, x: scrollX, y: scrollY,
         top: visualViewport.offsetTop, left: visualViewport.offsetLeft }));
+      await page.evaluate(() => document.getElementById('plain').remove());
       if (view.zoom !== 1 || view.x || view.y || view.top || view.left) throw new Error(JSON.stringify(view));
     });
 
