@@ -124,6 +124,7 @@ std::vector<TouchButtonBox> CurrentLayout() {
 struct FingerPoint {
     int outputX, outputY;  // for the buttons
     ScreenPoint screen;    // for the game
+    bool onGame;           // on the screen, not on a bar beside it
 };
 
 FingerPoint PointOf(const SDL_TouchFingerEvent& finger) {
@@ -136,6 +137,9 @@ FingerPoint PointOf(const SDL_TouchFingerEvent& finger) {
     point.outputX = static_cast<int>(x * outputWidth);
     point.outputY = static_cast<int>(y * outputHeight);
     point.screen = ScreenPointOf(static_cast<int>(x * windowWidth), static_cast<int>(y * windowHeight));
+    const ScreenBox box = FitScreen(outputWidth, outputHeight);
+    point.onGame = point.outputX >= box.x && point.outputX < box.x + box.w && point.outputY >= box.y &&
+                   point.outputY < box.y + box.h;
     return point;
 }
 
@@ -155,7 +159,8 @@ void FingerDown(const SDL_TouchFingerEvent& finger) {
             return;
         }
     }
-    if (t.pointerDown) return;  // a second finger on the game changes nothing
+    // A finger on a bar beside its buttons plays nothing; a second finger on the game neither.
+    if (!at.onGame || t.pointerDown) return;
     t.pointerDown = true;
     t.pointer = finger.fingerId;
     t.pointerHolds = s.controls.fingerHolds;

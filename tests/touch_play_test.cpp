@@ -103,6 +103,7 @@ TEST_F(TouchPlay, ButtonsShowAfterTheFirstTouchAndPressTheirKeys) {
 }
 
 TEST_F(TouchPlay, SandboxNextActionButtonIsARightClick) {
+    kit_test::ResizeWindow(1500, 700);  // bars left and right
     h.GoTo(FORM_FREE_SPACE);
     h.Frames(2);
     Tap(450, 300);
@@ -115,6 +116,12 @@ TEST_F(TouchPlay, SandboxNextActionButtonIsARightClick) {
     const int before = h.BodiesBesidesGround();
     Tap(300, 200);  // a box
     EXPECT_EQ(h.BodiesBesidesGround(), before + 1) << "a tap placed no box";
+    // A tap on a bar, away from the buttons, is not a tap on the game's nearest edge.
+    kit_test::TouchDown(1, 20, 100);
+    h.Frames(1);
+    kit_test::TouchUp(1, 20, 100);
+    h.Frames(3);
+    EXPECT_EQ(h.BodiesBesidesGround(), before + 1) << "a tap on the bar placed a box";
     // Here a finger holds the button, for pulling and dragging, until it lifts.
     const WindowPoint at = kit_test::WindowPointOf(500, 200);
     kit_test::TouchDown(1, at.x, at.y);
