@@ -16,7 +16,7 @@ check "the program is installed and runs --version" eval '"$installed" --version
 pictures=$(find "$data/picture" -type f | wc -l)
 sounds=$(find "$data/sound" -type f | wc -l)
 check "every picture and sound is installed ($pictures pictures, $sounds sounds)" \
-  eval '[ "$pictures" -eq 113 ] && [ "$sounds" -eq 14 ]'
+  eval '[ "$pictures" -eq 126 ] && [ "$sounds" -eq 14 ]'
 
 entry="$prefix/share/applications/physics-game-collection.desktop"
 check "a desktop entry with a name, a Japanese name and the Game category" \
