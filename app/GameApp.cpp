@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/ScreenControls.h"
 #include "kit/Kit.h"
 #include "kit/KitLoop.h"
 
@@ -14,8 +15,16 @@ constexpr const char* kWindowTitle = "その名の通りズモルゲームです
 constexpr const char* kLoadingText = "なうろーでぃんぐ";
 constexpr const char* kPausedText = "いちじていし";
 constexpr const char* kResumeHelpText = "Pキーかクリックでつづける";
+constexpr const char* kPadResumeHelpText = "パッドのSTARTでつづける";
 constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
+
+// The pad's buttons for this screen, in a dark strip along the bottom.
+void ShowPadHelp(int formId) {
+    DrawSegment(0, 588, kScreenWidth, 588, MakeColor(20, 20, 20), 24);
+    SetTextSize(18);
+    DrawTextFormatted(8, 579, MakeColor(255, 255, 255), "%s", PadHelpFor(formId));
+}
 
 bool EscapeHeld(const InputState& state) { return (state.keysHeld & RecordedKeyBit(KEY_ESCAPE)) != 0; }
 }  // namespace
@@ -132,7 +141,7 @@ void GameApp::ShowPaused() {
     SetTextSize(60);
     DrawTextFormatted(270, 220, white, "%s", kPausedText);
     SetTextSize(30);
-    DrawTextFormatted(255, 320, white, "%s", kResumeHelpText);
+    DrawTextFormatted(255, 320, white, "%s", PadInUse() ? kPadResumeHelpText : kResumeHelpText);
 }
 
 void GameApp::CheckFingerprint() {
@@ -147,6 +156,12 @@ void GameApp::CheckFingerprint() {
 
 bool GameApp::RunFrame() {
     if (replay && frames >= replay->Passes()) return false;
+    // Touch and pad events become keys and clicks as they arrive: the screen's
+    // meaning for them must be in place first.
+    if (controlsForm != CurrentFormId()) {
+        controlsForm = CurrentFormId();
+        SetScreenControls(ControlsFor(controlsForm));
+    }
     if (PumpMessages() != 0) return false;
     const WindowRequests requests = TakeWindowRequests();
     const InputState live = TakeInputState();
@@ -186,6 +201,7 @@ bool GameApp::RunFrame() {
     const int next = form->Update(*physics, input);
     ClearScreen();
     form->Draw(*physics, transition);
+    if (PadInUse()) ShowPadHelp(form->formId);
 
     if (next != FORM_STAY) {
         for (auto& candidate : forms) {

@@ -110,6 +110,7 @@ private:
     PlayerProgress lastSaved; // kept as it was at the last save (or load)
     std::unique_ptr<ProgressFile> progressFile;
 
+    int controlsForm = 0;               // the screen whose touch and pad controls are set
     bool paused = false;
     InputRecord pausedInput;            // the player's input while paused, to see a click
     std::uint8_t swallowedButtons = 0;  // the click that resumed: kept from the game until let go

@@ -74,6 +74,7 @@ void ShowScreen() {
     const SDL_Rect destination{box.x, box.y, box.w, box.h};
     SDL_SetTextureBlendMode(s.screen, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(s.renderer, s.screen, nullptr, &destination);
+    DrawTouchButtons(outputWidth, outputHeight);
     SDL_RenderPresent(s.renderer);
     BindScreen();
 }
@@ -136,6 +137,7 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER
 
 int FailStartBecause(const std::string& reason) {
     P().lastError = reason;
+    StopTouch();
     Session& s = S();
     if (s.screen) SDL_DestroyTexture(s.screen);
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
@@ -389,11 +391,15 @@ int InitializeKit() {
 
     // A click that focuses the window also counts as a click in the game.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The kit reads fingers itself (KitTouch.cpp); a mouse made up from them would
+    // click twice. Mouse events still marked as touch are dropped too.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0) return FailStart("cannot start SDL video");
     if (OnlyAnInvisibleDriver()) {
         return FailStartBecause("no display was found (DISPLAY and WAYLAND_DISPLAY are not set, or name no "
                                 "running display)");
     }
+    StartTouch();
     s.window = MakeWindow();
     if (!s.window) return FailStart("cannot open the window");
     if (!MakeRenderer(s)) return FailStart(s.window ? "cannot make a renderer" : "cannot open the window");
@@ -407,6 +413,7 @@ int InitializeKit() {
     s.up = true;
     StartImages();
     StartText();
+    StartPads();
     return 0;
 }
 
@@ -415,6 +422,8 @@ const char* KitError() { return P().lastError.c_str(); }
 int ShutdownKit() {
     Session& s = S();
     if (!s.up) return -1;
+    StopPads();
+    StopTouch();
     StopText();
     StopImages();
     SDL_DestroyTexture(s.screen);

@@ -65,31 +65,12 @@ void ToggleMute() {
     if (P().muteListener) P().muteListener(s.muted);
 }
 
-ScreenPoint ScreenPointOf(int windowX, int windowY) {
-    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
-    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
-    OutputSize(&outputWidth, &outputHeight);
-    return WindowToScreen(windowX, windowY, windowWidth, windowHeight, outputWidth, outputHeight);
-}
-
-void QueueMotion(int windowX, int windowY) {
-    const ScreenPoint point = ScreenPointOf(windowX, windowY);
-    QueuedInput input{QueuedInput::Kind::Motion};
-    input.x = point.x;
-    input.y = point.y;
-    S().pendingInput.push_back(input);
-}
-
-void QueueButton(const SDL_MouseButtonEvent& button) {
+void QueueMouseButton(const SDL_MouseButtonEvent& button) {
     const int bit = ButtonBit(button.button);
     if (bit == 0) return;
+    if (button.state == SDL_PRESSED) S().padInUse = false;
     const ScreenPoint point = ScreenPointOf(button.x, button.y);
-    QueuedInput input{QueuedInput::Kind::Button};
-    input.buttonBit = static_cast<std::uint8_t>(bit);
-    input.down = button.state == SDL_PRESSED;
-    input.x = point.x;
-    input.y = point.y;
-    S().pendingInput.push_back(input);
+    QueueButtonAt(bit, button.state == SDL_PRESSED, point.x, point.y);
 }
 
 int GameCodeOf(SDL_Scancode code) {
@@ -118,10 +99,8 @@ void OnKey(const SDL_KeyboardEvent& key) {
     }
     const std::uint16_t bit = RecordedKeyBit(GameCodeOf(code));
     if (bit == 0) return;
-    QueuedInput input{QueuedInput::Kind::Key};
-    input.keyBit = bit;
-    input.down = down;
-    s.pendingInput.push_back(input);
+    if (down) s.padInUse = false;
+    QueueKey(bit, down);
 }
 
 void OnWindowEvent(const SDL_WindowEvent& event) {
@@ -157,6 +136,7 @@ void HandleEvents() {
     FlushDrawing();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (HandleTouchEvent(event) || HandlePadEvent(event)) continue;
         switch (event.type) {
             case SDL_QUIT:
                 s.quitRequested = true;
@@ -165,12 +145,18 @@ void HandleEvents() {
             case SDL_KEYUP:
                 OnKey(event.key);
                 break;
+            // The mouse SDL makes up from a finger would click a second time:
+            // touch has its own way in (KitTouch.cpp).
             case SDL_MOUSEMOTION:
-                QueueMotion(event.motion.x, event.motion.y);
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    const ScreenPoint point = ScreenPointOf(event.motion.x, event.motion.y);
+                    QueueMotionAt(point.x, point.y);
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                QueueButton(event.button);
+                if (event.button.which == SDL_TOUCH_MOUSEID) break;
+                QueueMouseButton(event.button);
                 break;
             case SDL_WINDOWEVENT:
                 OnWindowEvent(event.window);
@@ -216,8 +202,13 @@ int SetFullscreen(bool fullscreen) {
     return 0;
 }
 
+void SetScreenControls(const ScreenControls& controls) { S().controls = controls; }
+
+bool PadInUse() { return S().padInUse; }
+
 InputState TakeInputState() {
     Session& s = S();
+    MovePadCursor();
     InputState& state = s.input;
     std::uint16_t keysChanged = 0, keysWaiting = 0;
     std::uint8_t buttonsChanged = 0;

@@ -2,6 +2,7 @@
 // What only the frame loop asks of the kit. Screens and games never include this:
 // they get each pass's input record from the loop (the build refuses it elsewhere).
 #include <cstdint>
+#include <vector>
 
 #include "kit/InputRecord.h"
 
@@ -26,3 +27,24 @@ void SeedRandomNumbers(std::uint32_t seed);
 
 // Dims the whole screen by this share (0..1) of black.
 int DimScreen(double share);
+
+// What the current screen asks of a touchscreen and a pad. Whatever either does
+// ends as an ordinary key, mouse button or cursor move in the input state, so a
+// recording cannot tell them from a keyboard and a mouse.
+constexpr int kLeftClick = -1;   // in place of a key code: the left mouse button
+constexpr int kRightClick = -2;  // the right mouse button
+// The pad's buttons a screen gives a meaning to. Start always pauses. The
+// directions are the d-pad's and, unless it moves the cursor, the left stick's.
+enum PadSlot : int { PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_UP, PAD_RIGHT, PAD_DOWN, PAD_LEFT, kPadSlots };
+enum class PadCursor { None, RightStick, EitherStick };
+struct ScreenControls {
+    std::vector<int> touchKeys;  // on-screen buttons: key codes or kRightClick
+    int pad[kPadSlots] = {};     // what each pad slot presses: key code, kLeftClick, kRightClick or 0
+    PadCursor cursor = PadCursor::None;
+    // A finger on the game holds the left button down until it lifts (for pulling
+    // and dragging), instead of aiming and clicking where it lifts.
+    bool fingerHolds = false;
+};
+void SetScreenControls(const ScreenControls& controls);
+// A pad gave the latest press; a key, a mouse button or a touch ends it.
+bool PadInUse();

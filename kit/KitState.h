@@ -8,6 +8,8 @@
 #include <string>
 
 #include "kit/InputRecord.h"
+#include "kit/KitLoop.h"
+#include "kit/ScreenMapping.h"
 
 namespace kit_internal {
 
@@ -48,6 +50,9 @@ struct Session {
     bool pauseKeyPressed = false;
     bool focusLost = false;    // a focus loss or hiding since the last TakeWindowRequests
     bool hadFocus = false;     // the window has had the keyboard focus at some time
+    ScreenControls controls;   // what touch and pad mean on the current screen
+    bool padInUse = false;     // see PadInUse
+    bool touchSeen = false;    // a finger has touched the window: the on-screen buttons show
 
     long presentCount = 0;
     int failedImageLoads = 0;
@@ -89,6 +94,32 @@ void FitScreenTarget();
 // The file on disk for a path as the game writes it: '\' separators, and a case
 // that may differ from the file's.
 std::string DiskPath(const std::string& gamePath);
+
+// Input events into the queue: a key (RecordedKeyBit) or mouse button (MOUSE_*)
+// going down or up, the cursor moving; screen pixels.
+void QueueKey(std::uint16_t keyBit, bool down);
+void QueueButtonAt(int buttonBit, bool down, int x, int y);
+void QueueMotionAt(int x, int y);
+// Presses or lets go what a touch button or pad slot stands for: a key code,
+// kLeftClick or kRightClick (at the cursor).
+void QueueAction(int action, bool down);
+// Where the cursor is once the queued input has been applied.
+ScreenPoint LatestCursor();
+// A point in window coordinates onto the screen.
+ScreenPoint ScreenPointOf(int windowX, int windowY);
+
+// Pads (KitPad.cpp): true when the event was a pad's.
+bool HandlePadEvent(const SDL_Event& event);
+// Moves the cursor by the sticks that move it, once per pass.
+void MovePadCursor();
+void StartPads();
+void StopPads();
+// Touch (KitTouch.cpp): true when the event was a finger's.
+bool HandleTouchEvent(const SDL_Event& event);
+// The on-screen buttons over the window's output, once a finger has been seen.
+void DrawTouchButtons(int outputWidth, int outputHeight);
+void StartTouch();  // before the renderer is made
+void StopTouch();
 
 // Per-feature set-up and tear-down, called by InitializeKit and ShutdownKit.
 void StartImages();

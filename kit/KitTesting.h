@@ -56,6 +56,34 @@ bool IsFullscreen();
 // The window loses the keyboard focus, as when the player switches to another program.
 void LoseFocus();
 
+// Touch, as SDL reports fingers: window points, each finger by a number.
+void TouchDown(int finger, int windowX, int windowY);
+void TouchMove(int finger, int windowX, int windowY);
+void TouchUp(int finger, int windowX, int windowY);
+// The mouse click SDL makes up from a tap on some systems, marked as touch.
+void TouchMouseClick(int windowX, int windowY);
+struct WindowPoint {
+    int x = 0, y = 0;
+};
+WindowPoint WindowPointOf(int screenX, int screenY);  // where screen pixel (x, y) shows
+// The on-screen buttons as they show now (none before the first touch).
+struct TouchButton {
+    int action = 0;  // key code, or -2 for the right click
+    WindowPoint centre;
+    bool overGame = false;
+};
+std::vector<TouchButton> TouchButtons();
+
+// Pads, through SDL's virtual joysticks: plugged in and out as a player would.
+// PlugPad returns the pad's number for the calls below, -1 if SDL cannot make one.
+enum class PadInput { A, B, X, Y, Back, Start, Up, Down, Left, Right };
+enum class PadStick { Left, Right };
+int PlugPad();
+void UnplugPad(int pad);
+void SetPadInput(int pad, PadInput input, bool down);  // seen at the next PumpMessages
+void SetPadStick(int pad, PadStick stick, int x, int y);  // -32768..32767 each, y down
+int OpenPads();  // pads the game has open
+
 // What a test can see of the shared sound playbacks.
 struct SoundState {
     bool loaded = false;       // the file was opened and decoded

@@ -1,6 +1,6 @@
-// The page around the game: download progress, a click to start (browsers allow
-// sound only after one), the game's keys kept from the browser, and a screen for
-// when the game has ended.
+// The page around the game: download progress, a click or tap to start (browsers
+// allow sound only after one), the game's keys kept from the browser, a
+// fullscreen button for touchscreens, and a screen for when the game has ended.
 'use strict';
 
 const cover = document.getElementById('cover');
@@ -210,3 +210,33 @@ cover.addEventListener('click', () => {
     location.reload();
   }
 });
+
+// Touch: the game reads fingers itself (SDL's touch events). The page keeps the
+// browser's own gestures away (index.html's touch-action), unlocks the sound with
+// the first touch in case the game started without one, and offers fullscreen
+// where the browser has it: a phone's browser bars take much of a small screen.
+const fullscreenButton = document.getElementById('fullscreen');
+const canFullscreen = Boolean(document.fullscreenEnabled && document.documentElement.requestFullscreen);
+function touched() {
+  const audio = Module.SDL2 && Module.SDL2.audioContext;
+  if (audio && audio.state === 'suspended') audio.resume();
+  if (canFullscreen && !document.fullscreenElement) fullscreenButton.classList.add('shown');
+}
+window.addEventListener('touchstart', touched, { capture: true, passive: true });
+window.addEventListener('touchend', touched, { capture: true, passive: true });
+fullscreenButton.addEventListener('click', async () => {
+  try {
+    await document.documentElement.requestFullscreen({ navigationUI: 'hide' });
+    // Where the browser allows it, the phone turns to the game's own shape.
+    if (screen.orientation && screen.orientation.lock) await screen.orientation.lock('landscape').catch(() => {});
+  } catch (error) {
+    console.warn('fullscreen refused: ' + error.message);
+  }
+  canvas.focus();
+});
+document.addEventListener('fullscreenchange', () => {
+  fullscreenButton.classList.toggle('shown', canFullscreen && !document.fullscreenElement && page.touched);
+});
+window.addEventListener('touchstart', () => { page.touched = true; }, { capture: true, passive: true });
+// Nothing of the page itself scrolls or zooms, whatever the browser tries.
+document.addEventListener('gesturestart', (event) => event.preventDefault());

@@ -145,6 +145,21 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/game4/重力シンボル.bmp", 50, 50, A, GravitySymbol},
     {"picture/game4/爆風.bmp", 400, 400, A, Blast},                   // shows the 200-px reach
     {"picture/game4/ダミー.bmp", 32, 32, A, DragCursor},
+
+    // On-screen buttons, shown once a finger has touched the window.
+    {"picture/touch/up.bmp", 96, 96, A, TouchUp},
+    {"picture/touch/right.bmp", 96, 96, A, TouchRight},
+    {"picture/touch/down.bmp", 96, 96, A, TouchDown},
+    {"picture/touch/left.bmp", 96, 96, A, TouchLeft},
+    {"picture/touch/space.bmp", 96, 96, A, TouchSpace},
+    {"picture/touch/enter.bmp", 96, 96, A, TouchEnter},
+    {"picture/touch/back.bmp", 96, 96, A, TouchBack},
+    {"picture/touch/f1.bmp", 96, 96, A, TouchF1},
+    {"picture/touch/f2.bmp", 96, 96, A, TouchF2},
+    {"picture/touch/f3.bmp", 96, 96, A, TouchF3},
+    {"picture/touch/f4.bmp", 96, 96, A, TouchF4},
+    {"picture/touch/t.bmp", 96, 96, A, TouchT},
+    {"picture/touch/next.bmp", 96, 96, A, TouchNext},
 };
 
 }  // namespace

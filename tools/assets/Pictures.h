@@ -123,4 +123,18 @@ void YoYo(Canvas& c);
 void GravitySymbol(Canvas& c);
 void Blast(Canvas& c);
 void DragCursor(Canvas& c);
+// The on-screen buttons for touch.
+void TouchUp(Canvas& c);
+void TouchRight(Canvas& c);
+void TouchDown(Canvas& c);
+void TouchLeft(Canvas& c);
+void TouchSpace(Canvas& c);
+void TouchEnter(Canvas& c);
+void TouchBack(Canvas& c);
+void TouchF1(Canvas& c);
+void TouchF2(Canvas& c);
+void TouchF3(Canvas& c);
+void TouchF4(Canvas& c);
+void TouchT(Canvas& c);
+void TouchNext(Canvas& c);
 }  // namespace paint

@@ -10,7 +10,9 @@ export const quietFlags = ['--no-sandbox', '--disable-quic', '--no-first-run', '
   '--disable-component-update', '--disable-sync'];
 
 // A fresh profile every time: nothing cached from an earlier run.
-export async function launch({ gpu = false, extraArgs = [], viewport = { width: 900, height: 600 }, scale = 1 } = {}) {
+// mobile: Chromium's phone emulation, touch on and the page laid out as on a phone.
+export async function launch({ gpu = false, extraArgs = [], viewport = { width: 900, height: 600 }, scale = 1,
+  mobile = false } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), 'game-web-profile-'));
   const args = [...quietFlags, ...(gpu ? [] : ['--disable-gpu']), ...extraArgs];
   const context = await chromium.launchPersistentContext(profile, {
@@ -19,6 +21,7 @@ export async function launch({ gpu = false, extraArgs = [], viewport = { width: 
     args,
     viewport,
     deviceScaleFactor: scale,
+    ...(mobile ? { hasTouch: true, isMobile: true } : {}),
   });
   const close = async () => {
     await context.close();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests: serves the built page on a free port, takes the desktop
-# build's reference screenshots under Xvfb, and plays the page in headless Chromium.
+# build's reference screenshots under Xvfb, and plays the page in headless Chromium:
+# with keys and mouse, by touch on an emulated phone, and with a pad.
 # Usage: web/tests/run.sh DIST_DIR   (from anywhere; the native build/ must be built)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -29,4 +30,8 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
   (cd "$root/build" && bash "$here/desktop-shots.sh" "$root/build/game" "$out/desktop") ||
     { echo "FAIL the desktop screenshots could not be taken"; exit 1; }
 fi
-node "$here/play.mjs" "$url" "$out" "$out/desktop"
+status=0
+node "$here/play.mjs" "$url" "$out" "$out/desktop" || status=1
+node "$here/touch.mjs" "$url" "$out/touch" || status=1
+node "$here/gamepad.mjs" "$url" "$out/gamepad" || status=1
+exit $status

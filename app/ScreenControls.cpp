@@ -1,0 +1,126 @@
+#include "app/ScreenControls.h"
+
+#include "app/FormId.h"
+#include "kit/Kit.h"
+
+namespace {
+enum class Kind {
+    OpeningDemo,
+    MainMenu,
+    LevelSelect,
+    DemolitionTutorial,
+    DemolitionLevel,
+    RollingTutorial,
+    RollingLevel,
+    WeightlessTutorial,
+    WeightlessLevel,
+    Sandbox,
+};
+
+Kind KindOf(int formId) {
+    switch (formId) {
+        case FORM_OPENING_DEMO: return Kind::OpeningDemo;
+        case FORM_MAIN_MENU: return Kind::MainMenu;
+        case FORM_BREAKER_MENU:
+        case FORM_ROLLING_MENU:
+        case FORM_WEIGHTLESS_MENU: return Kind::LevelSelect;
+        case FORM_BREAKER_TUTORIAL: return Kind::DemolitionTutorial;
+        case FORM_ROLLING_TUTORIAL: return Kind::RollingTutorial;
+        case FORM_WEIGHTLESS_TUTORIAL: return Kind::WeightlessTutorial;
+        case FORM_FREE_SPACE: return Kind::Sandbox;
+        default: break;
+    }
+    if (formId >= FORM_BREAKER_LEVEL1 && formId <= FORM_BREAKER_LEVEL4) return Kind::DemolitionLevel;
+    if (formId >= FORM_ROLLING_LEVEL1 && formId <= FORM_ROLLING_VS) return Kind::RollingLevel;
+    return Kind::WeightlessLevel;
+}
+
+// The d-pad (and the left stick) as the arrow keys.
+void Arrows(ScreenControls& c) {
+    c.pad[PAD_UP] = KEY_UP;
+    c.pad[PAD_RIGHT] = KEY_RIGHT;
+    c.pad[PAD_DOWN] = KEY_DOWN;
+    c.pad[PAD_LEFT] = KEY_LEFT;
+}
+}  // namespace
+
+// Where a stick moves a cursor, A clicks and the screen's "go" key moves to Y.
+ScreenControls ControlsFor(int formId) {
+    ScreenControls c;
+    c.pad[PAD_B] = KEY_BACK;
+    switch (KindOf(formId)) {
+        case Kind::OpeningDemo:
+            c.touchKeys = {KEY_RETURN};
+            c.pad[PAD_A] = KEY_RETURN;
+            break;
+        case Kind::MainMenu:
+            c.cursor = PadCursor::EitherStick;
+            c.pad[PAD_A] = kLeftClick;
+            break;
+        case Kind::LevelSelect:
+            // Levels clockwise from the top, the tutorial on A.
+            c.touchKeys = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_BACK};
+            c.pad[PAD_UP] = KEY_F1;
+            c.pad[PAD_RIGHT] = KEY_F2;
+            c.pad[PAD_DOWN] = KEY_F3;
+            c.pad[PAD_LEFT] = KEY_F4;
+            c.pad[PAD_A] = KEY_T;
+            break;
+        case Kind::DemolitionTutorial:
+            c.touchKeys = {KEY_SPACE};
+            c.cursor = PadCursor::EitherStick;
+            c.pad[PAD_A] = kLeftClick;
+            c.pad[PAD_Y] = KEY_SPACE;
+            break;
+        case Kind::DemolitionLevel:
+            c.touchKeys = {KEY_RETURN, KEY_BACK};
+            c.cursor = PadCursor::EitherStick;
+            c.pad[PAD_A] = kLeftClick;
+            c.pad[PAD_Y] = KEY_RETURN;
+            break;
+        case Kind::RollingTutorial:
+        case Kind::WeightlessTutorial:
+            c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_SPACE};
+            Arrows(c);
+            c.pad[PAD_A] = KEY_SPACE;
+            break;
+        case Kind::RollingLevel:
+            c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_RETURN, KEY_BACK};
+            Arrows(c);
+            c.pad[PAD_A] = KEY_RETURN;
+            break;
+        case Kind::WeightlessLevel:
+            c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_RETURN, KEY_BACK};
+            Arrows(c);
+            c.pad[PAD_A] = KEY_RETURN;
+            break;
+        case Kind::Sandbox:
+            c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, kRightClick, KEY_SPACE, KEY_RETURN, KEY_BACK};
+            Arrows(c);
+            c.cursor = PadCursor::RightStick;
+            c.fingerHolds = true;
+            c.pad[PAD_A] = kLeftClick;
+            c.pad[PAD_X] = kRightClick;
+            c.pad[PAD_Y] = KEY_SPACE;
+            c.pad[PAD_BACK] = KEY_RETURN;
+            break;
+    }
+    return c;
+}
+
+const char* PadHelpFor(int formId) {
+    switch (KindOf(formId)) {
+        case Kind::OpeningDemo: return "パッド　A:すすむ　START:いちじていし";
+        case Kind::MainMenu: return "パッド　スティック:カーソル　A:えらぶ";
+        case Kind::LevelSelect: return "パッド　十字↑→↓←:レベル1〜4　A:チュートリアル　B:メニュー";
+        case Kind::DemolitionTutorial: return "パッド　スティック:カーソル　A:クリック　Y:次へ";
+        case Kind::DemolitionLevel: return "パッド　スティック:ねらう　A:なげる　Y:リトライ　B:メニュー";
+        case Kind::RollingTutorial: return "パッド　十字:回転・ジャンプ　A:次へ";
+        case Kind::RollingLevel: return "パッド　十字←→:回転　↑:ジャンプ　A:リトライ　B:メニュー";
+        case Kind::WeightlessTutorial: return "パッド　十字:おす　A:次へ";
+        case Kind::WeightlessLevel: return "パッド　十字:おす　A:リトライ　B:メニュー";
+        case Kind::Sandbox:
+            return "パッド　右スティック:カーソル　A:実行　X:次へ　Y:スペース　BACK:クリア　B:メニュー";
+    }
+    return "";
+}

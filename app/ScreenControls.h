@@ -1,0 +1,9 @@
+#pragma once
+// What a touchscreen and a pad do on each screen: the on-screen buttons (the keys
+// the screen's help lines name), what each pad button presses, whether a stick
+// moves the cursor, and the help line that names the pad's buttons.
+#include "kit/KitLoop.h"
+
+ScreenControls ControlsFor(int formId);
+// One line naming the pad's buttons on this screen, shown while a pad is in use.
+const char* PadHelpFor(int formId);

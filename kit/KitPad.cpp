@@ -1,0 +1,319 @@
+// Pads through SDL's game controllers, any number at once, plugged in before or
+// during play (each known by its instance id). Their buttons press what the
+// current screen gives each slot (KitLoop.h); sticks move the cursor where the
+// screen has one. Everything ends as ordinary keys, buttons and cursor moves in
+// the input queue; Start asks for a pause as P does.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "kit/Kit.h"
+#include "kit/KitState.h"
+#include "kit/KitTesting.h"
+
+using namespace kit_internal;
+
+namespace {
+// A stick counts as an arrow past the first, and lets go under the second.
+constexpr int kArrowOn = 16000;
+constexpr int kArrowOff = 12000;
+// Below this a stick is at rest; at full tilt the cursor moves this far a pass.
+constexpr int kCursorDeadZone = 7000;
+constexpr float kCursorPixelsPerPass = 12.0f;
+
+struct Pad {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    std::uint16_t buttonSlots = 0;  // PadSlot bits held by buttons
+    std::uint16_t stickSlots = 0;   // PadSlot bits held by the left stick
+    Sint16 axes[SDL_CONTROLLER_AXIS_MAX] = {};
+};
+
+struct PadState {
+    bool started = false;
+    std::vector<Pad> pads;
+    std::uint16_t held = 0;          // slots held by any pad
+    int pressedAs[kPadSlots] = {};   // what each held slot pressed, let go when it is
+    float cursorRestX = 0, cursorRestY = 0;  // fractions of a pixel not moved yet
+};
+
+PadState& Pads() {
+    static PadState state;
+    return state;
+}
+
+// Pads a test plugged in (kit_test::PlugPad), by the number it was given.
+struct VirtualPad {
+    int number;
+    SDL_Joystick* joystick;
+};
+std::vector<VirtualPad> virtualPads;
+int nextPadNumber = 1;
+
+constexpr std::uint16_t Bit(int slot) { return static_cast<std::uint16_t>(1u << slot); }
+
+int SlotOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A: return PAD_A;
+        case SDL_CONTROLLER_BUTTON_B: return PAD_B;
+        case SDL_CONTROLLER_BUTTON_X: return PAD_X;
+        case SDL_CONTROLLER_BUTTON_Y: return PAD_Y;
+        case SDL_CONTROLLER_BUTTON_BACK: return PAD_BACK;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return PAD_UP;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_RIGHT;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DOWN;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_LEFT;
+        default: return -1;
+    }
+}
+
+Pad* Find(SDL_JoystickID id) {
+    for (Pad& pad : Pads().pads) {
+        if (pad.id == id) return &pad;
+    }
+    return nullptr;
+}
+
+bool LeftStickMovesCursor() { return S().controls.cursor == PadCursor::EitherStick; }
+
+// One direction of the left stick, with some give so that it does not flicker.
+void StickDirection(Pad& pad, int slot, int value) {
+    const bool on = (pad.stickSlots & Bit(slot)) != 0;
+    if (!on && value > kArrowOn) pad.stickSlots |= Bit(slot);
+    if (on && value < kArrowOff) pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
+}
+
+void ReadLeftStick(Pad& pad) {
+    const int x = pad.axes[SDL_CONTROLLER_AXIS_LEFTX], y = pad.axes[SDL_CONTROLLER_AXIS_LEFTY];
+    StickDirection(pad, PAD_RIGHT, x);
+    StickDirection(pad, PAD_LEFT, -x);
+    StickDirection(pad, PAD_DOWN, y);
+    StickDirection(pad, PAD_UP, -y);
+}
+
+// Presses and lets go whatever changed among the slots held by any pad.
+void ApplySlots() {
+    Session& s = S();
+    PadState& state = Pads();
+    std::uint16_t now = 0;
+    for (Pad& pad : state.pads) {
+        ReadLeftStick(pad);
+        now |= pad.buttonSlots;
+        if (!LeftStickMovesCursor()) now |= pad.stickSlots;
+    }
+    for (int slot = 0; slot < kPadSlots; ++slot) {
+        const bool was = (state.held & Bit(slot)) != 0, is = (now & Bit(slot)) != 0;
+        if (is && !was) {
+            s.padInUse = true;
+            state.pressedAs[slot] = s.controls.pad[slot];
+            if (state.pressedAs[slot] != 0) QueueAction(state.pressedAs[slot], true);
+        } else if (was && !is) {
+            if (state.pressedAs[slot] != 0) QueueAction(state.pressedAs[slot], false);
+            state.pressedAs[slot] = 0;
+        }
+    }
+    state.held = now;
+}
+
+void Open(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (Find(id)) {  // SDL can announce a pad twice at start-up
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    Pad pad;
+    pad.controller = controller;
+    pad.id = id;
+    Pads().pads.push_back(pad);
+}
+
+void Close(SDL_JoystickID id) {
+    auto& pads = Pads().pads;
+    auto it = std::find_if(pads.begin(), pads.end(), [&](const Pad& pad) { return pad.id == id; });
+    if (it == pads.end()) return;
+    SDL_GameControllerClose(it->controller);
+    pads.erase(it);
+    ApplySlots();  // whatever it held is let go
+}
+
+// A stick's tilt past the dead zone, 0..1 along each axis with its sign.
+float Tilt(Sint16 value) {
+    const int magnitude = std::abs(static_cast<int>(value));
+    if (magnitude <= kCursorDeadZone) return 0.0f;
+    const float share = static_cast<float>(magnitude - kCursorDeadZone) / (32767 - kCursorDeadZone);
+    return (value < 0 ? -1.0f : 1.0f) * std::min(1.0f, share);
+}
+}  // namespace
+
+namespace kit_internal {
+bool HandlePadEvent(const SDL_Event& event) {
+    Session& s = S();
+    switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Close(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            Pad* pad = Find(event.cbutton.which);
+            if (!pad) return true;
+            const bool down = event.cbutton.state == SDL_PRESSED;
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_START) {
+                if (down) {
+                    s.padInUse = true;
+                    s.pauseKeyPressed = true;
+                }
+                return true;
+            }
+            const int slot = SlotOf(event.cbutton.button);
+            if (slot < 0) return true;
+            if (down) {
+                pad->buttonSlots |= Bit(slot);
+            } else {
+                pad->buttonSlots &= static_cast<std::uint16_t>(~Bit(slot));
+            }
+            ApplySlots();
+            return true;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            Pad* pad = Find(event.caxis.which);
+            if (!pad || event.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) return true;
+            pad->axes[event.caxis.axis] = event.caxis.value;
+            ApplySlots();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void MovePadCursor() {
+    Session& s = S();
+    PadState& state = Pads();
+    if (s.controls.cursor == PadCursor::None || state.pads.empty()) return;
+    float dx = 0, dy = 0;
+    for (const Pad& pad : state.pads) {
+        dx += Tilt(pad.axes[SDL_CONTROLLER_AXIS_RIGHTX]);
+        dy += Tilt(pad.axes[SDL_CONTROLLER_AXIS_RIGHTY]);
+        if (LeftStickMovesCursor()) {
+            dx += Tilt(pad.axes[SDL_CONTROLLER_AXIS_LEFTX]);
+            dy += Tilt(pad.axes[SDL_CONTROLLER_AXIS_LEFTY]);
+        }
+    }
+    if (dx == 0 && dy == 0) {
+        state.cursorRestX = state.cursorRestY = 0;
+        return;
+    }
+    s.padInUse = true;
+    // Slow near the middle for aiming, quick at full tilt for crossing the screen.
+    const float moveX = dx * std::fabs(dx) * kCursorPixelsPerPass + state.cursorRestX;
+    const float moveY = dy * std::fabs(dy) * kCursorPixelsPerPass + state.cursorRestY;
+    const int stepX = static_cast<int>(moveX), stepY = static_cast<int>(moveY);
+    state.cursorRestX = moveX - stepX;
+    state.cursorRestY = moveY - stepY;
+    if (stepX == 0 && stepY == 0) return;
+    const ScreenPoint at = LatestCursor();
+    QueueMotionAt(std::clamp(at.x + stepX, 0, kScreenWidth - 1), std::clamp(at.y + stepY, 0, kScreenHeight - 1));
+}
+
+void StartPads() {
+    Pads() = PadState{};
+    // Mappings: SDL's own list of pads, plus SDL_GAMECONTROLLERCONFIG, which SDL
+    // reads as it starts. No pad subsystem is no pad, not a failure.
+    Pads().started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+void StopPads() {
+    PadState& state = Pads();
+    for (Pad& pad : state.pads) SDL_GameControllerClose(pad.controller);
+    for (VirtualPad& pad : virtualPads) SDL_JoystickClose(pad.joystick);
+    virtualPads.clear();
+    if (state.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    state = PadState{};
+}
+}  // namespace kit_internal
+
+namespace kit_test {
+namespace {
+
+SDL_Joystick* JoystickOf(int pad) {
+    for (const VirtualPad& known : virtualPads) {
+        if (known.number == pad) return known.joystick;
+    }
+    return nullptr;
+}
+
+SDL_GameControllerButton ButtonOf(PadInput input) {
+    switch (input) {
+        case PadInput::A: return SDL_CONTROLLER_BUTTON_A;
+        case PadInput::B: return SDL_CONTROLLER_BUTTON_B;
+        case PadInput::X: return SDL_CONTROLLER_BUTTON_X;
+        case PadInput::Y: return SDL_CONTROLLER_BUTTON_Y;
+        case PadInput::Back: return SDL_CONTROLLER_BUTTON_BACK;
+        case PadInput::Start: return SDL_CONTROLLER_BUTTON_START;
+        case PadInput::Up: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+        case PadInput::Down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+        case PadInput::Left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+        case PadInput::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    }
+    return SDL_CONTROLLER_BUTTON_INVALID;
+}
+}  // namespace
+
+int PlugPad() {
+    if (!S().up) return -1;
+    // SDL drops a pad's presses while no window has the keyboard focus, and a
+    // headless window never gets it.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.name = "Virtual test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index < 0) return -1;
+    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    if (!joystick) return -1;
+    virtualPads.push_back({nextPadNumber, joystick});
+    return nextPadNumber++;
+}
+
+void UnplugPad(int pad) {
+    auto it = std::find_if(virtualPads.begin(), virtualPads.end(), [&](const VirtualPad& p) { return p.number == pad; });
+    if (it == virtualPads.end()) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(it->joystick);
+    SDL_JoystickClose(it->joystick);
+    virtualPads.erase(it);
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+}
+
+void SetPadInput(int pad, PadInput input, bool down) {
+    if (SDL_Joystick* joystick = JoystickOf(pad)) {
+        SDL_JoystickSetVirtualButton(joystick, ButtonOf(input), down ? SDL_PRESSED : SDL_RELEASED);
+    }
+}
+
+void SetPadStick(int pad, PadStick stick, int x, int y) {
+    SDL_Joystick* joystick = JoystickOf(pad);
+    if (!joystick) return;
+    const bool left = stick == PadStick::Left;
+    SDL_JoystickSetVirtualAxis(joystick, left ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_RIGHTX,
+                               static_cast<Sint16>(std::clamp(x, -32768, 32767)));
+    SDL_JoystickSetVirtualAxis(joystick, left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY,
+                               static_cast<Sint16>(std::clamp(y, -32768, 32767)));
+}
+
+int OpenPads() { return static_cast<int>(Pads().pads.size()); }
+}  // namespace kit_test

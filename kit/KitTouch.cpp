@@ -1,0 +1,311 @@
+// Touch: a finger moves the cursor while it is down and clicks where it lifts, so
+// a tap is a click at that point and a drag aims before the click. On-screen
+// buttons, shown once a finger has been seen, press the current screen's keys.
+// Everything ends as ordinary keys, buttons and cursor moves in the input queue.
+#include <SDL.h>
+#include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kit/Kit.h"
+#include "kit/KitState.h"
+#include "kit/KitTesting.h"
+#include "kit/TouchLayout.h"
+
+using namespace kit_internal;
+
+namespace {
+struct HeldButton {
+    SDL_FingerID finger;
+    int action;
+};
+
+struct TouchState {
+    bool pointerDown = false;  // a finger on the game moves the cursor
+    SDL_FingerID pointer = 0;
+    bool pointerHolds = false;  // ... and holds the left button (ScreenControls::fingerHolds)
+    std::vector<HeldButton> held;  // fingers on on-screen buttons
+    bool picturesLoaded = false;
+    std::unordered_map<int, SDL_Texture*> pictures;  // by action
+};
+
+TouchState& T() {
+    static TouchState state;
+    return state;
+}
+
+#ifdef __EMSCRIPTEN__
+// The buttons as the page lays them out, in CSS pixels, in Module.touchButtons:
+// the page's tests press them where the player would see them.
+EM_JS(void, PublishTouchButtons, (const int* buttons, int count), {
+    var list = [];
+    for (var i = 0; i < count; i++) {
+        var b = HEAP32.subarray((buttons >> 2) + i * 4, (buttons >> 2) + i * 4 + 4);
+        list.push({ action: b[0], x: b[1], y: b[2], size: b[3] });
+    }
+    Module.touchButtons = list;
+});
+
+void Publish(const std::vector<TouchButtonBox>& layout, int outputWidth) {
+    static std::vector<int> published;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    std::vector<int> flat;
+    const auto css = [&](int v) { return outputWidth ? v * windowWidth / outputWidth : v; };
+    for (const TouchButtonBox& b : layout) flat.insert(flat.end(), {b.action, css(b.x), css(b.y), css(b.size)});
+    if (flat == published) return;
+    published = flat;
+    PublishTouchButtons(flat.data(), static_cast<int>(flat.size() / 4));
+}
+#endif
+
+const char* PictureName(int action) {
+    switch (action) {
+        case KEY_UP: return "up";
+        case KEY_DOWN: return "down";
+        case KEY_LEFT: return "left";
+        case KEY_RIGHT: return "right";
+        case KEY_SPACE: return "space";
+        case KEY_RETURN: return "enter";
+        case KEY_BACK: return "back";
+        case KEY_F1: return "f1";
+        case KEY_F2: return "f2";
+        case KEY_F3: return "f3";
+        case KEY_F4: return "f4";
+        case KEY_T: return "t";
+        case kRightClick: return "next";
+        default: return nullptr;
+    }
+}
+
+constexpr int kTouchActions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_RETURN, KEY_BACK,
+                                 KEY_F1, KEY_F2,   KEY_F3,   KEY_F4,    KEY_T,     kRightClick};
+
+void LoadPictures() {
+    TouchState& t = T();
+    t.picturesLoaded = true;
+    for (int action : kTouchActions) {
+        const std::string path = DiskPath(std::string("picture\\touch\\") + PictureName(action) + ".bmp");
+        SDL_Surface* surface = IMG_Load(path.c_str());
+        if (!surface) continue;  // drawn as a plain square instead
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(S().renderer, surface);
+        SDL_FreeSurface(surface);
+        if (!texture) continue;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        t.pictures[action] = texture;
+    }
+}
+
+// SDL's renderer measures a finger against its own viewport, which here is not
+// the window's; the kit maps points itself. Before that, this keeps the place on
+// the whole window in the finger's dx and dy (its moves are not used).
+int KeepWindowPlace(void*, SDL_Event* event) {
+    if (event->type == SDL_FINGERDOWN || event->type == SDL_FINGERUP || event->type == SDL_FINGERMOTION) {
+        event->tfinger.dx = event->tfinger.x;
+        event->tfinger.dy = event->tfinger.y;
+    }
+    return 0;
+}
+
+std::vector<TouchButtonBox> CurrentLayout() {
+    int outputWidth = 0, outputHeight = 0;
+    OutputSize(&outputWidth, &outputHeight);
+    if (!S().touchSeen) return {};
+    return LayOutTouchButtons(S().controls.touchKeys, outputWidth, outputHeight);
+}
+
+struct FingerPoint {
+    int outputX, outputY;  // for the buttons
+    ScreenPoint screen;    // for the game
+    bool onGame;           // on the screen, not on a bar beside it
+};
+
+FingerPoint PointOf(const SDL_TouchFingerEvent& finger) {
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    OutputSize(&outputWidth, &outputHeight);
+    FingerPoint point;
+    // Where on the whole window, as KeepWindowPlace kept it.
+    const float x = finger.dx, y = finger.dy;
+    point.outputX = static_cast<int>(x * outputWidth);
+    point.outputY = static_cast<int>(y * outputHeight);
+    point.screen = ScreenPointOf(static_cast<int>(x * windowWidth), static_cast<int>(y * windowHeight));
+    const ScreenBox box = FitScreen(outputWidth, outputHeight);
+    point.onGame = point.outputX >= box.x && point.outputX < box.x + box.w && point.outputY >= box.y &&
+                   point.outputY < box.y + box.h;
+    return point;
+}
+
+void FingerDown(const SDL_TouchFingerEvent& finger) {
+    Session& s = S();
+    TouchState& t = T();
+    s.padInUse = false;
+    const bool first = !s.touchSeen;
+    s.touchSeen = true;
+    const FingerPoint at = PointOf(finger);
+    // The buttons appear with the first touch: that one only plays the game.
+    if (!first) {
+        for (const TouchButtonBox& button : CurrentLayout()) {
+            if (!button.Contains(at.outputX, at.outputY)) continue;
+            t.held.push_back({finger.fingerId, button.action});
+            QueueAction(button.action, true);
+            return;
+        }
+    }
+    // A finger on a bar beside its buttons plays nothing; a second finger on the game neither.
+    if (!at.onGame || t.pointerDown) return;
+    t.pointerDown = true;
+    t.pointer = finger.fingerId;
+    t.pointerHolds = s.controls.fingerHolds;
+    QueueMotionAt(at.screen.x, at.screen.y);
+    if (t.pointerHolds) QueueButtonAt(MOUSE_LEFT, true, at.screen.x, at.screen.y);
+}
+
+void FingerMotion(const SDL_TouchFingerEvent& finger) {
+    TouchState& t = T();
+    if (!t.pointerDown || finger.fingerId != t.pointer) return;
+    const FingerPoint at = PointOf(finger);
+    QueueMotionAt(at.screen.x, at.screen.y);
+}
+
+void FingerUp(const SDL_TouchFingerEvent& finger) {
+    TouchState& t = T();
+    for (auto it = t.held.begin(); it != t.held.end(); ++it) {
+        if (it->finger != finger.fingerId) continue;
+        QueueAction(it->action, false);
+        t.held.erase(it);
+        return;
+    }
+    if (!t.pointerDown || finger.fingerId != t.pointer) return;
+    t.pointerDown = false;
+    // The click comes as the finger lifts: the press in one pass, the release in
+    // the next, both where the finger left the glass. A holding finger lets go.
+    const FingerPoint at = PointOf(finger);
+    QueueMotionAt(at.screen.x, at.screen.y);
+    if (!t.pointerHolds) QueueButtonAt(MOUSE_LEFT, true, at.screen.x, at.screen.y);
+    QueueButtonAt(MOUSE_LEFT, false, at.screen.x, at.screen.y);
+}
+}  // namespace
+
+namespace kit_internal {
+bool HandleTouchEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_FINGERDOWN: FingerDown(event.tfinger); return true;
+        case SDL_FINGERMOTION: FingerMotion(event.tfinger); return true;
+        case SDL_FINGERUP: FingerUp(event.tfinger); return true;
+        default: return false;
+    }
+}
+
+void DrawTouchButtons(int outputWidth, int outputHeight) {
+    Session& s = S();
+    if (!s.touchSeen) return;
+    TouchState& t = T();
+    if (!t.picturesLoaded) LoadPictures();
+    const std::vector<TouchButtonBox> layout = LayOutTouchButtons(s.controls.touchKeys, outputWidth, outputHeight);
+#ifdef __EMSCRIPTEN__
+    Publish(layout, outputWidth);
+#endif
+    for (const TouchButtonBox& button : layout) {
+        const bool pressed = std::any_of(t.held.begin(), t.held.end(),
+                                         [&](const HeldButton& held) { return held.action == button.action; });
+        // See-through over the game, so that it stays in sight under the button.
+        const Uint8 alpha = pressed ? 255 : (button.overGame ? 130 : 220);
+        const SDL_Rect rect{button.x, button.y, button.size, button.size};
+        auto picture = t.pictures.find(button.action);
+        if (picture != t.pictures.end()) {
+            SDL_SetTextureAlphaMod(picture->second, alpha);
+            SDL_RenderCopy(s.renderer, picture->second, nullptr, &rect);
+        } else {
+            SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(s.renderer, 200, 200, 200, alpha);
+            SDL_RenderFillRect(s.renderer, &rect);
+        }
+    }
+}
+
+void StartTouch() {
+    // Watchers run in the order they were added: this one must come before the renderer's.
+    SDL_AddEventWatch(KeepWindowPlace, nullptr);
+}
+
+void StopTouch() {
+    SDL_DelEventWatch(KeepWindowPlace, nullptr);
+    TouchState& t = T();
+    for (auto& picture : t.pictures) SDL_DestroyTexture(picture.second);
+    t = TouchState{};
+}
+}  // namespace kit_internal
+
+namespace kit_test {
+namespace {
+void PushFinger(Uint32 type, int finger, int windowX, int windowY) {
+    if (!S().up) return;
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = (windowX + 0.5f) / static_cast<float>(windowWidth);
+    event.tfinger.y = (windowY + 0.5f) / static_cast<float>(windowHeight);
+    event.tfinger.pressure = 1.0f;
+    event.tfinger.windowID = SDL_GetWindowID(S().window);
+    SDL_PushEvent(&event);
+}
+}  // namespace
+
+void TouchDown(int finger, int windowX, int windowY) { PushFinger(SDL_FINGERDOWN, finger, windowX, windowY); }
+void TouchMove(int finger, int windowX, int windowY) { PushFinger(SDL_FINGERMOTION, finger, windowX, windowY); }
+void TouchUp(int finger, int windowX, int windowY) { PushFinger(SDL_FINGERUP, finger, windowX, windowY); }
+
+void TouchMouseClick(int windowX, int windowY) {
+    if (!S().up) return;
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.windowID = SDL_GetWindowID(S().window);
+    event.button.which = SDL_TOUCH_MOUSEID;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = windowX;
+    event.button.y = windowY;
+    SDL_PushEvent(&event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+WindowPoint WindowPointOf(int screenX, int screenY) {
+    if (!S().up) return {};
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    OutputSize(&outputWidth, &outputHeight);
+    const ScreenPoint at = ScreenToWindow(screenX, screenY, windowWidth, windowHeight, outputWidth, outputHeight);
+    return {at.x, at.y};
+}
+
+std::vector<TouchButton> TouchButtons() {
+    std::vector<TouchButton> buttons;
+    if (!S().up) return buttons;
+    int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    OutputSize(&outputWidth, &outputHeight);
+    for (const TouchButtonBox& box : CurrentLayout()) {
+        TouchButton button;
+        button.action = box.action;
+        button.centre = {(box.x + box.size / 2) * windowWidth / outputWidth,
+                         (box.y + box.size / 2) * windowHeight / outputHeight};
+        button.overGame = box.overGame;
+        buttons.push_back(button);
+    }
+    return buttons;
+}
+}  // namespace kit_test

@@ -1,0 +1,247 @@
+// Plays the served page on an emulated phone (Chromium's phone emulation: touch
+// on, mobile on) by taps and drags alone, upright and turned: the opening demo to
+// the menu, a result in a level of each game, a box in the sandbox. The page keeps
+// the browser's gestures away: a double tap neither zooms nor scrolls. The
+// on-screen buttons are photographed in both orientations.
+// Usage: node touch.mjs URL OUT_DIR
+import { mkdirSync } from 'node:fs';
+import { launch, GamePage, sleep } from './browser.mjs';
+import { pixel, distance, differingShare } from './png.mjs';
+
+const [url, outDir] = process.argv.slice(2);
+mkdirSync(outDir, { recursive: true });
+let failed = 0;
+function check(name, ok, detail = '') {
+  console.log(`${ok ? 'ok' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
+  if (!ok) failed = 1;
+}
+
+// The game's key codes, as the on-screen buttons carry them (kit/Kit.h).
+const button = { Back: 14, T: 20, Enter: 28, Space: 57, F1: 59, F3: 61, Up: 200, Left: 203, Right: 205 };
+
+class Finger {
+  constructor(page, cdp, width, height) {
+    Object.assign(this, { page, cdp, width, height });
+    this.scale = Math.min(width / 900, height / 600);
+    this.left = (width - 900 * this.scale) / 2;
+    this.top = (height - 600 * this.scale) / 2;
+  }
+  // Where screen pixel (x, y) of the game shows on the page.
+  at(x, y) { return [Math.round(this.left + x * this.scale), Math.round(this.top + y * this.scale)]; }
+  touch(type, points) { return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points }); }
+  async down([x, y]) { await this.touch('touchStart', [{ x, y, id: 1 }]); }
+  async move([x, y]) { await this.touch('touchMove', [{ x, y, id: 1 }]); }
+  async up() { await this.touch('touchEnd', []); }
+  async tap(point, holdMs = 60, afterMs = 150) {
+    await this.down(point);
+    await sleep(holdMs);
+    await this.up();
+    await sleep(afterMs);
+  }
+  // A drag in small steps, the finger lifted at its end.
+  async drag(from, to, steps = 12) {
+    await this.down(from);
+    await sleep(100);
+    for (let i = 1; i <= steps; i++) {
+      await this.move([from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps]);
+      await sleep(40);
+    }
+    await sleep(300);
+    await this.up();
+  }
+  // The centre of an on-screen button as the game laid it out.
+  async buttonCentre(code) {
+    await this.page.waitForFunction((c) => (Module.touchButtons || []).some((b) => b.action === c), code,
+      { timeout: 20000 });
+    const b = await this.page.evaluate((c) => Module.touchButtons.find((x) => x.action === c), code);
+    return [b.x + b.size / 2, b.y + b.size / 2];
+  }
+  async press(code, holdMs = 120) { await this.tap(await this.buttonCentre(code), holdMs); }
+}
+
+async function playOn(name, viewport) {
+  const { context, close } = await launch({ viewport, mobile: true });
+  const page = context.pages()[0] || (await context.newPage());
+  const game = new GamePage(page, outDir);
+  const cdp = await context.newCDPSession(page);
+  const finger = new Finger(page, cdp, viewport.width, viewport.height);
+  const shot = (n) => game.shot(`touch-${name}-${n}`);
+  const waitFor = (sx, sy, colour, n, tolerance = 35, timeout = 30000) =>
+    game.waitForColour(...finger.at(sx, sy), colour, `touch-${name}-${n}`, tolerance, timeout);
+  const step = async (what, body) => {
+    try {
+      await body();
+      check(`${name}: ${what}`, true);
+    } catch (error) {
+      check(`${name}: ${what}`, false, error.message.split('\n')[0]);
+    }
+  };
+  try {
+    const opened = await game.open(url);
+    check(`${name}: the page loads`, opened.state === 'ready');
+    await finger.tap([viewport.width / 2, viewport.height / 2]);  // "click to start", by a tap
+    await game.waitPasses(30);
+    const audio = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check(`${name}: the first tap starts the game with its sound`, audio === 'running', `audio context ${audio}`);
+
+    const menuGrass = await game.fileColour('/picture/menu/menu_back.bmp', 450, 590);
+    const cityGround = await game.fileColour('/picture/game1/T/TBac.bmp', 450, 590);
+    const level1Base = await game.fileColour('/picture/game1/S1/コンクリ台.bmp', 200, 30);
+    const chalk = await game.fileColour('/picture/得点板.bmp', 25, 100);
+    const rollingBack = await game.fileColour('/picture/game2/木と一本道.JPG', 450, 590);
+    const platform = await game.fileColour('/picture/game2/1/台.bmp', 250, 30);
+    const spaceCorner = await game.fileColour('/picture/game3/宇宙.jpg', 890, 590);
+    const resultShown = (n, timeout) => waitFor(325, 250, chalk, n, 25, timeout);
+
+    await step('no buttons before the first touch on the game', async () => {
+      const shown = await page.evaluate(() => (Module.touchButtons || []).length);
+      if (shown) throw new Error(`${shown} buttons`);
+    });
+    await step('a tap on the game shows its buttons; Enter leads to the menu', async () => {
+      await sleep(1000);
+      await finger.tap(finger.at(450, 300));
+      await finger.buttonCentre(button.Enter);
+      await sleep(300);
+      await shot('01-demo-buttons');
+      await finger.press(button.Enter);
+      await waitFor(450, 590, menuGrass, '02-menu');
+      await sleep(1500);  // the buttons settle
+    });
+    await step('a double tap neither zooms nor scrolls', async () => {
+      // The game's canvas takes its touches itself; a plain element laid over the
+      // bottom corner stands for the rest of the page (its covers and button).
+      await page.evaluate(() => {
+        const plain = document.createElement('div');
+        plain.style.cssText = 'position:fixed;left:0;bottom:0;width:60px;height:60px;background:#123;';
+        plain.id = 'plain';
+        document.body.appendChild(plain);
+      });
+      for (const point of [finger.at(450, 120), [20, viewport.height - 20], [viewport.width - 8, viewport.height - 8]]) {
+        await finger.tap(point, 30);
+        await sleep(40);
+        await finger.tap(point, 30);
+      }
+      await sleep(500);
+      const view = await page.evaluate(() => ({ zoom: visualViewport.scale, x: scrollX, y: scrollY,
+        top: visualViewport.offsetTop, left: visualViewport.offsetLeft }));
+      await page.evaluate(() => document.getElementById('plain').remove());
+      if (view.zoom !== 1 || view.x || view.y || view.top || view.left) throw new Error(JSON.stringify(view));
+    });
+
+    await step('demolition: F1, a throw aimed by dragging from the ball, a score', async () => {
+      await finger.tap(finger.at(200, 200));
+      await waitFor(450, 590, cityGround, '03-demolition-select');
+      await sleep(1000);
+      await shot('03-demolition-select-buttons');
+      await finger.press(button.F1);
+      await waitFor(250, 530, level1Base, '04-demolition-level1');
+      await sleep(4000);  // the pyramid settles; the ball drops onto its stand
+      // The finger goes down on the ball and drags the aim out to the left.
+      await finger.down(finger.at(625, 465));
+      for (let i = 1; i <= 10; i++) {
+        await finger.move(finger.at(625 - 6.5 * i, 465));
+        await sleep(40);
+      }
+      await sleep(300);
+      const aim = await shot('05-demolition-aim');
+      await finger.up();
+      // The yellow line from the ball to the finger, thin and blended on a small screen.
+      const [ax, ay] = finger.at(595, 465);
+      let yellow = 0;
+      for (let dy = -3; dy <= 3; dy++)
+        for (let dx = -6; dx <= 6; dx++) {
+          const [r, g, b] = pixel(aim, ax + dx, ay + dy);
+          if (r > 80 && g > 80 && b < 0.6 * Math.min(r, g) && Math.abs(r - g) < 40) yellow++;
+        }
+      check(`${name}: the aim line shows while the finger drags`, yellow >= 4, `${yellow} yellow pixels`);
+      await resultShown('06-demolition-score', 90000);
+      await finger.press(button.Back);
+      await waitFor(450, 590, cityGround, '07-demolition-back');
+      await finger.press(button.Back);
+      await waitFor(450, 590, menuGrass, '08-menu');
+      await sleep(1500);
+    });
+
+    await step('rolling: F1, the ← button rolls the ball off for a result', async () => {
+      await finger.tap(finger.at(700, 200));
+      await waitFor(450, 590, rollingBack, '09-rolling-select', 30);
+      await finger.press(button.F1);
+      await waitFor(450, 500, platform, '10-rolling-level1');
+      await sleep(2500);
+      await shot('10-rolling-buttons');
+      // Spun left with a hop now and then, the ball pushes the rival, or itself, off the stage.
+      const left = await finger.buttonCentre(button.Left);
+      const up = await finger.buttonCentre(button.Up);
+      const plate = finger.at(325, 250);
+      for (let i = 0; i < 150; i++) {
+        await finger.tap(i % 6 === 5 ? up : left, 16, 30);  // quick taps, each a new push
+        if (i % 10 === 9 && distance(pixel(await shot('11-rolling-spin'), ...plate), chalk) < 25) break;
+      }
+      await resultShown('11-rolling-result', 30000);
+      await finger.press(button.Back);
+      await waitFor(450, 590, rollingBack, '12-rolling-back', 30);
+      await finger.press(button.Back);
+      await waitFor(450, 590, menuGrass, '13-menu');
+      await sleep(1500);
+    });
+
+    await step('weightlessness: F3, the ↑ button held pushes the block to a result', async () => {
+      await finger.tap(finger.at(200, 470));
+      await waitFor(890, 590, spaceCorner, '14-weightless-select', 30);
+      await finger.press(button.F3);
+      await sleep(2500);
+      await shot('15-weightless-buttons');
+      const upButton = await finger.buttonCentre(button.Up);
+      await finger.down(upButton);
+      try {
+        await resultShown('16-weightless-result', 40000);
+      } finally {
+        await finger.up();
+      }
+      await finger.press(button.Back);
+      await waitFor(890, 590, spaceCorner, '17-weightless-back', 30);
+      await finger.press(button.Back);
+      await waitFor(450, 590, menuGrass, '18-menu');
+      await sleep(1500);
+    });
+
+    await step('sandbox: Space closes the help, a tap places a box that lands', async () => {
+      await finger.tap(finger.at(700, 470));
+      await finger.buttonCentre(button.Space);
+      await sleep(1500);
+      await shot('19-sandbox-help');
+      await finger.press(button.Space);
+      await sleep(800);
+      const open = await shot('20-sandbox-open');
+      await finger.tap(finger.at(450, 300));
+      let floor = 0;
+      const strip = finger.at(260, 500);
+      // One small box is about a fifteenth of the strip.
+      for (let i = 0; i < 40 && floor <= 0.04; i++) {
+        await sleep(500);
+        floor = differingShare(open, await shot('21-sandbox-box'), 40,
+          { x: strip[0], y: strip[1], w: Math.round(400 * finger.scale), h: Math.round(60 * finger.scale) });
+      }
+      if (floor <= 0.04) throw new Error(`${(floor * 100).toFixed(1)}% of the floor strip changed`);
+      await shot('22-sandbox-buttons');
+    });
+
+    const fullscreen = await page.evaluate(() => ({
+      api: Boolean(document.fullscreenEnabled),
+      shown: getComputedStyle(document.getElementById('fullscreen')).display !== 'none',
+    }));
+    check(`${name}: a fullscreen button where the browser can go fullscreen`, fullscreen.shown === fullscreen.api,
+      JSON.stringify(fullscreen));
+    const mouse = game.messages.filter((m) => /pageerror/.test(m));
+    check(`${name}: no page errors`, mouse.length === 0, mouse.join('; '));
+  } catch (error) {
+    check(`${name}: the touch run`, false, error.stack);
+  } finally {
+    game.saveLog(`console-touch-${name}`);
+    await close();
+  }
+}
+
+await playOn('portrait', { width: 390, height: 844 });
+await playOn('landscape', { width: 844, height: 390 });
+process.exit(failed);
