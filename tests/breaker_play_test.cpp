@@ -205,6 +205,13 @@ TEST(BreakerPlay, Level2IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(k
 // (the lowest two rows stay on the base), level 3 one throw of 80 % among 150, most
 // under 50 % (the ball must be lobbed over the tall rubber plate), level 4 66 % (the
 // random plate in front of the stand turns most throws away).
+// Level 1 changes tried without a reliable win (the six aims below, seed 1, then 12
+// aims of pull 150/190 aimed 0.5 to 1.25 down): a base as wide as the pyramid's foot
+// (360) and slick (friction 0.1) won 2 of 6 and 7 of 12; base 340 slick 5 of 12; with
+// lighter blocks (0.3) 3 of 6 and 5 of 12; a stand 20 px higher, a base tilted 1° or 3°
+// toward the left, lighter or bouncier blocks alone: 0 to 1 of 12. Every variant leaves
+// 12 to 17 blocks as debris on the base, so scores sit at 80 % plus or minus 5 and a
+// win is luck; a remedy must clear the base's debris, not only the pyramid's foot.
 TEST(BreakerPlay, DISABLED_Level1IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel1); }
 TEST(BreakerPlay, DISABLED_Level3IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel3); }
 TEST(BreakerPlay, DISABLED_Level4IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel4); }
