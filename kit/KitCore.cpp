@@ -214,11 +214,13 @@ bool MakeRenderer(Session& s) {
         }
     }
 #ifndef __EMSCRIPTEN__
-    if (!s.renderer && !headless && !chosenByUser) {
+    if (!s.renderer && !chosenByUser) {
         // SDL's software renderer hands each frame to the window through a GPU
         // renderer of its own when it finds one: the same emulated GL that was just
         // turned down, which costs a millisecond of CPU per present. The window
-        // system's own shared-memory image costs a fifth of that. Normal priority:
+        // system's own shared-memory image costs a fifth of that. Headless, SDL would
+        // still make a GL context to look for a GPU: loading the emulated GL took a
+        // third of start-up and 20 MB. Normal priority:
         // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -242,6 +244,10 @@ bool MakeRenderer(Session& s) {
 #endif
     return s.renderer != nullptr;
 }
+
+// A picture is decoded in a frame's spare time only while this much of the frame
+// is left: the largest take a few milliseconds.
+constexpr int kSpareMs = 8;
 
 #ifdef __EMSCRIPTEN__
 // When the last wait for a display frame handed control back to the game, in
@@ -314,6 +320,9 @@ void PaceFrame() {
         resumedAt = emscripten_get_now();
         return;
     }
+    // Pictures nobody has drawn yet are decoded in what is left of the pass.
+    while (resumedAt > 0.0 && emscripten_get_now() - resumedAt < kSpareMs && DecodeWaitingPicture()) {
+    }
     double shown = WaitForDisplayFrame(0);
     if (P().pacing) {
         while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(1);
@@ -359,6 +368,10 @@ void PaceFrame() {
         // schedule again from now instead of rushing to catch up.
         p.nextDeadline = now + period;
         return;
+    }
+    // Pictures nobody has drawn yet are decoded while the frame waits for its turn.
+    const Uint64 spare = SDL_GetPerformanceFrequency() * kSpareMs / 1000;
+    while (SDL_GetPerformanceCounter() + spare < p.nextDeadline && DecodeWaitingPicture()) {
     }
     // Slightly late frames return at once; the schedule itself never drifts.
     WaitUntil(p.nextDeadline);

@@ -77,6 +77,9 @@ std::string DiskPath(const std::string& gamePath);
 // Per-feature set-up and tear-down, called by InitializeKit and ShutdownKit.
 void StartImages();
 void StopImages();
+// Decodes the next loaded picture whose pixels nobody has drawn yet, so that the
+// first draw of a screen finds them ready; false when none is left.
+bool DecodeWaitingPicture();
 bool StartText();
 void StopText();
 
