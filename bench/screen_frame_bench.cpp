@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <sys/resource.h>
@@ -280,17 +281,28 @@ void BM_TourPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_TourPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// From nothing to the first frame on the screen: window, every picture and sound.
+// From nothing to the first frame on the screen: window, pictures, sounds, font.
+// Closing the game again is left out (SDL waits there for its audio thread's
+// sleep). first_ms is the first start in the process, which also pays for
+// finding the font and the libraries' first use.
 void BM_StartUp(benchmark::State& state) {
     UseDrivers(Output::Headless);
+    using Clock = std::chrono::steady_clock;
+    double firstMs = -1.0;
     for (auto _ : state) {
-        PlayDriver driver(7);
-        if (!driver.Started()) {
+        const auto start = Clock::now();
+        auto driver = std::make_unique<PlayDriver>(7);
+        if (!driver->Started()) {
             state.SkipWithError(KitError());
             return;
         }
-        driver.Frames(1);
+        driver->Frames(1);
+        if (firstMs < 0) firstMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.PauseTiming();
+        driver.reset();
+        state.ResumeTiming();
     }
+    state.counters["first_ms"] = firstMs;
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
