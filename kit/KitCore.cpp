@@ -101,9 +101,12 @@ void FitScreenTarget() {
     // In the window's own pixel format, SDL's software renderer copies the screen
     // into the window, and opaque pictures onto the screen, row by row instead of
     // converting every pixel. Blending gives the same colours either way.
-    const Uint32 format = software && P().cpuDrawing && SDL_GetWindowPixelFormat(s.window) == SDL_PIXELFORMAT_RGB888
-                              ? SDL_PIXELFORMAT_RGB888
-                              : SDL_PIXELFORMAT_ARGB8888;
+    // The browser's window is red first (BGR888): there the pictures are too.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(s.window);
+    const bool windowOrder = software && P().cpuDrawing &&
+                             (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_BGR888);
+    const Uint32 format = windowOrder ? windowFormat : SDL_PIXELFORMAT_ARGB8888;
+    s.pictureFormat = format == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
     if (scale == s.renderScale && format == s.screenFormat && s.screen) return;
     SDL_Texture* larger = MakeScreenTexture(scale, format);
     if (!larger) return;  // keep drawing at the old scale rather than not at all

@@ -123,12 +123,10 @@ void MeasurePixels(Picture& picture, const SDL_Surface* argb) {
 // The texture SDL's software renderer draws from is the kit's copy to turn from
 // as well: a streaming texture is plain memory the kit may read.
 SDL_Texture* MakeReadableTexture(SDL_Surface* surface, Picture& picture) {
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    const Uint32 format = S().pictureFormat;
+    SDL_Surface* argb = surface->format->format == format ? surface : SDL_ConvertSurfaceFormat(surface, format, 0);
     if (!argb) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    SDL_Texture* texture = SDL_CreateTexture(S().renderer, format, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
     if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) == 0) {
         MeasurePixels(picture, argb);
         picture.cpuPixels = true;
@@ -149,6 +147,13 @@ bool MakeTexture(Picture& picture, SDL_Surface* surface) {
     const bool withAlpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format) || surface->format->palette;
     if (S().softwareRenderer && withAlpha) {
         picture.texture = MakeReadableTexture(surface, picture);
+    } else if (S().softwareRenderer && surface->format->format != S().screenFormat && S().screenFormat != 0 &&
+               !SDL_ISPIXELFORMAT_ALPHA(S().screenFormat)) {
+        // In the screen's own format an opaque picture is copied row by row.
+        SDL_Surface* same = SDL_ConvertSurfaceFormat(surface, S().screenFormat, 0);
+        picture.texture = same ? SDL_CreateTextureFromSurface(S().renderer, same) : nullptr;
+        if (same) SDL_FreeSurface(same);
+        picture.opaque = true;
     } else {
         picture.texture = SDL_CreateTextureFromSurface(S().renderer, surface);
         picture.opaque = !withAlpha;
@@ -296,7 +301,7 @@ void KeepRoomFor(std::size_t bytes) {
 }
 
 SDL_Texture* MakeTurnTexture(int w, int h) {
-    SDL_Texture* texture = SDL_CreateTexture(S().renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    SDL_Texture* texture = SDL_CreateTexture(S().renderer, S().pictureFormat, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }

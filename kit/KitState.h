@@ -16,6 +16,10 @@ struct Session {
     SDL_Texture* screen = nullptr;  // the 900 x 600 screen, at renderScale target pixels per pixel
     int renderScale = 1;
     Uint32 screenFormat = 0;  // the screen texture's pixel format
+    // The 32-bit format with alpha that the kit makes see-through pictures, turns
+    // and text in: its colour channels in the screen's order, which SDL's software
+    // renderer blends fastest (and alike for either order).
+    Uint32 pictureFormat = SDL_PIXELFORMAT_ARGB8888;
     bool headless = false;  // SDL's offscreen driver: nobody can see the window
     bool softwareRenderer = false;  // SDL's CPU renderer draws (no GPU, or an emulated one)
     // Turned pictures are made and kept by the kit (see TurnedPicture.h) instead of
