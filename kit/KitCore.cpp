@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -49,6 +50,38 @@ void BindScreen() {
     SDL_RenderSetClipRect(s.renderer, s.clipOn && !s.clipEmpty ? &s.clip : nullptr);
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// Puts RGBA pixels from the game's memory into the canvas.
+EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
+    var canvas = Module['canvas'];
+    if (!Module.gameCanvas2d || Module.gameCanvas2d.canvas !== canvas) Module.gameCanvas2d = canvas.getContext('2d');
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.gameCanvas2d.putImageData(new ImageData(bytes, width, height), 0, 0);
+});
+
+// SDL's software renderer shows a frame in the browser by copying the screen into
+// the window's pixels, those into the canvas's and then setting every alpha byte
+// in JavaScript: most of a pass's work. A screen that fills the canvas exactly,
+// red first as the canvas is, goes in with one copy and the alpha set in SIMD.
+bool ShowScreenInCanvas() {
+    Session& s = S();
+    int width = 0, height = 0;
+    OutputSize(&width, &height);
+    if (!s.softwareRenderer || s.screenFormat != SDL_PIXELFORMAT_BGR888 || width != kScreenWidth * s.renderScale ||
+        height != kScreenHeight * s.renderScale) {
+        return false;
+    }
+    static std::vector<Uint32> frame;
+    frame.resize(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_BGR888, frame.data(), width * 4) != 0) return false;
+    for (Uint32& pixel : frame) pixel |= 0xFF000000u;
+    PutCanvasPixels(frame.data(), width, height);
+    return true;
+}
+}  // namespace
+#endif
+
 void ShowScreen() {
     Session& s = S();
     if (!s.renderer) return;
@@ -58,6 +91,9 @@ void ShowScreen() {
         FlushDrawing();
         return;
     }
+#ifdef __EMSCRIPTEN__
+    if (ShowScreenInCanvas()) return;
+#endif
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
     SDL_RenderSetClipRect(s.renderer, nullptr);
@@ -105,7 +141,7 @@ void FitScreenTarget() {
     const Uint32 windowFormat = SDL_GetWindowPixelFormat(s.window);
     const bool windowOrder = software && P().cpuDrawing &&
                              (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_BGR888);
-    const Uint32 format = windowOrder ? windowFormat : SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 format = windowOrder ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
     s.pictureFormat = format == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
     if (scale == s.renderScale && format == s.screenFormat && s.screen) return;
     SDL_Texture* larger = MakeScreenTexture(scale, format);
@@ -248,9 +284,9 @@ bool MakeRenderer(Session& s) {
     return s.renderer != nullptr;
 }
 
-// A picture is decoded in a frame's spare time only while this much of the frame
-// is left: the largest take a few milliseconds.
-constexpr int kSpareMs = 8;
+// Pictures are decoded in a frame's spare time only as far as this much of the
+// frame stays free: the frame's own work varies.
+constexpr double kSpareMs = 4.0;
 
 #ifdef __EMSCRIPTEN__
 // When the last wait for a display frame handed control back to the game, in
@@ -324,7 +360,8 @@ void PaceFrame() {
         return;
     }
     // Pictures nobody has drawn yet are decoded in what is left of the pass.
-    while (resumedAt > 0.0 && emscripten_get_now() - resumedAt < kSpareMs && DecodeWaitingPicture()) {
+    constexpr double kPassMs = 1000.0 / kFramesPerSecond;
+    while (resumedAt > 0.0 && DecodeWaitingPicture(kPassMs - (emscripten_get_now() - resumedAt) - kSpareMs)) {
     }
     double shown = WaitForDisplayFrame(0);
     if (P().pacing) {
@@ -373,8 +410,12 @@ void PaceFrame() {
         return;
     }
     // Pictures nobody has drawn yet are decoded while the frame waits for its turn.
-    const Uint64 spare = SDL_GetPerformanceFrequency() * kSpareMs / 1000;
-    while (SDL_GetPerformanceCounter() + spare < p.nextDeadline && DecodeWaitingPicture()) {
+    auto msLeft = [&p] {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= p.nextDeadline) return 0.0;
+        return 1000.0 * static_cast<double>(p.nextDeadline - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    while (DecodeWaitingPicture(msLeft() - kSpareMs)) {
     }
     // Slightly late frames return at once; the schedule itself never drifts.
     WaitUntil(p.nextDeadline);

@@ -432,14 +432,27 @@ void StartImages() {
     keptTurnsBytes = 0;
 }
 
-bool DecodeWaitingPicture() {
+bool DecodeWaitingPicture(double msLeft) {
+    // What a decode costs, learnt from the large pictures decoded so far: a fixed
+    // part and a part per pixel. Until then a cautious guess (a slow browser).
+    static double msPerMegapixel = 20.0;
+    constexpr double kFixedMs = 0.3;
     ImageTable& table = Images();
     while (table.nextWaiting < table.waiting.size()) {
-        std::shared_ptr<Picture> picture = table.waiting[table.nextWaiting++].lock();
-        if (picture && !picture->decoded) {
-            DecodeNow(*picture);
-            return true;
+        std::shared_ptr<Picture> picture = table.waiting[table.nextWaiting].lock();
+        if (!picture || picture->decoded) {
+            ++table.nextWaiting;
+            continue;
         }
+        const double megapixels = static_cast<double>(picture->width) * picture->height / 1e6;
+        if (kFixedMs + megapixels * msPerMegapixel > msLeft) return false;  // it waits for a longer gap
+        const Uint64 start = SDL_GetPerformanceCounter();
+        DecodeNow(*picture);
+        const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        if (megapixels >= 0.1) msPerMegapixel = ms / megapixels;
+        ++table.nextWaiting;
+        return true;
     }
     table.waiting.clear();
     table.nextWaiting = 0;

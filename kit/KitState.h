@@ -82,8 +82,9 @@ std::string DiskPath(const std::string& gamePath);
 void StartImages();
 void StopImages();
 // Decodes the next loaded picture whose pixels nobody has drawn yet, so that the
-// first draw of a screen finds them ready; false when none is left.
-bool DecodeWaitingPicture();
+// first draw of a screen finds them ready, if it should take less than msLeft;
+// false when none is left or the next would take longer.
+bool DecodeWaitingPicture(double msLeft);
 bool StartText();
 void StopText();
 

@@ -91,6 +91,18 @@ TEST_F(KitTest, PixelsAreDecodedWhenFirstDrawnAndABrokenBodyFailsThen) {
     EXPECT_EQ(kit_test::PicturesInMemory(), 2);
 }
 
+TEST_F(KitTest, PicturesNotDrawnYetAreDecodedWhileFramesWaitForTheirTurn) {
+    WriteSolidBmp(File("a.bmp"), 30, 30, kRed);
+    WriteSolidBmp(File("b.bmp"), 30, 30, kBlue);
+    ASSERT_GT(LoadImageFile(GamePath("a.bmp").c_str()), 0);
+    ASSERT_GT(LoadImageFile(GamePath("b.bmp").c_str()), 0);
+    EXPECT_EQ(kit_test::PicturesInMemory(), 0);
+    kit_test::SetPacing(true);
+    for (int frame = 0; frame < 4; ++frame) PresentScreen();
+    kit_test::SetPacing(false);
+    EXPECT_EQ(kit_test::PicturesInMemory(), 2);
+}
+
 TEST_F(KitTest, KeptTurnsStayWithinTheirBudgetAndTheLeastRecentlyDrawnGoFirst) {
     WriteSolidBmp(File("crate.bmp"), 40, 40, kRed);
     const int crate = LoadImageFile(GamePath("crate.bmp").c_str());
