@@ -60,22 +60,28 @@ EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
     Module.gameCanvas2d.putImageData(new ImageData(bytes, width, height), 0, 0);
 });
 
-// SDL's software renderer shows a frame in the browser by copying the screen into
-// the window's pixels, those into the canvas's and then setting every alpha byte
-// in JavaScript: most of a pass's work. A screen that fills the canvas exactly,
-// red first as the canvas is, goes in with one copy and the alpha set in SIMD.
+// SDL's software renderer shows a frame in the browser by converting the screen
+// into the window's pixels (red first), copying those into the canvas's and then
+// setting every alpha byte in JavaScript: most of a pass's work. A screen that
+// fills the canvas exactly goes in with one copy and one pass that orders the
+// bytes as the canvas wants them (in SIMD lanes).
 bool ShowScreenInCanvas() {
     Session& s = S();
     int width = 0, height = 0;
     OutputSize(&width, &height);
-    if (!s.softwareRenderer || s.screenFormat != SDL_PIXELFORMAT_BGR888 || width != kScreenWidth * s.renderScale ||
-        height != kScreenHeight * s.renderScale) {
+    const bool redLast = s.screenFormat == SDL_PIXELFORMAT_RGB888;
+    if (!s.softwareRenderer || (!redLast && s.screenFormat != SDL_PIXELFORMAT_BGR888) ||
+        width != kScreenWidth * s.renderScale || height != kScreenHeight * s.renderScale) {
         return false;
     }
     static std::vector<Uint32> frame;
     frame.resize(static_cast<std::size_t>(width) * height);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_BGR888, frame.data(), width * 4) != 0) return false;
-    for (Uint32& pixel : frame) pixel |= 0xFF000000u;
+    if (SDL_RenderReadPixels(s.renderer, nullptr, s.screenFormat, frame.data(), width * 4) != 0) return false;
+    if (redLast) {
+        for (Uint32& p : frame) p = 0xFF000000u | (p & 0x00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    } else {
+        for (Uint32& p : frame) p |= 0xFF000000u;
+    }
     PutCanvasPixels(frame.data(), width, height);
     return true;
 }
