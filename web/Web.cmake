@@ -17,9 +17,11 @@ add_executable(game ${GAME_SOURCES})
 set_target_properties(game PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # emcc's own sysroot carries SDL 1 headers: the SDL2 folder must come first.
 target_include_directories(game PRIVATE ${CMAKE_SOURCE_DIR} ${GAME_WEB_DEPS}/include/SDL2 ${GAME_WEB_DEPS}/include)
-# The profile of a pass (web/tests/profile.mjs) put most of the game's own time in
-# drawing: -O3, and WebAssembly SIMD, which also gives the kit's turning loop its
-# SSE2 path (Emscripten maps those intrinsics onto wasm SIMD).
+# -O3, and WebAssembly SIMD, which gives the kit's turning loop its SSE2 path
+# (Emscripten maps those intrinsics onto wasm SIMD) and vectorises its loop that
+# hands the screen to the canvas. LTO over the game's own code is left off: the
+# libraries are not built for it, and the profile (web/tests/profile.mjs) put most
+# of a pass in SDL's blits and the canvas, not in calls across the game's files.
 option(GAME_WEB_SIMD "Build the game with WebAssembly SIMD (browsers from 2021 on)" ON)
 option(GAME_WEB_LTO "Link-time optimisation across the game's own code" OFF)
 option(GAME_WEB_PROFILING "Keep function names in game.wasm for web/tests/profile.mjs" OFF)
