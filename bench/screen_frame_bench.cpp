@@ -12,9 +12,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "games/freespace/Sandbox.h"
+#include "screens/ScreenTable.h"
 #include "tools/driver/Moments.h"
 #include "tools/driver/PlayDriver.h"
 
@@ -98,6 +102,9 @@ void MeasureFrames(benchmark::State& state, Output output) {
         return;
     }
     const int caseId = static_cast<int>(state.range(0));
+    // BENCH_TURN_BUDGET_MB=N measures with another budget for the kept turns.
+    const char* budget = std::getenv("BENCH_TURN_BUDGET_MB");
+    kit_test::SetKeptTurnBudget(budget ? static_cast<std::size_t>(std::atof(budget) * (1 << 20)) : 0);
     PlayDriver driver(7);
     if (!driver.Started()) {
         state.SkipWithError(KitError());
@@ -108,12 +115,15 @@ void MeasureFrames(benchmark::State& state, Output output) {
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
     int peakBodies = 0;
+    const long turnsMadeBefore = kit_test::TurnsMade();
+    std::size_t turnBytes = 0;
     COUNT_FROM_HERE();
     for (auto _ : state) {
         const auto start = Clock::now();
         if (!driver.Frames(1)) break;
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         peakBodies = std::max(peakBodies, driver.BodiesBesidesGround());
+        turnBytes = std::max(turnBytes, kit_test::KeptTurnBytes());
     }
     COUNT_TO_HERE();
     if (caseId == kSandboxPull) driver.ReleaseMouse(MOUSE_LEFT);
@@ -122,6 +132,11 @@ void MeasureFrames(benchmark::State& state, Output output) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["worst_us"] = micros.back();
     state.counters["bodies"] = peakBodies;
+    // The most memory the kept turns held, and the turns made per frame: a budget
+    // too small for a screen makes it turn again what it dropped.
+    state.counters["turn_kb"] = static_cast<double>(turnBytes) / 1024.0;
+    state.counters["turns_made"] =
+        static_cast<double>(kit_test::TurnsMade() - turnsMadeBefore) / static_cast<double>(micros.size());
 }
 
 void BM_ScreenFrame(benchmark::State& state) { MeasureFrames(state, Output::Headless); }
@@ -134,8 +149,113 @@ BENCHMARK(BM_ScreenFrameWindow)
     ->Iterations(kMeasuredFrames)
     ->Unit(benchmark::kMicrosecond);
 
-// From nothing to the first frame on the screen: window, every picture and sound.
-void BM_StartUp(benchmark::State& state) {
+// A tour of every screen the way a player makes it, through the menus, in one
+// game: each screen played for a while, so that every picture, kept turn, text line
+// and sound of the game has been in use by the end.
+bool Reach(PlayDriver& d, int formId, int maxFrames = 300) {
+    for (int i = 0; i < maxFrames && d.Current() != formId; ++i) {
+        if (!d.Frames(1)) return false;
+    }
+    return d.Current() == formId;
+}
+
+bool HoldUntil(PlayDriver& d, int key, int formId) {
+    d.Press(key);
+    const bool reached = Reach(d, formId, 10);
+    d.Release(key);
+    d.Frames(1);
+    return reached;
+}
+
+bool Choose(PlayDriver& d, int x, int y, int formId) {
+    if (!Reach(d, FORM_MAIN_MENU)) return false;
+    d.Frames(5);
+    d.Click(x, y);
+    return Reach(d, formId, 100);
+}
+
+bool TourEveryScreen(PlayDriver& d) {
+    d.Frames(120);  // the opening demo's rain
+    d.Tap(KEY_RETURN);
+    // Demolition: the tutorial with its throw, then a throw in every level.
+    if (!Choose(d, 200, 200, FORM_BREAKER_MENU) || !HoldUntil(d, KEY_T, FORM_BREAKER_TUTORIAL)) return false;
+    for (int i = 0; i < 3; ++i) d.Tap(KEY_SPACE);
+    d.Frames(30);
+    const PixelPoint tutorialBall = d.World().GetBodyPosition(61);
+    d.MoveMouse(tutorialBall.x - 50, tutorialBall.y);
+    d.Frames(3);
+    d.Click(tutorialBall.x - 150, tutorialBall.y - 20);
+    d.Frames(30);
+    d.Tap(KEY_SPACE);
+    d.Tap(KEY_SPACE);
+    constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4};
+    const std::vector<int> demolition = ScreensOf(Family::Demolition, ScreenKind::Level);
+    for (std::size_t level = 0; level < demolition.size(); ++level) {
+        if (!Reach(d, FORM_BREAKER_MENU, 10) || !HoldUntil(d, kLevelKeys[level], demolition[level])) return false;
+        d.Frames(90);
+        const PixelPoint ball = d.World().GetBodyPosition(d.FormAs<BreakerGame>(demolition[level]).wreckingBallId);
+        d.Click(ball.x - 190, ball.y - 30);
+        d.Frames(240);  // the collapse
+        d.Tap(KEY_BACK);
+    }
+    if (!Reach(d, FORM_BREAKER_MENU, 10)) return false;
+    d.Tap(KEY_BACK);
+    // Rolling: the tutorial's pages, then every stage with a few moves.
+    if (!Choose(d, 700, 200, FORM_ROLLING_MENU) || !HoldUntil(d, KEY_T, FORM_ROLLING_TUTORIAL)) return false;
+    for (int page = 0; page < 6; ++page) {
+        d.Tap(KEY_SPACE);
+        if (page == 2) {
+            d.Tap(KEY_RIGHT);
+            d.Tap(KEY_UP);
+        }
+    }
+    const std::vector<int> rolling = ScreensOf(Family::Rolling, ScreenKind::Level);
+    for (std::size_t stage = 0; stage < rolling.size(); ++stage) {
+        if (!Reach(d, FORM_ROLLING_MENU, 10) || !HoldUntil(d, kLevelKeys[stage], rolling[stage])) return false;
+        for (int i = 0; i < 30; ++i) {
+            d.Tap(i % 3 == 0 ? KEY_UP : KEY_LEFT);
+            d.Frames(5);
+        }
+        d.Tap(KEY_BACK);
+    }
+    if (!Reach(d, FORM_ROLLING_MENU, 10)) return false;
+    d.Tap(KEY_BACK);
+    // Weightlessness: the tutorial (its second page turns with an arrow), then every level.
+    if (!Choose(d, 200, 470, FORM_WEIGHTLESS_MENU) || !HoldUntil(d, KEY_T, FORM_WEIGHTLESS_TUTORIAL)) return false;
+    d.Tap(KEY_SPACE);
+    d.Tap(KEY_SPACE);
+    d.Press(KEY_RIGHT);
+    d.Frames(10);
+    d.Release(KEY_RIGHT);
+    for (int page = 3; page <= 8; ++page) d.Tap(KEY_SPACE);
+    const std::vector<int> weightless = ScreensOf(Family::Weightlessness, ScreenKind::Level);
+    for (std::size_t level = 0; level < weightless.size(); ++level) {
+        if (!Reach(d, FORM_WEIGHTLESS_MENU, 10) || !HoldUntil(d, kLevelKeys[level], weightless[level])) {
+            return false;
+        }
+        d.Press(KEY_UP);
+        d.Frames(120);
+        d.Release(KEY_UP);
+        d.Frames(60);
+        d.Tap(KEY_BACK);
+    }
+    if (!Reach(d, FORM_WEIGHTLESS_MENU, 10)) return false;
+    d.Tap(KEY_BACK);
+    // Sandbox: full of crates, every one pulled to the centre for two seconds.
+    if (!Choose(d, 700, 470, FORM_FREE_SPACE)) return false;
+    FillSandbox(d);
+    for (int i = 0; i < Sandbox::PULL; ++i) d.Click(450, 300, MOUSE_RIGHT, 1);
+    d.MoveMouse(450, 300);
+    d.PressMouse(MOUSE_LEFT);
+    d.Frames(120);
+    d.ReleaseMouse(MOUSE_LEFT);
+    d.Tap(KEY_BACK);
+    return Reach(d, FORM_MAIN_MENU);
+}
+
+// The most memory the process ever held (resident) by the end of the tour. The
+// figure is the whole process's: run this case alone (--benchmark_filter=TourPeakMemory).
+void BM_TourPeakMemory(benchmark::State& state) {
     UseDrivers(Output::Headless);
     for (auto _ : state) {
         PlayDriver driver(7);
@@ -143,8 +263,41 @@ void BM_StartUp(benchmark::State& state) {
             state.SkipWithError(KitError());
             return;
         }
-        driver.Frames(1);
+        if (!TourEveryScreen(driver)) {
+            state.SkipWithError("the tour lost its way");
+            return;
+        }
+        state.counters["pictures"] = kit_test::PicturesInMemory();
+        state.counters["turn_kb"] = static_cast<double>(kit_test::KeptTurnBytes()) / 1024.0;
     }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+}
+BENCHMARK(BM_TourPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From nothing to the first frame on the screen: window, pictures, sounds, font.
+// Closing the game again is left out (SDL waits there for its audio thread's
+// sleep). first_ms is the first start in the process, which also pays for
+// finding the font and the libraries' first use.
+void BM_StartUp(benchmark::State& state) {
+    UseDrivers(Output::Headless);
+    using Clock = std::chrono::steady_clock;
+    double firstMs = -1.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto driver = std::make_unique<PlayDriver>(7);
+        if (!driver->Started()) {
+            state.SkipWithError(KitError());
+            return;
+        }
+        driver->Frames(1);
+        if (firstMs < 0) firstMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        state.PauseTiming();
+        driver.reset();
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = firstMs;
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(5);
 

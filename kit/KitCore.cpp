@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -50,6 +51,44 @@ void BindScreen() {
     SDL_RenderSetClipRect(s.renderer, s.clipOn && !s.clipEmpty ? &s.clip : nullptr);
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// Puts RGBA pixels from the game's memory into the canvas.
+EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
+    var canvas = Module['canvas'];
+    if (!Module.gameCanvas2d || Module.gameCanvas2d.canvas !== canvas) Module.gameCanvas2d = canvas.getContext('2d');
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.gameCanvas2d.putImageData(new ImageData(bytes, width, height), 0, 0);
+});
+
+// SDL's software renderer shows a frame in the browser by converting the screen
+// into the window's pixels (red first), copying those into the canvas's and then
+// setting every alpha byte in JavaScript: most of a pass's work. A screen that
+// fills the canvas exactly goes in with one copy and one pass that orders the
+// bytes as the canvas wants them (in SIMD lanes).
+bool ShowScreenInCanvas() {
+    Session& s = S();
+    int width = 0, height = 0;
+    OutputSize(&width, &height);
+    const bool redLast = s.screenFormat == SDL_PIXELFORMAT_RGB888;
+    if (!s.softwareRenderer || (!redLast && s.screenFormat != SDL_PIXELFORMAT_BGR888) ||
+        width != kScreenWidth * s.renderScale || height != kScreenHeight * s.renderScale) {
+        return false;
+    }
+    static std::vector<Uint32> frame;
+    frame.resize(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, s.screenFormat, frame.data(), width * 4) != 0) return false;
+    if (redLast) {
+        for (Uint32& p : frame) p = 0xFF000000u | (p & 0x00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    } else {
+        for (Uint32& p : frame) p |= 0xFF000000u;
+    }
+    PutCanvasPixels(frame.data(), width, height);
+    return true;
+}
+}  // namespace
+#endif
+
 void ShowScreen() {
     Session& s = S();
     if (!s.renderer) return;
@@ -59,6 +98,9 @@ void ShowScreen() {
         FlushDrawing();
         return;
     }
+#ifdef __EMSCRIPTEN__
+    if (ShowScreenInCanvas()) return;
+#endif
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
     SDL_RenderSetClipRect(s.renderer, nullptr);
@@ -103,9 +145,12 @@ void FitScreenTarget() {
     // In the window's own pixel format, SDL's software renderer copies the screen
     // into the window, and opaque pictures onto the screen, row by row instead of
     // converting every pixel. Blending gives the same colours either way.
-    const Uint32 format = software && P().cpuDrawing && SDL_GetWindowPixelFormat(s.window) == SDL_PIXELFORMAT_RGB888
-                              ? SDL_PIXELFORMAT_RGB888
-                              : SDL_PIXELFORMAT_ARGB8888;
+    // The browser's window is red first (BGR888): there the pictures are too.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(s.window);
+    const bool windowOrder = software && P().cpuDrawing &&
+                             (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_BGR888);
+    const Uint32 format = windowOrder ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    s.pictureFormat = format == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
     if (scale == s.renderScale && format == s.screenFormat && s.screen) return;
     SDL_Texture* larger = MakeScreenTexture(scale, format);
     if (!larger) return;  // keep drawing at the old scale rather than not at all
@@ -217,11 +262,13 @@ bool MakeRenderer(Session& s) {
         }
     }
 #ifndef __EMSCRIPTEN__
-    if (!s.renderer && !headless && !chosenByUser) {
+    if (!s.renderer && !chosenByUser) {
         // SDL's software renderer hands each frame to the window through a GPU
         // renderer of its own when it finds one: the same emulated GL that was just
         // turned down, which costs a millisecond of CPU per present. The window
-        // system's own shared-memory image costs a fifth of that. Normal priority:
+        // system's own shared-memory image costs a fifth of that. Headless, SDL would
+        // still make a GL context to look for a GPU: loading the emulated GL took a
+        // third of start-up and 20 MB. Normal priority:
         // SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
@@ -245,6 +292,10 @@ bool MakeRenderer(Session& s) {
 #endif
     return s.renderer != nullptr;
 }
+
+// Pictures are decoded in a frame's spare time only as far as this much of the
+// frame stays free: the frame's own work varies.
+constexpr double kSpareMs = 4.0;
 
 #ifdef __EMSCRIPTEN__
 // When the last wait for a display frame handed control back to the game, in
@@ -317,6 +368,10 @@ void PaceFrame() {
         resumedAt = emscripten_get_now();
         return;
     }
+    // Pictures nobody has drawn yet are decoded in what is left of the pass.
+    constexpr double kPassMs = 1000.0 / kFramesPerSecond;
+    while (resumedAt > 0.0 && DecodeWaitingPicture(kPassMs - (emscripten_get_now() - resumedAt) - kSpareMs)) {
+    }
     double shown = WaitForDisplayFrame(0);
     if (P().pacing) {
         while (next != 0.0 && shown < next - period / 4) shown = WaitForDisplayFrame(1);
@@ -362,6 +417,14 @@ void PaceFrame() {
         // schedule again from now instead of rushing to catch up.
         p.nextDeadline = now + period;
         return;
+    }
+    // Pictures nobody has drawn yet are decoded while the frame waits for its turn.
+    auto msLeft = [&p] {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= p.nextDeadline) return 0.0;
+        return 1000.0 * static_cast<double>(p.nextDeadline - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    while (DecodeWaitingPicture(msLeft() - kSpareMs)) {
     }
     // Slightly late frames return at once; the schedule itself never drifts.
     WaitUntil(p.nextDeadline);

@@ -31,6 +31,10 @@ struct Session {
     SDL_Texture* screen = nullptr;  // the 900 x 600 screen, at renderScale target pixels per pixel
     int renderScale = 1;
     Uint32 screenFormat = 0;  // the screen texture's pixel format
+    // The 32-bit format with alpha that the kit makes see-through pictures, turns
+    // and text in: its colour channels in the screen's order, which SDL's software
+    // renderer blends fastest (and alike for either order).
+    Uint32 pictureFormat = SDL_PIXELFORMAT_ARGB8888;
     bool headless = false;  // SDL's offscreen driver: nobody can see the window
     bool softwareRenderer = false;  // SDL's CPU renderer draws (no GPU, or an emulated one)
     // Turned pictures are made and kept by the kit (see TurnedPicture.h) instead of
@@ -124,6 +128,10 @@ void StopTouch();
 // Per-feature set-up and tear-down, called by InitializeKit and ShutdownKit.
 void StartImages();
 void StopImages();
+// Decodes the next loaded picture whose pixels nobody has drawn yet, so that the
+// first draw of a screen finds them ready, if it should take less than msLeft;
+// false when none is left or the next would take longer.
+bool DecodeWaitingPicture(double msLeft);
 bool StartText();
 void StopText();
 

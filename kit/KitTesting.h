@@ -1,5 +1,6 @@
 #pragma once
 // Seams for tests, tools and benchmarks. The game itself never calls these.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,8 +25,14 @@ std::uint32_t ReadScreenPixel(int x, int y);
 // Saves the screen as a BMP file (for looking at a headless run).
 bool SaveScreen(const std::string& path);
 
-int FailedImageLoads();                  // LoadImageFile calls that returned -1 since start
-int DecodedImageCount();                 // pictures decoded (one per distinct path)
+// LoadImageFile calls that returned -1 since start, and pictures whose header read
+// but whose pixels could not be decoded when first drawn.
+int FailedImageLoads();
+int DecodedImageCount();                 // pictures loaded (one per distinct path)
+int PicturesInMemory();                  // of those, the ones whose pixels are decoded
+std::size_t KeptTurnBytes();             // memory held by kept turns now
+long TurnsMade();                        // turns made on the CPU (not found kept) since start
+void SetKeptTurnBudget(std::size_t bytes);  // 0: the kit's own
 int LiveImageHandles();                  // handles not deleted
 long PresentCount();                     // PresentScreen calls since start
 bool HasFont();                          // a Japanese font was found

@@ -147,6 +147,13 @@ const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour
                          static_cast<Uint8>(colour & 0xFF), 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), fill);
     if (!surface) return nullptr;
+    if (S().softwareRenderer && surface->format->format != S().pictureFormat) {
+        // In the pictures' format SDL's software renderer blends it the fast way.
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, S().pictureFormat, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (!surface) return nullptr;
+    }
     RenderedLine rendered{SDL_CreateTextureFromSurface(S().renderer, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!rendered.texture) return nullptr;

@@ -215,9 +215,13 @@ double TurnReach(const std::uint32_t* pixels, int w, int h, int pitchPixels) {
     double farthest = -1.0;  // squared
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitchPixels;
+        // The farthest pixel of a row is its first or its last with some alpha.
+        int first = 0, last = w - 1;
+        while (first < w && (row[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        while ((row[last] >> 24) == 0) --last;
         const double down = y + 0.5 - cy;
-        for (int x = 0; x < w; ++x) {
-            if ((row[x] >> 24) == 0) continue;
+        for (const int x : {first, last}) {
             const double across = x + 0.5 - cx;
             farthest = std::max(farthest, across * across + down * down);
         }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <unistd.h>
 
 #include "app/DataFolder.h"
@@ -33,15 +35,24 @@ TEST(StartUp, TheLoadingLineIsShownInTheWindowBeforeAnyPictureLoads) {
     EXPECT_EQ(opened[0].colour, 0xFFFFFF);
     EXPECT_EQ(opened[1].kind, DrawKind::Present) << kit_test::Describe(opened[1]);
 
-    // Loading draws and shows nothing more; the first frame clears the line away.
+    // Loading draws and shows nothing more and decodes no pixels yet; the first
+    // frame clears the line away and decodes only what it draws.
     app.LoadScreens();
     EXPECT_GT(kit_test::DecodedImageCount(), 100);
+    EXPECT_EQ(kit_test::PicturesInMemory(), 0);
     EXPECT_TRUE(kit_test::TakeDrawLog().empty());
     ASSERT_TRUE(app.RunFrame());
     const auto firstFrame = kit_test::TakeDrawLog();
     kit_test::StopDrawLog();
     ASSERT_FALSE(firstFrame.empty());
     EXPECT_EQ(firstFrame.front().kind, DrawKind::Clear);
+    std::set<std::string> drawn;
+    for (const auto& call : firstFrame) {
+        if (call.kind == DrawKind::Picture) drawn.insert(call.what);
+    }
+    EXPECT_GT(kit_test::PicturesInMemory(), 0);
+    EXPECT_LE(kit_test::PicturesInMemory(), static_cast<int>(drawn.size()));
+    EXPECT_EQ(kit_test::FailedImageLoads(), 0);
     app.Finish();
 }
 

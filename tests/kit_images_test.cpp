@@ -56,6 +56,78 @@ TEST_F(KitTest, FilesThatCannotLoadGiveMinusOneAndAreCounted) {
     EXPECT_EQ(kit_test::LiveImageHandles(), 0);
 }
 
+TEST_F(KitTest, PixelsAreDecodedWhenFirstDrawnAndABrokenBodyFailsThen) {
+    WriteSolidBmp(File("red.bmp"), 10, 8, kRed);
+    WriteSolidBmp(File("blue.bmp"), 10, 8, kBlue);
+    WriteSolidBmp(File("cut.bmp"), 10, 8, kGreen);
+    std::filesystem::resize_file(File("cut.bmp"), 200);  // the header whole, most pixels gone
+
+    const int red = LoadImageFile(GamePath("red.bmp").c_str());
+    const int blue = LoadImageFile(GamePath("blue.bmp").c_str());
+    const int cut = LoadImageFile(GamePath("cut.bmp").c_str());
+    ASSERT_GT(red, 0);
+    ASSERT_GT(blue, 0);
+    ASSERT_GT(cut, 0) << "its header reads: it fails when its pixels are needed";
+    EXPECT_EQ(kit_test::PicturesInMemory(), 0);
+    int width = 0, height = 0;
+    EXPECT_EQ(GetImageSize(cut, &width, &height), 0);
+    EXPECT_EQ(width, 10);
+    EXPECT_EQ(height, 8);
+
+    EXPECT_EQ(DrawImage(100, 100, red, true), 0);
+    EXPECT_EQ(Pixel(105, 104), kRed);
+    EXPECT_EQ(kit_test::PicturesInMemory(), 1);
+
+    EXPECT_EQ(DrawImage(200, 100, cut, false), -1);
+    EXPECT_EQ(DrawImageRotated(300, 100, 1.0, 0.5, cut, true, false), -1);
+    EXPECT_EQ(Pixel(205, 104), kWhite);
+    EXPECT_EQ(Pixel(300, 100), kWhite);
+    EXPECT_EQ(kit_test::FailedImageLoads(), 1) << "counted once, however often it is drawn";
+    EXPECT_EQ(kit_test::PicturesInMemory(), 1);
+
+    // Turned, the first draw decodes it too.
+    EXPECT_EQ(DrawImageRotated(400, 300, 1.0, 0.3, blue, true, false), 0);
+    EXPECT_EQ(Pixel(400, 300), kBlue);
+    EXPECT_EQ(kit_test::PicturesInMemory(), 2);
+}
+
+TEST_F(KitTest, PicturesNotDrawnYetAreDecodedWhileFramesWaitForTheirTurn) {
+    WriteSolidBmp(File("a.bmp"), 30, 30, kRed);
+    WriteSolidBmp(File("b.bmp"), 30, 30, kBlue);
+    ASSERT_GT(LoadImageFile(GamePath("a.bmp").c_str()), 0);
+    ASSERT_GT(LoadImageFile(GamePath("b.bmp").c_str()), 0);
+    EXPECT_EQ(kit_test::PicturesInMemory(), 0);
+    kit_test::SetPacing(true);
+    for (int frame = 0; frame < 4; ++frame) PresentScreen();
+    kit_test::SetPacing(false);
+    EXPECT_EQ(kit_test::PicturesInMemory(), 2);
+}
+
+TEST_F(KitTest, KeptTurnsStayWithinTheirBudgetAndTheLeastRecentlyDrawnGoFirst) {
+    WriteSolidBmp(File("crate.bmp"), 40, 40, kRed);
+    const int crate = LoadImageFile(GamePath("crate.bmp").c_str());
+    ASSERT_GT(crate, 0);
+    constexpr std::size_t kBudget = 200 * 1024;  // room for about 25 turns of it
+    kit_test::SetKeptTurnBudget(kBudget);
+    const double step = kit_test::KeptTurnStep(crate);
+    ASSERT_GT(step, 0.0);
+    auto turnsMadeDrawing = [&](int k) {
+        const long before = kit_test::TurnsMade();
+        EXPECT_EQ(DrawImageRotated(450, 300, 1.0, k * step, crate, true, false), 0);
+        return kit_test::TurnsMade() - before;
+    };
+    EXPECT_EQ(turnsMadeDrawing(1), 1);
+    for (int k = 2; k < 100; ++k) {
+        turnsMadeDrawing(k);
+        EXPECT_EQ(turnsMadeDrawing(1), 0) << "the turn drawn every time is kept, after step " << k;
+        EXPECT_LE(kit_test::KeptTurnBytes(), kBudget);
+    }
+    EXPECT_GT(kit_test::KeptTurnBytes(), kBudget / 2);
+    EXPECT_EQ(turnsMadeDrawing(99), 0) << "the last one drawn is kept";
+    EXPECT_EQ(turnsMadeDrawing(2), 1) << "one drawn long ago was dropped";
+    kit_test::SetKeptTurnBudget(0);
+}
+
 TEST_F(KitTest, BadHandlesDrawNothing) {
     WriteSolidBmp(File("red.bmp"), 10, 10, kRed);
     const int deleted = LoadImageFile(GamePath("red.bmp").c_str());

@@ -17,13 +17,31 @@ add_executable(game ${GAME_SOURCES})
 set_target_properties(game PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # emcc's own sysroot carries SDL 1 headers: the SDL2 folder must come first.
 target_include_directories(game PRIVATE ${CMAKE_SOURCE_DIR} ${GAME_WEB_DEPS}/include/SDL2 ${GAME_WEB_DEPS}/include)
-target_compile_options(game PRIVATE -Wall -Wextra -O2)
+# -O3, and WebAssembly SIMD, which gives the kit's turning loop its SSE2 path
+# (Emscripten maps those intrinsics onto wasm SIMD) and vectorises its loop that
+# hands the screen to the canvas. LTO over the game's own code is left off: the
+# libraries are not built for it, and the profile (web/tests/profile.mjs) put most
+# of a pass in SDL's blits and the canvas, not in calls across the game's files.
+option(GAME_WEB_SIMD "Build the game with WebAssembly SIMD (browsers from 2021 on)" ON)
+option(GAME_WEB_LTO "Link-time optimisation across the game's own code" OFF)
+option(GAME_WEB_PROFILING "Keep function names in game.wasm for web/tests/profile.mjs" OFF)
+set(GAME_WEB_OPT -O3)
+if(GAME_WEB_SIMD)
+  list(APPEND GAME_WEB_OPT -msimd128 -msse2)
+endif()
+if(GAME_WEB_LTO)
+  list(APPEND GAME_WEB_OPT -flto)
+endif()
+target_compile_options(game PRIVATE -Wall -Wextra ${GAME_WEB_OPT})
 # By full path: -lSDL2 would make emcc reach for its own (absent) SDL port.
 foreach(lib SDL2_mixer SDL2_ttf SDL2_image freetype box2d SDL2)
   target_link_libraries(game PRIVATE ${GAME_WEB_DEPS}/lib/lib${lib}.a)
 endforeach()
+if(GAME_WEB_PROFILING)
+  target_link_options(game PRIVATE --profiling-funcs)
+endif()
 target_link_options(game PRIVATE
-  -O2
+  ${GAME_WEB_OPT}
   -sASYNCIFY
   -sALLOW_MEMORY_GROWTH=1
   -sFORCE_FILESYSTEM=1
