@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Debian's own checks on the package tests/package/build.sh made: no error and no
-# warning. Its notes (informational tags) are shown; the README says why each
+# warning. Its notes (informational tags) are shown; docs/install.md says why each
 # one stays.
 # Args: package folder.
 set -uo pipefail

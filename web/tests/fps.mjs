@@ -106,11 +106,11 @@ await measure('WebGL, device pixel ratio 2', { gpu: true, query: '?renderer=open
 await measure('SDL software (?renderer=software)', { gpu: true, query: '?renderer=software' });
 await measure('SDL software, device pixel ratio 2', { gpu: true, query: '?renderer=software', scale: 2 });
 
-// The lines the README's browser section quotes.
+// The lines docs/browser.md quotes.
 if (only) process.exit(0);
 const pair = (name) => `${results[name].demo.rate.toFixed(0)}/${results[name].level.rate.toFixed(0)}`;
 const ready = Object.values(results).map((r) => r.readyMs).sort((a, b) => a - b);
-console.log('\nFor the README (passes a second, opening demo/demolition level 1):');
+console.log('\nFor docs/browser.md (passes a second, opening demo/demolition level 1):');
 console.log(`  page default ${pair('page default')}, at device pixel ratio 2 ${pair('page default, device pixel ratio 2')}, ` +
   `120 Hz ${pair('page default, 120 Hz display')}, 144 Hz ${pair('page default, 144 Hz display')}; ` +
   `WebGL on the CPU ${pair('WebGL (?renderer=opengles2)')}, SDL software ${pair('SDL software (?renderer=software)')}`);
