@@ -135,4 +135,10 @@ bool DecodeWaitingPicture(double msLeft);
 bool StartText();
 void StopText();
 
+// Pacing, one file for the desktop and one for the browser (kit/pacing/).
+// Blocks until the performance counter reaches the deadline, handling nothing.
+void WaitUntil(Uint64 deadline);
+// Holds the loop to kFramesPerSecond passes a second; called by every present.
+void PaceFrame();
+
 }  // namespace kit_internal

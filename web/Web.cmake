@@ -12,6 +12,8 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/physics/*.cpp
   ${CMAKE_SOURCE_DIR}/screens/*.cpp
   ${CMAKE_SOURCE_DIR}/games/*.cpp)
+# The browser's own pacing, not the desktop's.
+list(FILTER GAME_SOURCES EXCLUDE REGEX "/kit/pacing/Desktop\\.cpp$")
 
 add_executable(game ${GAME_SOURCES})
 set_target_properties(game PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

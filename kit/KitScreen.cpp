@@ -1,0 +1,169 @@
+// The screen target: the 900 x 600 screen at the window's scale, and showing it.
+#include <SDL.h>
+
+#include <algorithm>
+#include <vector>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include "kit/Kit.h"
+#include "kit/KitState.h"
+#include "kit/ScreenMapping.h"
+
+namespace kit_internal {
+
+Session& S() {
+    static Session session;
+    return session;
+}
+
+Process& P() {
+    static Process process;
+    return process;
+}
+
+void OutputSize(int* width, int* height) {
+    // The renderer's own answer is the bound target's size in some back ends.
+    SDL_GetWindowSizeInPixels(S().window, width, height);
+}
+
+void FlushDrawing() {
+    if (S().renderer) SDL_RenderFlush(S().renderer);
+}
+
+void BindScreen() {
+    Session& s = S();
+    if (!s.renderer) return;
+    // Through the window and back: a resize can leave the software back end
+    // pointing at the window while SDL still names the screen as the target.
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    // Changing targets resets SDL's scale and clip, so both are set again each time.
+    SDL_SetRenderTarget(s.renderer, s.screen);
+    SDL_RenderSetScale(s.renderer, static_cast<float>(s.renderScale), static_cast<float>(s.renderScale));
+    SDL_RenderSetClipRect(s.renderer, s.clipOn && !s.clipEmpty ? &s.clip : nullptr);
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// Puts RGBA pixels from the game's memory into the canvas.
+EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
+    var canvas = Module['canvas'];
+    if (!Module.gameCanvas2d || Module.gameCanvas2d.canvas !== canvas) Module.gameCanvas2d = canvas.getContext('2d');
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.gameCanvas2d.putImageData(new ImageData(bytes, width, height), 0, 0);
+});
+
+// SDL's software renderer shows a frame in the browser by converting the screen
+// into the window's pixels (red first), copying those into the canvas's and then
+// setting every alpha byte in JavaScript: most of a pass's work. A screen that
+// fills the canvas exactly goes in with one copy and one pass that orders the
+// bytes as the canvas wants them (in SIMD lanes).
+bool ShowScreenInCanvas() {
+    Session& s = S();
+    int width = 0, height = 0;
+    OutputSize(&width, &height);
+    const bool redLast = s.screenFormat == SDL_PIXELFORMAT_RGB888;
+    if (!s.softwareRenderer || (!redLast && s.screenFormat != SDL_PIXELFORMAT_BGR888) ||
+        width != kScreenWidth * s.renderScale || height != kScreenHeight * s.renderScale) {
+        return false;
+    }
+    static std::vector<Uint32> frame;
+    frame.resize(static_cast<std::size_t>(width) * height);
+    if (SDL_RenderReadPixels(s.renderer, nullptr, s.screenFormat, frame.data(), width * 4) != 0) return false;
+    if (redLast) {
+        for (Uint32& p : frame) p = 0xFF000000u | (p & 0x00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    } else {
+        for (Uint32& p : frame) p |= 0xFF000000u;
+    }
+    PutCanvasPixels(frame.data(), width, height);
+    return true;
+}
+}  // namespace
+#endif
+
+void ShowScreen() {
+    Session& s = S();
+    if (!s.renderer) return;
+    if (s.headless) {
+        // Copying into a window nobody sees was most of a headless frame's cost;
+        // only run the frame's queued draws.
+        FlushDrawing();
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    if (ShowScreenInCanvas()) return;
+#endif
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    int outputWidth = 0, outputHeight = 0;
+    SDL_GetRendererOutputSize(s.renderer, &outputWidth, &outputHeight);
+    const ScreenBox box = FitScreen(outputWidth, outputHeight);
+    // Black bars only where the screen leaves the window uncovered: clearing a
+    // window the screen covers anyway costs a software renderer a full-window fill.
+    if (box.x > 0 || box.y > 0 || box.w < outputWidth || box.h < outputHeight) {
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(s.renderer);
+    }
+    const SDL_Rect destination{box.x, box.y, box.w, box.h};
+    SDL_SetTextureBlendMode(s.screen, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(s.renderer, s.screen, nullptr, &destination);
+    DrawTouchButtons(outputWidth, outputHeight);
+    SDL_RenderPresent(s.renderer);
+    BindScreen();
+}
+
+namespace {
+SDL_Texture* MakeScreenTexture(int scale, Uint32 format) {
+    SDL_Texture* texture = SDL_CreateTexture(S().renderer, format, SDL_TEXTUREACCESS_TARGET,
+                                             kScreenWidth * scale, kScreenHeight * scale);
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+}  // namespace
+
+void FitScreenTarget() {
+    Session& s = S();
+    if (!s.renderer) return;
+    int outputWidth = 0, outputHeight = 0;
+    OutputSize(&outputWidth, &outputHeight);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(s.renderer, &info);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const int scale = software && !P().supersampleInSoftware ? 1 : RenderScaleFor(outputWidth, outputHeight);
+    s.softwareRenderer = software;
+    // Kept turns are made at the screen's own resolution.
+    s.turnOnCpu = software && scale == 1 && P().cpuDrawing;
+    // In the window's own pixel format, SDL's software renderer copies the screen
+    // into the window, and opaque pictures onto the screen, row by row instead of
+    // converting every pixel. Blending gives the same colours either way.
+    // The browser's window is red first (BGR888): there the pictures are too.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(s.window);
+    const bool windowOrder = software && P().cpuDrawing &&
+                             (windowFormat == SDL_PIXELFORMAT_RGB888 || windowFormat == SDL_PIXELFORMAT_BGR888);
+    const Uint32 format = windowOrder ? windowFormat : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    s.pictureFormat = format == SDL_PIXELFORMAT_BGR888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    if (scale == s.renderScale && format == s.screenFormat && s.screen) return;
+    SDL_Texture* larger = MakeScreenTexture(scale, format);
+    if (!larger) return;  // keep drawing at the old scale rather than not at all
+    SDL_Texture* old = s.screen;
+    SDL_SetRenderTarget(s.renderer, larger);
+    SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, s.clearRed, s.clearGreen, s.clearBlue, 255);
+    SDL_RenderClear(s.renderer);
+    if (old) {
+        // Whole screen pixels onto whole blocks: no smearing of what is already there.
+        SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(s.renderer, old, nullptr, nullptr);
+    }
+    s.screen = larger;
+    s.renderScale = scale;
+    s.screenFormat = format;
+    if (old) SDL_DestroyTexture(old);
+    BindScreen();
+}
+
+}  // namespace kit_internal
