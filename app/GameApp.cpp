@@ -50,9 +50,6 @@ int GameApp::Start() {
 }
 
 int GameApp::OpenWindow() {
-    ChangeWindowMode(true);
-    SetScreenMode(kScreenWidth, kScreenHeight, 32, kFramesPerSecond);
-    SetLogOutput(false);
     if (InitializeKit() == -1) return -1;
     ApplySettings();
 
@@ -124,7 +121,7 @@ void GameApp::Pause() {
     paused = true;
     PauseAllSound(true);
     // What the screen showed, kept to be shown dimmed for as long as the pause lasts.
-    CaptureScreenToImage(0, 0, kScreenWidth, kScreenHeight, sharedCaptureImage, false);
+    CaptureScreenToImage(0, 0, kScreenWidth, kScreenHeight, sharedCaptureImage);
 }
 
 void GameApp::Resume(const InputState& live) {

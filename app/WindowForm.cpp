@@ -21,7 +21,7 @@ void WindowForm::UpdateMouse(const InputRecord& input) {
 }
 
 void WindowForm::PlayBlindTo(Wiper& transition, const char* picturePath) {
-    CaptureScreenToImage(0, 0, kScreenWidth, kScreenHeight, captureImage, true);
+    CaptureScreenToImage(0, 0, kScreenWidth, kScreenHeight, captureImage);
     transition.SetImages(captureImage, picturePath);
     transition.Run();
 }

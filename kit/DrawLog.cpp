@@ -81,14 +81,22 @@ std::string Describe(const DrawCall& call) {
     char line[512];
     switch (call.kind) {
         case DrawKind::Picture:
-            if (call.mode == PictureMode::Rotated)
-                std::snprintf(line, sizeof line, "picture \"%s\" turned about (%d, %d) by %.4f rad, scale %.3f%s%s%s",
-                              call.what.c_str(), call.x1, call.y1, call.angle, call.scale, call.flip ? ", flipped" : "",
-                              call.transparent ? ", transparent" : "", call.drawn ? "" : " (drew nothing)");
-            else
-                std::snprintf(line, sizeof line, "picture \"%s\" %s (%d, %d)-(%d, %d)%s%s", call.what.c_str(),
-                              call.mode == PictureMode::Plain ? "at" : "stretched over", call.x1, call.y1, call.x2,
-                              call.y2, call.transparent ? ", transparent" : "", call.drawn ? "" : " (drew nothing)");
+            switch (call.mode) {
+                case PictureMode::Rotated:
+                    std::snprintf(line, sizeof line,
+                                  "picture \"%s\" turned about (%d, %d) by %.4f rad, scale %.3f%s%s%s",
+                                  call.what.c_str(), call.x1, call.y1, call.angle, call.scale,
+                                  call.flip ? ", flipped" : "", call.transparent ? ", transparent" : "",
+                                  call.drawn ? "" : " (drew nothing)");
+                    break;
+                case PictureMode::Plain:
+                case PictureMode::Stretched:
+                    std::snprintf(line, sizeof line, "picture \"%s\" %s (%d, %d)-(%d, %d)%s%s", call.what.c_str(),
+                                  call.mode == PictureMode::Plain ? "at" : "stretched over", call.x1, call.y1,
+                                  call.x2, call.y2, call.transparent ? ", transparent" : "",
+                                  call.drawn ? "" : " (drew nothing)");
+                    break;
+            }
             break;
         case DrawKind::Text:
             std::snprintf(line, sizeof line, "text \"%s\" at (%d, %d), colour #%06X, size %d", call.what.c_str(),

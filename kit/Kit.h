@@ -35,12 +35,8 @@ constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_RIGHT = 2;
 constexpr int MOUSE_MIDDLE = 4;
 
-// The kit shows the game one way only: in a window, 900 x 600 at kFramesPerSecond
-// in 32-bit colour, with no log file. Asking for anything else returns -1 and
-// changes nothing.
-int ChangeWindowMode(bool windowed);                 // true: windowed
-int SetScreenMode(int width, int height, int colourBits, int refresh);
-int SetLogOutput(bool enabled);                      // false: no log file
+// The kit shows the game one way only: in a resizable window holding the 900 x 600
+// screen at kFramesPerSecond, in 32-bit colour, with no log file.
 int InitializeKit();                                 // window and devices up; -1 on failure
 const char* KitError();                              // why InitializeKit failed ("" if it did not)
 int ShutdownKit();                                   // frees every kit resource
@@ -63,7 +59,7 @@ int DrawSegment(int x1, int y1, int x2, int y2, int colour, int thickness);
 // Limits drawing to x1 <= x < x2, y1 <= y < y2 (cut to the screen); an empty rectangle draws nothing.
 int SetClipRect(int x1, int y1, int x2, int y2);
 // Copies that screen rectangle into an image of exactly that size; -1 otherwise.
-int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image, bool withAlpha);
+int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image);
 int DelayMs(int ms);                                 // shows the screen and keeps handling events while waiting
 
 // Music and effects by the game's file path ('\' separators). Everything opened on

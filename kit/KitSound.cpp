@@ -10,9 +10,7 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <map>
-#include <set>
 #include <string>
 
 #include "kit/Kit.h"
@@ -97,12 +95,7 @@ void ReleaseDeviceIfUnused() {
 // A sound that fails to load stays silent; the player is told once per file
 // which one and why.
 void ReportMissingSound(const std::string& file) {
-    static std::set<std::string> reported;
-    if (!reported.insert(file).second) return;
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(file, error);
-    std::fprintf(stderr, "game: cannot load the sound %s (%s); it stays silent\n",
-                 (error ? file : full.string()).c_str(), Mix_GetError());
+    kit_internal::ReportUnusableFileOnce("sound", file, Mix_GetError(), "it stays silent");
 }
 
 std::string PathOf(const char* path) { return path ? path : ""; }

@@ -129,18 +129,6 @@ bool MakeRenderer(Session& s) {
 }  // namespace
 
 
-// The kit has one way to show the game: a resizable window holding the 900 x 600
-// screen at kFramesPerSecond, in 32-bit colour, with no log file. These calls
-// keep nothing; they only say whether what the game asks for is what it gets.
-int ChangeWindowMode(bool windowed) { return windowed ? 0 : -1; }
-
-int SetScreenMode(int width, int height, int colourBits, int refresh) {
-    const bool given = width == kScreenWidth && height == kScreenHeight && colourBits == 32 && refresh == kFramesPerSecond;
-    return given ? 0 : -1;
-}
-
-int SetLogOutput(bool enabled) { return enabled ? -1 : 0; }
-
 int InitializeKit() {
     Session& s = S();
     if (s.up) return 0;

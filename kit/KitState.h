@@ -135,6 +135,13 @@ bool DecodeWaitingPicture(double msLeft);
 bool StartText();
 void StopText();
 
+// Prints the line on stderr the first time the topic comes up in this run; true
+// when it did.
+bool SayOnce(const std::string& topic, const std::string& line);
+// Tells, once per file, that a picture or sound (`kind`) cannot be used, why, and
+// what the game does without it.
+void ReportUnusableFileOnce(const char* kind, const std::string& file, const char* why, const char* without);
+
 // Pacing, one file for the desktop and one for the browser (kit/pacing/).
 // Blocks until the performance counter reaches the deadline, handling nothing.
 void WaitUntil(Uint64 deadline);

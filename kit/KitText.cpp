@@ -103,10 +103,7 @@ FontFile& Font() {
 }
 
 void SayNoFontOnce(const char* why) {
-    static bool said = false;
-    if (said) return;
-    said = true;
-    std::fprintf(stderr, "kit: %s; the game runs without text\n", why);
+    SayOnce("font", std::string("kit: ") + why + "; the game runs without text");
 }
 
 TTF_Font* FontOfSize(int targetPixels) {

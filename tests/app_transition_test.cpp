@@ -40,7 +40,7 @@ TEST(TransitionTest, BlindRevealsIRowsPerBandAtStepI) {
     SetClearColor(255, 0, 0);
     ClearScreen();
     const int captured = MakeScreenImage();
-    ASSERT_EQ(CaptureScreenToImage(0, 0, 900, 600, captured, true), 0);
+    ASSERT_EQ(CaptureScreenToImage(0, 0, 900, 600, captured), 0);
 
     LateralBlind& blind = h.App().Transition();
     EXPECT_EQ(blind.StepCount(), 30);

@@ -135,10 +135,7 @@ TEST(FreespaceActions, PullDrawsBodiesInWhileHeld) {
 // the button is held, drops when it is let go, and the next click makes a new one.
 TEST(FreespaceActions, YoyoFollowsTheCursorWhileHeld) {
     SandboxFixture f;
-    f.Select(Sandbox::YOYO);
-    f.MoveTo(450, 200);
-    f.h.PressMouse(MOUSE_LEFT);
-    f.h.Frames(2);
+    f.GrabYoyoAt(450, 200, 2);
     EXPECT_EQ(f.sandbox.yoyoId, 1);
     EXPECT_TRUE(f.sandbox.yoyoHeld);
     EXPECT_TRUE(f.h.World().IsDragActive());
@@ -167,10 +164,7 @@ TEST(FreespaceActions, YoyoFollowsTheCursorWhileHeld) {
 // the yo-yo again later starts a fresh drag on a fresh yo-yo.
 TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
     SandboxFixture f;
-    f.Select(Sandbox::YOYO);
-    f.MoveTo(450, 200);
-    f.h.PressMouse(MOUSE_LEFT);
-    f.h.Frames(10);
+    f.GrabYoyoAt(450, 200, 10);
     ASSERT_TRUE(f.h.World().IsDragActive());
 
     f.h.Press(KEY_RETURN);
@@ -187,10 +181,7 @@ TEST(FreespaceActions, EnterWhileDraggingLeavesNoJoint) {
     f.h.ReleaseMouse(MOUSE_LEFT);
     f.h.Frames(1);
 
-    f.Select(Sandbox::YOYO);
-    f.MoveTo(500, 150);
-    f.h.PressMouse(MOUSE_LEFT);
-    f.h.Frames(2);
+    f.GrabYoyoAt(500, 150, 2);
     EXPECT_TRUE(f.h.World().IsDragActive());
     EXPECT_EQ(f.h.World().JointCount(), 1);
     EXPECT_EQ(f.sandbox.yoyoId, 1);
@@ -334,10 +325,7 @@ TEST(FreespaceActions, RandomSoakStaysBounded) {
 TEST(FreespaceActions, StringIsDrawnOnlyWhileHeld) {
     SandboxFixture f;
     f.h.World().ChangeGravity(0, 0);
-    f.Select(Sandbox::YOYO);
-    f.MoveTo(453, 150);
-    f.h.PressMouse(MOUSE_LEFT);
-    f.h.Frames(3);
+    f.GrabYoyoAt(453, 150, 3);
     ASSERT_TRUE(f.sandbox.yoyoHeld);
     // Jump the cursor away: the form sees it at the end of one frame and draws the string
     // across the gap in the next, before the yo-yo has caught up.

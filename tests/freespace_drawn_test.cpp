@@ -146,10 +146,7 @@ TEST(FreespaceDrawn, BlastAndStringUnderTheCursor) {
     f.h.Frames(1);
 
     f.h.World().ChangeGravity(0, 0);
-    f.Select(Sandbox::YOYO);
-    f.MoveTo(300, 200);
-    f.h.PressMouse(MOUSE_LEFT);
-    f.h.Frames(3);
+    f.GrabYoyoAt(300, 200, 3);
     f.h.MoveMouse(360, 280);
     f.h.Frames(1);
     const DrawnFrame held = DrawFrames(f.h);

@@ -96,10 +96,7 @@ TEST(FreespaceLayout, EachPlacingActionBuildsItsTable) {
 // its far end is there at once.
 TEST(FreespaceLayout, TheYoyoStringPullsWithAtMostFiveNewtons) {
     SandboxFixture f;
-    f.Select(Sandbox::YOYO);
-    f.MoveTo(450, 300);
-    f.h.PressMouse(MOUSE_LEFT);
-    f.h.Frames(2);
+    f.GrabYoyoAt(450, 300, 2);
     f.h.MoveMouse(600, 200);
     f.h.Frames(2);
     const std::vector<JointLayoutReadout> joints = f.h.World().ReadJointLayout();

@@ -141,7 +141,7 @@ TEST_F(KitTest, BadHandlesDrawNothing) {
         EXPECT_EQ(DrawImageRotated(450, 300, 1.0, 0.5, handle, true, false), -1);
         EXPECT_EQ(GetImageSize(handle, nullptr, nullptr), -1);
         EXPECT_EQ(DeleteImage(handle), -1);
-        EXPECT_EQ(CaptureScreenToImage(0, 0, 900, 600, handle, true), -1);
+        EXPECT_EQ(CaptureScreenToImage(0, 0, 900, 600, handle), -1);
     }
     for (int y : {0, 5, 300, 599}) EXPECT_EQ(Pixel(y, y), kWhite);
 }
@@ -261,7 +261,7 @@ TEST_F(KitTest, ACaptureHoldsTheScreenAndDrawsItBack) {
     DrawImage(100, 200, green, false);
     DrawSegment(0, 599, 899, 599, MakeColor(255, 0, 0), 1);
 
-    ASSERT_EQ(CaptureScreenToImage(0, 0, 900, 600, capture, true), 0);
+    ASSERT_EQ(CaptureScreenToImage(0, 0, 900, 600, capture), 0);
     SetClearColor(0, 0, 0);
     ClearScreen();
     EXPECT_EQ(Pixel(110, 210), 0u);
@@ -272,9 +272,9 @@ TEST_F(KitTest, ACaptureHoldsTheScreenAndDrawsItBack) {
     EXPECT_EQ(Pixel(450, 599), kRed);
 
     // Only a rectangle of the image's own size, inside the screen, into an image made for it.
-    EXPECT_EQ(CaptureScreenToImage(0, 0, 800, 600, capture, true), -1);
-    EXPECT_EQ(CaptureScreenToImage(-1, 0, 899, 600, capture, true), -1);
-    EXPECT_EQ(CaptureScreenToImage(0, 0, 30, 20, green, true), -1);
+    EXPECT_EQ(CaptureScreenToImage(0, 0, 800, 600, capture), -1);
+    EXPECT_EQ(CaptureScreenToImage(-1, 0, 899, 600, capture), -1);
+    EXPECT_EQ(CaptureScreenToImage(0, 0, 30, 20, green), -1);
 }
 
 TEST_F(KitTest, RotationTurnsClockwiseAboutTheCentre) {
@@ -390,7 +390,7 @@ TEST_F(KitTest, DrawingLandsOnTheSamePixelsInALargerWindow) {
     EXPECT_EQ(Pixel(0, 31), kWhite);
 
     const int capture = MakeScreenImage();
-    ASSERT_EQ(CaptureScreenToImage(0, 0, 900, 600, capture, true), 0);
+    ASSERT_EQ(CaptureScreenToImage(0, 0, 900, 600, capture), 0);
     ClearScreen();
     DrawImage(0, 0, capture, false);
     EXPECT_EQ(Pixel(45, 45), kGreen);

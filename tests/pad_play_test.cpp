@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "tests/support/DrawnFrame.h"
+#include "games/breaker/BreakerGame.h"
+#include "games/breaker/BreakerGame_Tutorial.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -62,6 +64,12 @@ protected:
     // The result plate (a score, くりあ or あうと) is on the screen.
     bool PlateShown() { return !DrawFrames(h).PicturesOf("picture\\得点板.bmp").empty(); }
     bool ResultShown(int frames) { return h.RunUntil([&] { return PlateShown(); }, frames); }
+    // From a level, B to the family's level-select and B again to the main menu.
+    void LeaveForTheMainMenu(int select) {
+        Push(PadInput::B);
+        ASSERT_TRUE(h.ReachScreen(select, 5));
+        Push(PadInput::B);
+    }
     void ChooseOnMainMenu(int x, int y, int formId) {
         ASSERT_TRUE(h.ReachScreen(FORM_MAIN_MENU, 300));
         h.Frames(5);
@@ -82,24 +90,22 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
     ASSERT_TRUE(HoldUntilScreen(PadInput::A, FORM_BREAKER_TUTORIAL));
     for (int i = 0; i < 3; ++i) Push(PadInput::Y);
     h.Frames(30);
-    const PixelPoint ball = h.World().GetBodyPosition(61);
+    const PixelPoint ball = h.World().GetBodyPosition(BreakerGame_Tutorial::kBallId);
     ASSERT_TRUE(SteerTo(PadStick::Left, ball.x - 50, ball.y));
     ASSERT_TRUE(SteerTo(PadStick::Right, ball.x - 150, ball.y - 20));
     Push(PadInput::A);
     h.Frames(30);
-    EXPECT_GT(std::abs(h.World().GetBodyPosition(61).x - ball.x), 20) << "the tutorial's ball was not thrown";
+    EXPECT_GT(std::abs(h.World().GetBodyPosition(BreakerGame_Tutorial::kBallId).x - ball.x), 20) << "the tutorial's ball was not thrown";
     Push(PadInput::Y);
     Push(PadInput::Y);
     ASSERT_TRUE(h.ReachScreen(FORM_BREAKER_MENU, 10));
     ASSERT_TRUE(HoldUntilScreen(PadInput::Up, FORM_BREAKER_LEVEL1));
     h.Frames(90);
-    const PixelPoint levelBall = h.World().GetBodyPosition(72);
+    const PixelPoint levelBall = h.World().GetBodyPosition(h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId);
     ASSERT_TRUE(SteerTo(PadStick::Left, levelBall.x - 180, levelBall.y - 40));
     Push(PadInput::A);
     EXPECT_TRUE(ResultShown(3000)) << "no result after the pad's throw";
-    Push(PadInput::B);
-    ASSERT_TRUE(h.ReachScreen(FORM_BREAKER_MENU, 5));
-    Push(PadInput::B);
+    LeaveForTheMainMenu(FORM_BREAKER_MENU);
 
     // Rolling: the tutorial by A and the d-pad, then a stage by the d-pad.
     ChooseOnMainMenu(700, 200, FORM_ROLLING_MENU);
@@ -116,9 +122,7 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
     Push(PadInput::Up);  // a jump
     for (int i = 0; i < 30; ++i) Push(PadInput::Left);
     EXPECT_TRUE(ResultShown(600)) << "rolling off the stage gave no result";
-    Push(PadInput::B);
-    ASSERT_TRUE(h.ReachScreen(FORM_ROLLING_MENU, 5));
-    Push(PadInput::B);
+    LeaveForTheMainMenu(FORM_ROLLING_MENU);
 
     // Weightlessness: the tutorial's arrow page by the stick, then level 3 by the d-pad.
     ChooseOnMainMenu(200, 470, FORM_WEIGHTLESS_MENU);
@@ -139,9 +143,7 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
     Push(PadInput::A);  // retry
     h.Frames(5);
     EXPECT_FALSE(PlateShown()) << "A did not retry";
-    Push(PadInput::B);
-    ASSERT_TRUE(h.ReachScreen(FORM_WEIGHTLESS_MENU, 5));
-    Push(PadInput::B);
+    LeaveForTheMainMenu(FORM_WEIGHTLESS_MENU);
 
     // Sandbox: Y closes the panel, the right stick aims, A places, X steps on.
     ChooseOnMainMenu(700, 470, FORM_FREE_SPACE);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "games/breaker/BreakerGame.h"
+#include "games/breaker/BreakerGame_Tutorial.h"
 #include "games/freespace/Sandbox.h"
 #include "screens/ScreenTable.h"
 #include "tests/support/GameHarness.h"
@@ -43,6 +45,19 @@ protected:
             EXPECT_FALSE(audio_test::State(family).playing) << family;
         }
     }
+    // Enters each of the family's levels from its level-select in key order, plays it
+    // with play(screen), and goes back to the level-select.
+    template <class Play>
+    void PlayEveryLevel(Family family, int select, Play play) {
+        const std::vector<int> levels = ScreensOf(family, ScreenKind::Level);
+        for (std::size_t level = 0; level < levels.size(); ++level) {
+            SCOPED_TRACE(level + 1);
+            HoldUntilScreen(kLevelKeys[level], levels[level]);
+            play(levels[level]);
+            Tap(KEY_BACK);
+            ASSERT_TRUE(ReachScreen(select, 5));
+        }
+    }
     void ChooseOnMainMenu(int x, int y, int formId) {
         h.Frames(5);
         h.Click(x, y);
@@ -66,7 +81,7 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
     HoldUntilScreen(KEY_T, FORM_BREAKER_TUTORIAL);
     for (int i = 0; i < 3; ++i) Tap(KEY_SPACE);
     h.Frames(30);
-    const PixelPoint ball = h.World().GetBodyPosition(61);
+    const PixelPoint ball = h.World().GetBodyPosition(BreakerGame_Tutorial::kBallId);
     h.MoveMouse(ball.x - 50, ball.y);
     h.Frames(3);
     h.Click(ball.x - 150, ball.y - 20);
@@ -74,20 +89,14 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
     Tap(KEY_SPACE);
     Tap(KEY_SPACE);
     ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 10));
-    const std::vector<int> demolitionLevels = ScreensOf(Family::Demolition, ScreenKind::Level);
-    for (std::size_t level = 0; level < demolitionLevels.size(); ++level) {
-        SCOPED_TRACE(level + 1);
-        HoldUntilScreen(kLevelKeys[level], demolitionLevels[level]);
+    PlayEveryLevel(Family::Demolition, FORM_BREAKER_MENU, [&](int level) {
         h.Frames(90);  // the ball settles on its stand
-        const PixelPoint p =
-            h.World().GetBodyPosition(h.FormAs<BreakerGame>(demolitionLevels[level]).wreckingBallId);
+        const PixelPoint p = h.World().GetBodyPosition(h.FormAs<BreakerGame>(level).wreckingBallId);
         ASSERT_NE(p.x, kNotFound);
         h.Click(p.x - 180, p.y - 40);
         EXPECT_TRUE(h.RunUntil([&] { return h.FormAs<BreakerGame>(h.Current()).resultShown; }, 3000))
             << "no result after the throw";
-        Tap(KEY_BACK);
-        ASSERT_TRUE(ReachScreen(FORM_BREAKER_MENU, 5));
-    }
+    });
     Tap(KEY_BACK);
     ExpectBackAtMainMenu(9.8f, "demolition");
 
@@ -103,19 +112,14 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
         }
     }
     ASSERT_TRUE(ReachScreen(FORM_ROLLING_MENU, 10));
-    const std::vector<int> rollingStages = ScreensOf(Family::Rolling, ScreenKind::Level);
-    for (std::size_t stage = 0; stage < rollingStages.size(); ++stage) {
-        SCOPED_TRACE(stage + 1);
-        HoldUntilScreen(kLevelKeys[stage], rollingStages[stage]);
+    PlayEveryLevel(Family::Rolling, FORM_ROLLING_MENU, [&](int) {
         for (int i = 0; i < 20; ++i) {
             Tap(i % 3 == 0 ? KEY_UP : KEY_LEFT);
             h.Frames(5);
         }
         Tap(KEY_RETURN);  // a retry rebuilds the stage
         h.Frames(10);
-        Tap(KEY_BACK);
-        ASSERT_TRUE(ReachScreen(FORM_ROLLING_MENU, 5));
-    }
+    });
     Tap(KEY_BACK);
     ExpectBackAtMainMenu(9.8f, "rolling");
 
@@ -132,19 +136,14 @@ TEST_F(Tour, EveryScreenOnceAndBackWithNothingLeftBehind) {
     h.Release(KEY_RIGHT);
     for (int page = 3; page <= 8; ++page) Tap(KEY_SPACE);
     ASSERT_TRUE(ReachScreen(FORM_WEIGHTLESS_MENU, 10));
-    const std::vector<int> weightlessLevels = ScreensOf(Family::Weightlessness, ScreenKind::Level);
-    for (std::size_t level = 0; level < weightlessLevels.size(); ++level) {
-        SCOPED_TRACE(level + 1);
-        HoldUntilScreen(kLevelKeys[level], weightlessLevels[level]);
+    PlayEveryLevel(Family::Weightlessness, FORM_WEIGHTLESS_MENU, [&](int) {
         h.Press(KEY_UP);
         h.Frames(120);
         h.Release(KEY_UP);
         h.Frames(60);
-        Tap(KEY_BACK);
-        ASSERT_TRUE(ReachScreen(FORM_WEIGHTLESS_MENU, 5));
-        h.World().GetGravity(&gx, &gy);
-        EXPECT_FLOAT_EQ(gy, 0.0f);
-    }
+    });
+    h.World().GetGravity(&gx, &gy);
+    EXPECT_FLOAT_EQ(gy, 0.0f) << "back at the level-select, still weightless";
     Tap(KEY_BACK);
     ExpectBackAtMainMenu(9.0f, "weightlessness");
 

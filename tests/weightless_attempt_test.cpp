@@ -9,6 +9,16 @@ int Starts(const char* path) { return audio_test::State(path).starts; }
 
 class WeightlessAttempt : public WeightlessTest {
 protected:
+    // The result sounds played before the level under test began.
+    int clearsBefore = 0, outsBefore = 0;
+
+    // Enters level 1 from its level-select and counts the result sounds from there.
+    WeightlessnessGame_Level1& StartLevel1() {
+        auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
+        clearsBefore = Starts(kClearSound);
+        outsBefore = Starts(kOutSound);
+        return level;
+    }
     // Level 1's way out: down and right into the corridor, level at y = 300, then coast.
     void FlyLevel1IntoCorridor(BlockPilot& pilot) {
         // Right stays held throughout: down and right, then up and right.
@@ -49,9 +59,7 @@ TEST_F(WeightlessAttempt, ThrustFollowsTheHeldArrowKeys) {
 }
 
 TEST_F(WeightlessAttempt, LeavingUntouchedWinsOnceAndEndsTheThrust) {
-    auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
-    const int clearsBefore = Starts(kClearSound);
-    const int outsBefore = Starts(kOutSound);
+    auto& level = StartLevel1();
     BlockPilot pilot(h, level.playerBlockId);
     FlyLevel1IntoCorridor(pilot);
     BodySnapshot s = Body(level.playerBlockId);
@@ -76,9 +84,7 @@ TEST_F(WeightlessAttempt, LeavingUntouchedWinsOnceAndEndsTheThrust) {
 }
 
 TEST_F(WeightlessAttempt, TouchingABarLosesAndTheSpinRunsAway) {
-    auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
-    const int outsBefore = Starts(kOutSound);
-    const int clearsBefore = Starts(kClearSound);
+    auto& level = StartLevel1();
     BlockPilot pilot(h, level.playerBlockId);
     pilot.Hold({.up = true});  // straight into the bar above the start
     for (int f = 0; f < 60 && !level.decided; ++f) h.Frames(1);
@@ -117,8 +123,7 @@ TEST_F(WeightlessAttempt, TouchingABarLosesAndTheSpinRunsAway) {
 }
 
 TEST_F(WeightlessAttempt, ATouchInTheFrameOfEscapeLoses) {
-    auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
-    const int clearsBefore = Starts(kClearSound);
+    auto& level = StartLevel1();
     BlockPilot pilot(h, level.playerBlockId);
     FlyLevel1IntoCorridor(pilot);
     // Coast until the next step carries the centre past x = 930.
@@ -145,9 +150,7 @@ TEST_F(WeightlessAttempt, ATouchInTheFrameOfEscapeLoses) {
 // A block that touches something and then drifts off the screen stays lost: the plate
 // keeps "あうと", and the win sound never plays.
 TEST_F(WeightlessAttempt, ACrashedBlockThatDriftsOffStaysLost) {
-    auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
-    const int clearsBefore = Starts(kClearSound);
-    const int outsBefore = Starts(kOutSound);
+    auto& level = StartLevel1();
     BlockPilot pilot(h, level.playerBlockId);
     FlyLevel1IntoCorridor(pilot);
     ASSERT_FALSE(level.decided);
@@ -175,7 +178,6 @@ TEST_F(WeightlessAttempt, AnEscapedBlockPulledBackIntoTheSunStaysAWin) {
     // The small bodies start at random angles; with some of them the upper lane stays
     // clear. Try until a flight escapes: the rule under test is what follows.
     bool escaped = false;
-    int clearsBefore = 0, outsBefore = 0;
     for (std::uint32_t seed : {5u, 16u, 22u, 1u, 2u, 3u, 4u, 6u, 7u, 8u}) {
         kit_test::SeedRandom(seed);
         h.Tap(KEY_RETURN);

@@ -32,38 +32,11 @@ int IndexOfText(const DrawnFrame& frame, const std::string& text) {
     return ::testing::AssertionFailure() << "nothing drawn";
 }
 
-TEST_F(WeightlessDrawn, LevelSelectNamesItsKeys) {
+TEST_F(WeightlessDrawn, LevelSelectStretchesSpaceOverTheWindowFirst) {
     OpenLevelSelect();
     const DrawnFrame frame = DrawFrames(h);
     EXPECT_TRUE(BackgroundFirst(frame, kit_test::PictureMode::Stretched)) << frame.Dump();
-    EXPECT_TRUE(DrewExactlyTexts(frame, {
-                                            {"Tキー:チュートリアル", 80, 40, kWhite, 25},
-                                            {"BackSpaceキー:メニュー", 450, 40, kWhite, 25},
-                                            {"F1キー:レベル1", 100, 80, kWhite, 25},
-                                            {"F2キー:レベル2", 400, 80, kWhite, 25},
-                                            {"F3キー:レベル3", 100, 120, kWhite, 25},
-                                            {"F4キー:レベル4", 400, 120, kWhite, 25},
-                                        }));
     EXPECT_EQ(BlindTarget(frame), "");
-}
-
-// Back to the main menu the blind reveals the main menu's background; a level or the
-// tutorial is entered without one.
-TEST_F(WeightlessDrawn, OnlyTheWayBackToTheMainMenuShowsABlind) {
-    OpenLevelSelect();
-    h.Press(KEY_F3);
-    const DrawnFrame toLevel = DrawFrames(h);
-    h.Release(KEY_F3);
-    ASSERT_EQ(h.Current(), FORM_WEIGHTLESS_LEVEL3);
-    EXPECT_EQ(BlindTarget(toLevel), "");
-    EXPECT_TRUE(toLevel.OfKind(kit_test::DrawKind::Capture).empty());
-    h.Tap(KEY_BACK);
-    ASSERT_EQ(h.Current(), FORM_WEIGHTLESS_MENU);
-    h.Press(KEY_BACK);
-    const DrawnFrame toMenu = DrawFrames(h);
-    h.Release(KEY_BACK);
-    ASSERT_EQ(h.Current(), FORM_MAIN_MENU);
-    EXPECT_EQ(BlindTarget(toMenu), "picture\\menu\\menu_back.bmp") << toMenu.Dump();
 }
 
 // Page by page, the words the tutorial shows, and the blind onto the level-select's

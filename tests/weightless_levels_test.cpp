@@ -8,7 +8,20 @@
 
 namespace {
 
-class WeightlessLevels : public WeightlessTest {};
+class WeightlessLevels : public WeightlessTest {
+protected:
+    // Level 3: waits in the lower right corner of the left part while the bar sweeps
+    // past, calling check(frame) after each frame of waiting.
+    template <class Check>
+    void WaitForLevel3BarToPass(WeightlessnessGame_Level3& level, BlockPilot& pilot, Check check) {
+        for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
+            ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
+            pilot.FlyTo(535, 515, 200, 0, 1);
+            check(waited);
+            if (HasFatalFailure()) return;
+        }
+    }
+};
 
 struct Attractor {
     float x, y, strength;
@@ -111,16 +124,14 @@ TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
     BlockPilot pilot(h, level.playerBlockId);
     // Wait in the lower right corner of the left part while the bar sweeps past: the
     // block stays left of the wall and untouched, and the trap stays where it was built.
-    for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
-        ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
-        pilot.FlyTo(535, 515, 200, 0, 1);
+    WaitForLevel3BarToPass(level, pilot, [&](int waited) {
         const BodySnapshot block = Body(level.playerBlockId);
         ASSERT_LT(block.xPx, 600.0f) << "frame " << waited;
         ASSERT_FALSE(level.decided) << "the waiting block was hit in frame " << waited;
         const BodySnapshot trap = Body(level.trapId);
         ASSERT_EQ(trap.vyPx, 0.0f) << "the trap moved while the block was left of the wall, frame " << waited;
         ASSERT_NEAR(trap.yPx, 40.0f, 0.01f);
-    }
+    });
     // ...then climb to the gap in the inner wall and go through it.
     ASSERT_TRUE(pilot.FlyTo(535, 300, 250, 12, 200));
     ASSERT_FALSE(level.decided);
@@ -144,10 +155,7 @@ TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
 TEST_F(WeightlessLevels, Level3DrivesAnEscapedBlockOnToTheRight) {
     auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
     BlockPilot pilot(h, level.playerBlockId);
-    for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
-        ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
-        pilot.FlyTo(535, 515, 200, 0, 1);
-    }
+    WaitForLevel3BarToPass(level, pilot, [](int) {});
     ASSERT_TRUE(pilot.FlyTo(535, 300, 250, 12, 200));
     int pushedFrames = 0, unpushedFramesPast900 = 0;
     for (int f = 0; f < 150 && pushedFrames < 3; ++f) {

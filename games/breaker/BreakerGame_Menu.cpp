@@ -21,9 +21,16 @@ constexpr SelectKey kKeys[] = {
     BackPressed(FORM_MAIN_MENU),          HeldKey(KEY_T, FORM_BREAKER_TUTORIAL),
 };
 
+// The keys' help, where kKeys leads.
+constexpr HelpLine kHelp[kHelpLineCount] = {
+    {80, 40, "Tキー:チュートリアル"}, {450, 40, "BackSpaceキー:メニュー"},
+    {100, 80, "F1キー:レベル1"},      {400, 80, "F2キー:レベル2"},
+    {100, 120, "F3キー:レベル3"},     {400, 120, "F4キー:レベル4"},
+};
+
 constexpr LevelSelectTable kTable{
     .keys = kKeys,
-    .help = kLevelSelectHelp,
+    .help = kHelp,
     .scene = kScene,
     .blindPicture = "picture\\menu\\menu_back.bmp",
     .markPicture = "picture\\game1\\mark.bmp",

@@ -24,9 +24,17 @@ constexpr SelectKey kKeys[] = {
     HeldKey(KEY_T, FORM_ROLLING_TUTORIAL), BackPressed(FORM_MAIN_MENU),
 };
 
+// The keys' help, where kKeys leads. F4 leads to the versus stage; its line calls it
+// level 4, as the stage follows the three levels.
+constexpr HelpLine kHelp[kHelpLineCount] = {
+    {80, 40, "Tキー:チュートリアル"}, {450, 40, "BackSpaceキー:メニュー"},
+    {100, 80, "F1キー:レベル1"},      {400, 80, "F2キー:レベル2"},
+    {100, 120, "F3キー:レベル3"},     {400, 120, "F4キー:レベル4"},
+};
+
 constexpr LevelSelectTable kTable{
     .keys = kKeys,
-    .help = kLevelSelectHelp,
+    .help = kHelp,
     .scene = kScene,
     .blindPicture = "picture\\menu\\menu_back.bmp",
     .markPicture = "picture\\game2\\mark.bmp",

@@ -26,10 +26,14 @@ struct HelpLine {
     const char* text;
 };
 
+// Where a level-select's six help lines go: the tutorial and the way back on the
+// first line, then F1 to F4 in two columns. Each family names its own lines.
+inline constexpr int kHelpLineCount = 6;
+
 // Everything that makes one family's level-select its own.
 struct LevelSelectTable {
     std::span<const SelectKey> keys;  // highest priority first: the first one down wins
-    std::span<const HelpLine> help;
+    std::span<const HelpLine, kHelpLineCount> help;
     std::span<const BodyRecord> scene;
     const char* blindPicture;         // what the blind uncovers on the way to the main menu
     bool stretchedBackdrop = false;   // the background is drawn stretched over the window
@@ -40,12 +44,6 @@ struct LevelSelectTable {
     const char* markPicture = nullptr;
 };
 
-// The help every level-select shows: the tutorial, the way back and four levels.
-inline constexpr HelpLine kLevelSelectHelp[] = {
-    {80, 40, "Tキー:チュートリアル"}, {450, 40, "BackSpaceキー:メニュー"},
-    {100, 80, "F1キー:レベル1"},      {400, 80, "F2キー:レベル2"},
-    {100, 120, "F3キー:レベル3"},     {400, 120, "F4キー:レベル4"},
-};
 // Where the marks go: just after the help of F1, F2, F3 and F4, on the text's line.
 struct MarkPlace {
     int x, y;

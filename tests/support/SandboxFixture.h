@@ -25,6 +25,14 @@ struct SandboxFixture {
         h.MoveMouse(x, y);
         h.Frames(1);
     }
+    // Places a yo-yo at (x, y) and keeps the button down, so the string holds it,
+    // for `frames` frames.
+    void GrabYoyoAt(int x, int y, int frames) {
+        Select(Sandbox::YOYO);
+        MoveTo(x, y);
+        h.PressMouse(MOUSE_LEFT);
+        h.Frames(frames);
+    }
     // A left click at (x, y): after it the new bodies have taken one step.
     void LeftClick(int x, int y) { h.ClickAt(x, y); }
     BodySnapshot Body(int id) { return h.Body(id); }

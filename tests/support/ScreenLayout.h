@@ -112,6 +112,17 @@ inline std::string Where(int id, const std::string& name) {
 
 inline bool IsBall(Made kind) { return kind == Made::StaticBall || kind == Made::DynamicBall; }
 
+// Compares what the world built with the table row by row, after their counts;
+// compare(d, i, built, row) notes each row's differences.
+template <typename Built, typename Row, typename CompareRow>
+::testing::AssertionResult CompareInOrder(const std::string& screen, const char* count,
+                                          const std::vector<Built>& built, const std::vector<Row>& table,
+                                          CompareRow compare) {
+    Differences d(screen);
+    if (built.size() != table.size()) d.Add("the world", count, built.size(), table.size());
+    for (std::size_t i = 0; i < built.size() && i < table.size(); ++i) compare(d, i, built[i], table[i]);
+    return d.Result();
+}
 }  // namespace screen_layout
 
 // The world's bodies, oldest first, against the table: ids from firstId in table order,
@@ -123,15 +134,13 @@ inline ::testing::AssertionResult BodiesMatchTable(const std::string& screen,
                                                    const std::vector<TableBody>& table, int firstId = 0,
                                                    std::size_t checkFrom = 0) {
     using namespace screen_layout;
-    Differences d(screen);
-    if (built.size() != table.size()) d.Add("the world", "the number of bodies", built.size(), table.size());
-    for (std::size_t i = 0; i < built.size() && i < table.size(); ++i) {
-        const BodyLayoutReadout& b = built[i];
-        const TableBody& t = table[i];
+    return CompareInOrder(screen, "the number of bodies", built, table, [&](Differences& d, std::size_t i,
+                                                                            const BodyLayoutReadout& b,
+                                                                            const TableBody& t) {
         const int id = firstId + static_cast<int>(i);
         const std::string where = Where(id, t.name);
         if (b.id != id) d.Add(where, "id in creation order", b.id, id);
-        if (i < checkFrom) continue;
+        if (i < checkFrom) return;
         if (KindName(b) != KindName(t.kind)) d.Add(where, "kind", KindName(b), KindName(t.kind));
         d.Near(where, "centre x", b.xPx, t.x, 0.01f);
         d.Near(where, "centre y", b.yPx, t.y, 0.01f);
@@ -153,8 +162,7 @@ inline ::testing::AssertionResult BodiesMatchTable(const std::string& screen,
         d.Near(where, "friction", b.friction, t.friction, 1e-6f);
         const std::string path = kit_internal::ImagePathOf(b.image);
         if (path != t.picture) d.Add(where, "picture", "\"" + path + "\"", "\"" + t.picture + "\"");
-    }
-    return d.Result();
+    });
 }
 
 inline ::testing::AssertionResult BodiesMatchTable(const std::string& screen, const PhysicsWorld& world,
@@ -168,11 +176,9 @@ inline ::testing::AssertionResult JointsMatchTable(const std::string& screen,
                                                    const std::vector<JointLayoutReadout>& built,
                                                    const std::vector<TableJoint>& table) {
     using namespace screen_layout;
-    Differences d(screen);
-    if (built.size() != table.size()) d.Add("the world", "the number of joints", built.size(), table.size());
-    for (std::size_t i = 0; i < built.size() && i < table.size(); ++i) {
-        const JointLayoutReadout& j = built[i];
-        const TableJoint& t = table[i];
+    return CompareInOrder(screen, "the number of joints", built, table, [](Differences& d, std::size_t i,
+                                                                           const JointLayoutReadout& j,
+                                                                           const TableJoint& t) {
         const std::string where = "joint " + std::to_string(i) + " (" + t.name + ")";
         if (j.kind != t.kind) d.Add(where, "kind", JointKindName(j.kind), JointKindName(t.kind));
         if (j.idA != t.idA) d.Add(where, "first body", j.idA, t.idA);
@@ -190,8 +196,7 @@ inline ::testing::AssertionResult JointsMatchTable(const std::string& screen,
             d.Near(where, "anchor on the second body x", j.anchorBXPx, t.anchorBX, 0.01f);
             d.Near(where, "anchor on the second body y", j.anchorBYPx, t.anchorBY, 0.01f);
         }
-    }
-    return d.Result();
+    });
 }
 
 inline ::testing::AssertionResult JointsMatchTable(const std::string& screen, const PhysicsWorld& world,

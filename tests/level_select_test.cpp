@@ -1,0 +1,85 @@
+// What every family's level-select has in common, checked once over a table of the
+// three families: the six help lines in the family's text colour, the keys leading
+// where their lines say, and a blind only on the way back to the main menu.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/DrawnFrame.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/ScreenLayout.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlack = 0x000000;
+const std::string kMainMenuBackground = "picture\\menu\\menu_back.bmp";
+
+struct FamilySelect {
+    const char* name;
+    int select;
+    int textColour;
+    // Where each key leads; rolling's F4 is the versus stage.
+    int tutorial, level1, level2, level3, level4;
+};
+
+const FamilySelect kFamilies[] = {
+    {"demolition", FORM_BREAKER_MENU, kWhite, FORM_BREAKER_TUTORIAL, FORM_BREAKER_LEVEL1, FORM_BREAKER_LEVEL2,
+     FORM_BREAKER_LEVEL3, FORM_BREAKER_LEVEL4},
+    {"rolling", FORM_ROLLING_MENU, kBlack, FORM_ROLLING_TUTORIAL, FORM_ROLLING_LEVEL1, FORM_ROLLING_LEVEL2,
+     FORM_ROLLING_LEVEL3, FORM_ROLLING_VS},
+    {"weightlessness", FORM_WEIGHTLESS_MENU, kWhite, FORM_WEIGHTLESS_TUTORIAL, FORM_WEIGHTLESS_LEVEL1,
+     FORM_WEIGHTLESS_LEVEL2, FORM_WEIGHTLESS_LEVEL3, FORM_WEIGHTLESS_LEVEL4},
+};
+
+TEST(LevelSelect, EveryFamilyNamesItsKeysInItsOwnColour) {
+    for (const FamilySelect& family : kFamilies) {
+        SCOPED_TRACE(family.name);
+        GameHarness h;
+        h.GoTo(family.select);
+        const DrawnFrame frame = DrawFrames(h, 2);
+        const int c = family.textColour;
+        EXPECT_TRUE(DrewExactlyTexts(frame, family.name,
+                                     {
+                                         {"Tキー:チュートリアル", 80, 40, c, 25},
+                                         {"BackSpaceキー:メニュー", 450, 40, c, 25},
+                                         {"F1キー:レベル1", 100, 80, c, 25},
+                                         {"F2キー:レベル2", 400, 80, c, 25},
+                                         {"F3キー:レベル3", 100, 120, c, 25},
+                                         {"F4キー:レベル4", 400, 120, c, 25},
+                                     }));
+    }
+}
+
+// Each key leaves in the frame it is pressed, for the screen its line names; only
+// BackSpace, the way out of the family, captures the screen and lets the blind
+// uncover the main menu's background.
+TEST(LevelSelect, KeysLeadWhereTheirLinesSayAndOnlyTheWayBackShowsABlind) {
+    for (const FamilySelect& family : kFamilies) {
+        const struct {
+            int key;
+            int next;
+        } choices[] = {
+            {KEY_T, family.tutorial}, {KEY_F1, family.level1}, {KEY_F2, family.level2},
+            {KEY_F3, family.level3},  {KEY_F4, family.level4}, {KEY_BACK, FORM_MAIN_MENU},
+        };
+        for (const auto& choice : choices) {
+            SCOPED_TRACE(std::string(family.name) + ", key " + std::to_string(choice.key));
+            GameHarness h;
+            h.GoTo(family.select);
+            h.Frames(2);
+            h.Press(choice.key);
+            const DrawnFrame frame = DrawFrames(h);
+            h.Release(choice.key);
+            EXPECT_EQ(h.Current(), choice.next);
+            if (choice.next == FORM_MAIN_MENU) {
+                EXPECT_EQ(BlindTarget(frame), kMainMenuBackground) << frame.Dump();
+            } else {
+                EXPECT_TRUE(frame.OfKind(kit_test::DrawKind::Capture).empty()) << frame.Dump();
+            }
+        }
+    }
+}
+
+}  // namespace
