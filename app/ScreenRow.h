@@ -15,7 +15,7 @@ struct ScreenRow {
     FormId id;
     Family family;
     ScreenKind kind;
-    std::unique_ptr<WindowForm> (*make)();
+    std::unique_ptr<WindowForm> (*make)(FormId id);  // the screen for this row's id
 };
 
 // One object per screen, index i holding the screen whose id is i + 1.

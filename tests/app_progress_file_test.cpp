@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/ProgressFile.h"
+#include "screens/ScreenTable.h"
 #include "tools/replay_fuzz/Mutations.h"
 
 namespace {
@@ -264,14 +265,16 @@ TEST_F(ProgressFileTest, RandomBytesAndThousandsOfDamagedCopiesNeverCrashTheRead
 TEST_F(ProgressFileTest, TwoCopiesSavingAtOnceLeaveAWholeFileWithBothRecords) {
     constexpr int kSaves = 150;
     // Each copy clears its own family's levels one by one and raises its own score.
+    const std::vector<int> levels[] = {ScreensOf(Family::Rolling, ScreenKind::Level),
+                                       ScreensOf(Family::Weightlessness, ScreenKind::Level)};
     auto play = [&](int family) {
         ProgressFile file(folder);
         PlayerProgress progress = file.Load();
-        const int first = family == 0 ? FORM_ROLLING_LEVEL1 : FORM_WEIGHTLESS_LEVEL1;
+        const std::vector<int>& cleared = levels[family];
         const int scored = family == 0 ? FORM_BREAKER_LEVEL1 : FORM_BREAKER_LEVEL2;
         bool ok = true;
         for (int i = 1; i <= kSaves; ++i) {
-            progress.MarkCleared(first + i % 4);
+            progress.MarkCleared(cleared[i % cleared.size()]);
             progress.OfferScore(scored, i);
             progress.muted = i % 2 == 0;
             ok = file.Save(progress) && ok;
@@ -304,9 +307,8 @@ TEST_F(ProgressFileTest, TwoCopiesSavingAtOnceLeaveAWholeFileWithBothRecords) {
     EXPECT_EQ(succeeded, 2) << "every save of both copies was written";
     EXPECT_EQ(whole, looks);
     const PlayerProgress both = ProgressFile(folder).Load();
-    for (int level = 0; level < 4; ++level) {
-        EXPECT_TRUE(both.Cleared(FORM_ROLLING_LEVEL1 + level)) << level;
-        EXPECT_TRUE(both.Cleared(FORM_WEIGHTLESS_LEVEL1 + level)) << level;
+    for (const std::vector<int>& family : levels) {
+        for (int level : family) EXPECT_TRUE(both.Cleared(level)) << "screen " << level;
     }
     EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL1), kSaves);
     EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL2), kSaves);

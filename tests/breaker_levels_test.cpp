@@ -9,9 +9,6 @@
 #include <vector>
 
 #include "app/Sound.h"
-#include "games/breaker/BreakerGame_Level1.h"
-#include "games/breaker/BreakerGame_Level2.h"
-#include "games/breaker/BreakerGame_Level3.h"
 #include "games/breaker/BreakerGame_Level4.h"
 #include "tests/support/BreakerFixture.h"
 #include "tests/support/DrawnFrame.h"
@@ -273,7 +270,7 @@ TEST(BreakerThrow, BackSpaceLeavesForTheLevelSelectWithTheMusicPlaying) {
     h.Release(KEY_BACK);
     EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
     EXPECT_EQ(h.BodiesBesidesGround(), 0);
-    EXPECT_EQ(h.FormAs<BreakerGame_Level3>(FORM_BREAKER_LEVEL3).nextBodyId, 0);
+    EXPECT_EQ(h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL3).nextBodyId, 0);
     EXPECT_TRUE(audio_test::State("sound\\game1\\lo_017.mp3").playing);
 }
 

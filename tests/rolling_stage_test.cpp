@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "games/rolling/RollingGame_Level1.h"
 #include "games/rolling/RollingGame_Level2.h"
 #include "games/rolling/RollingGame_Level3.h"
 #include "games/rolling/RollingGame_VS.h"

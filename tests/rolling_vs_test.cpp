@@ -3,7 +3,6 @@
 
 #include <random>
 
-#include "games/rolling/RollingGame_Level1.h"
 #include "games/rolling/RollingGame_VS.h"
 #include "tests/support/RollingFixture.h"
 
@@ -97,7 +96,7 @@ TEST(RollingScripted, RollingRightOffTheLevelOnePlatformLoses) {
     const int outBefore = SoundStarts(kOutSoundPath);
     h.GoTo(FORM_ROLLING_LEVEL1);
     h.Frames(1);
-    auto& stage = h.FormAs<RollingGame_Level1>(FORM_ROLLING_LEVEL1);
+    auto& stage = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1);
     int frame = 0;
     for (; frame < 600 && !stage.decided; ++frame) {
         if (frame % 10 == 1) h.Press(KEY_RIGHT);

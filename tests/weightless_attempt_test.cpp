@@ -13,8 +13,8 @@ protected:
     int clearsBefore = 0, outsBefore = 0;
 
     // Enters level 1 from its level-select and counts the result sounds from there.
-    WeightlessnessGame_Level1& StartLevel1() {
-        auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
+    WeightlessnessGame& StartLevel1() {
+        auto& level = EnterLevel<WeightlessnessGame>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
         clearsBefore = Starts(kClearSound);
         outsBefore = Starts(kOutSound);
         return level;
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(WeightlessAttempt, ThrustFollowsTheHeldArrowKeys) {
-    auto& level = EnterLevel<WeightlessnessGame_Level1>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
+    auto& level = EnterLevel<WeightlessnessGame>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
     struct Case {
         const char* name;
         ArrowKeys keys;

@@ -101,7 +101,7 @@ TEST_F(WeightlessDrawn, LevelsShowKeyHelpAndTheOutcomeOnThePlate) {
     }
 
     // Lost: straight up into the bar above the start.
-    auto& level = h.FormAs<WeightlessnessGame_Level1>(FORM_WEIGHTLESS_LEVEL1);
+    auto& level = h.FormAs<WeightlessnessGame>(FORM_WEIGHTLESS_LEVEL1);
     Choose(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
     {
         BlockPilot pilot(h, level.playerBlockId);

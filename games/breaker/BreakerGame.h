@@ -94,8 +94,10 @@ public:
     // The throw reaches only this far from the ball's centre (strictly less).
     static constexpr float kThrowReach = 200.0f;
 
-protected:
+    // A level that is only its table.
     BreakerGame(int formId, const breaker::DemolitionLevel& level);
+
+protected:
 
     // The scene to build this time; a level whose scene changes between builds gives its own.
     virtual std::span<const BodyRecord> SceneToBuild() { return level->scene; }

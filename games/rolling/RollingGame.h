@@ -78,8 +78,10 @@ public:
     int playerBallId = 0;
     int rivalBallId = 0;
 
-protected:
+    // A stage that is only its bodies.
     RollingGame(int formId, const rolling::StageLayout& stage);
+
+protected:
 
     // One frame of an attempt at a stage. The hooks below add a stage's own work.
     int UpdateStage(PhysicsWorld& world, const InputRecord& input,

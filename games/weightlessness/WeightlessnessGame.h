@@ -60,9 +60,10 @@ public:
 
     int playerBlockId = 0;
 
-protected:
     // A level whose bodies are its layout, the player's block first.
     WeightlessnessGame(int formId, std::span<const BodyRecord> layout);
+
+protected:
 
     // One frame of a level's attempt.
     int UpdateLevel(PhysicsWorld& world, const InputRecord& input);

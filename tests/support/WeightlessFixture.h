@@ -72,7 +72,6 @@ private:
     ArrowKeys held;
 };
 
-#include "games/weightlessness/WeightlessnessGame_Level1.h"
 #include "games/weightlessness/WeightlessnessGame_Level2.h"
 #include "games/weightlessness/WeightlessnessGame_Level3.h"
 #include "games/weightlessness/WeightlessnessGame_Level4.h"

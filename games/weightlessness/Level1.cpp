@@ -1,10 +1,10 @@
-#include "games/weightlessness/WeightlessnessGame_Level1.h"
+#include "games/weightlessness/WeightlessLevels.h"
 
 namespace {
 using namespace weightless;
 
 // The corridor is open between y = 240 and y = 360: 120 pixels for the turning 60-pixel block.
-constexpr BodyRecord kLayout[] = {
+constexpr BodyRecord kBodies[] = {
     PlayerBlockAt(200, 200),
     // kind  x    y    w    h    angle  dens  rest  fric  picture
     {SB,   650, 220, 500,  40,    0,    0,    1.0f, 0.0f, PIC_LEVEL1_CORRIDOR},  // upper corridor wall
@@ -20,4 +20,6 @@ constexpr BodyRecord kLayout[] = {
 
 }  // namespace
 
-WeightlessnessGame_Level1::WeightlessnessGame_Level1() : WeightlessnessGame(FORM_WEIGHTLESS_LEVEL1, kLayout) {}
+namespace weightless {
+constexpr std::span<const BodyRecord> kLevel1{kBodies};
+}  // namespace weightless

@@ -1,5 +1,4 @@
-#include "games/breaker/BreakerGame_Level1.h"
-
+#include "games/breaker/DemolitionLevels.h"
 #include "games/breaker/LayoutTable.h"
 
 namespace {
@@ -30,9 +29,10 @@ constexpr auto kLayout = [] {
 }();
 static_assert(kLayout.IsFull());
 
-// The score leaves out the base, the stand and the ball, and keeps the first settled
-// frame's figure whatever falls later.
-constexpr DemolitionLevel kLevel{kLayout.records, WreckingBallAt(700, 300), {3, true}};
 }  // namespace
 
-BreakerGame_Level1::BreakerGame_Level1() : BreakerGame(FORM_BREAKER_LEVEL1, kLevel) {}
+namespace breaker {
+// The score leaves out the base, the stand and the ball, and keeps the first settled
+// frame's figure whatever falls later.
+constexpr DemolitionLevel kLevel1{kLayout.records, WreckingBallAt(700, 300), {3, true}};
+}  // namespace breaker

@@ -1,5 +1,4 @@
-#include "games/breaker/BreakerGame_Level2.h"
-
+#include "games/breaker/DemolitionLevels.h"
 #include "games/breaker/LayoutTable.h"
 
 namespace {
@@ -51,9 +50,10 @@ constexpr auto kLayout = [] {
 }();
 static_assert(kLayout.IsFull());
 
-// The score leaves out the base, the stand and the ball, and follows blocks that fall
-// after the board appeared.
-constexpr DemolitionLevel kLevel{kLayout.records, WreckingBallAt(750, 220), {3, false}};
 }  // namespace
 
-BreakerGame_Level2::BreakerGame_Level2() : BreakerGame(FORM_BREAKER_LEVEL2, kLevel) {}
+namespace breaker {
+// The score leaves out the base, the stand and the ball, and follows blocks that fall
+// after the board appeared.
+constexpr DemolitionLevel kLevel2{kLayout.records, WreckingBallAt(750, 220), {3, false}};
+}  // namespace breaker

@@ -1,4 +1,4 @@
-#include "games/rolling/RollingGame_Level1.h"
+#include "games/rolling/RollingStages.h"
 
 namespace {
 using namespace rolling;
@@ -13,6 +13,6 @@ constexpr BodyRecord kBodies[] = {
 };
 }  // namespace
 
-const rolling::StageLayout RollingGame_Level1::kLayout{kBodies, 5, 4};
-
-RollingGame_Level1::RollingGame_Level1() : RollingGame(FORM_ROLLING_LEVEL1, kLayout) {}
+namespace rolling {
+constexpr StageLayout kLevel1{kBodies, 5, 4};
+}  // namespace rolling

@@ -1,5 +1,4 @@
-#include "games/breaker/BreakerGame_Level3.h"
-
+#include "games/breaker/DemolitionLevels.h"
 #include "games/breaker/LayoutTable.h"
 
 namespace {
@@ -50,9 +49,10 @@ constexpr auto kLayout = [] {
 }();
 static_assert(kLayout.IsFull());
 
-// The score leaves out the five static bodies and the ball, and follows blocks that
-// fall after the board appeared.
-constexpr DemolitionLevel kLevel{kLayout.records, WreckingBallAt(800, 300), {6, false}};
 }  // namespace
 
-BreakerGame_Level3::BreakerGame_Level3() : BreakerGame(FORM_BREAKER_LEVEL3, kLevel) {}
+namespace breaker {
+// The score leaves out the five static bodies and the ball, and follows blocks that
+// fall after the board appeared.
+constexpr DemolitionLevel kLevel3{kLayout.records, WreckingBallAt(800, 300), {6, false}};
+}  // namespace breaker
