@@ -205,8 +205,9 @@ TEST(BreakerPlay, Level2IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(k
 
 // Level 1 (base friction 0.5 -> 0.05, blocks 0.93 -> 0.1): the ball rides over the
 // lowest rows and the top falls straight down, so with grippy blocks 12 to 17 stayed
-// on the base whatever the aim (best 78 %). A narrower or tilted base, a higher stand
-// or lighter blocks did not clear that heap; slick blocks on a slick base let it run off.
+// on the base whatever the aim (best 78 %). A narrower, slick or tilted base, a higher
+// or lower stand, lighter or slick blocks alone won at most half the aims; slick blocks
+// on a slick base let the heap run off.
 // Level 3 (base 400 -> 320 wide, centred 270 -> 240, friction 1.0 -> 0.35): a lob just
 // over the plate brings the stacks down, but onto a grippy ledge right of them (best
 // one throw of 80 % in 150). Lower plates, a higher stand, slicker or lighter pieces
