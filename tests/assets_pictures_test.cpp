@@ -59,7 +59,7 @@ const Picture kPictures[] = {
     {"picture\\game1\\S2\\ブロック5.bmp", 30, 30, Box},
     {"picture\\game1\\S2\\ブロック6.bmp", 30, 240, Box},
     {"picture\\game1\\S2\\ブロック7.bmp", 100, 100, Box},
-    {"picture\\game1\\S3\\コンクリ台1.bmp", 400, 60, Box},
+    {"picture\\game1\\S3\\コンクリ台1.bmp", 320, 60, Box},
     {"picture\\game1\\S3\\ブロック1.bmp", 40, 40, Box},
     {"picture\\game1\\S3\\ブロック2.bmp", 60, 60, Ball},
     {"picture\\game1\\S3\\ブロック3.bmp", 320, 40, Box},

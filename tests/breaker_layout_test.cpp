@@ -50,7 +50,7 @@ std::vector<TableBody> Tutorial() {
 }
 
 std::vector<TableBody> Level1() {
-    std::vector<TableBody> l = {Fixed(250, 530, 400, 60, 0.1f, 0.1f, 0.5f, "S1\\コンクリ台.bmp"),
+    std::vector<TableBody> l = {Fixed(250, 530, 400, 60, 0.1f, 0.1f, 0.05f, "S1\\コンクリ台.bmp"),
                                    Stand(750, 530)};
     struct Row {
         int y, firstX, lastX;
@@ -60,7 +60,7 @@ std::vector<TableBody> Level1() {
                         {440, 100, 420}, {480, 100, 420}};
     for (const Row& r : rows)
         for (int x = r.firstX; x <= r.lastX; x += 40)
-            l.push_back(Box(x, r.y, 40, 40, 0, 0.5f, 0.1f, 0.93f, "S1\\S1ブロック.bmp"));
+            l.push_back(Box(x, r.y, 40, 40, 0, 0.5f, 0.1f, 0.1f, "S1\\S1ブロック.bmp"));
     l.push_back(WreckingBall(700, 300));
     return l;
 }
@@ -103,7 +103,7 @@ std::vector<TableBody> Level3() {
         return Box(x, y, 40, 40, 0, 0.4f, 0.2f, 0.2f, "S3\\ブロック1.bmp");
     };
     std::vector<TableBody> l = {
-        Fixed(270, 520, 400, 60, 0, 0.2f, 1.0f, "S3\\コンクリ台1.bmp"),
+        Fixed(240, 520, 320, 60, 0, 0.2f, 0.35f, "S3\\コンクリ台1.bmp"),
         Fixed(850, 450, 120, 60, 0, 0.2f, 0.3f, "鉄球台.bmp"),
         Fixed(600, 50, 400, 40, 10, 0.9f, 0.3f, "S3\\ゴム台特大.bmp"),
         Fixed(620, 400, 300, 40, 90, 0.9f, 0.3f, "S3\\ゴム台大.bmp"),
@@ -133,7 +133,7 @@ std::vector<TableBody> Level4(std::uint32_t seed) {
     struct Area {
         int x, xSpan, y, ySpan;
     };
-    const Area areas[] = {{50, 200, 50, 300}, {470, 200, 50, 200}, {650, 200, 200, 200},
+    const Area areas[] = {{50, 200, 50, 300}, {470, 200, 50, 200}, {650, 200, 200, 120},
                           {50, 200, 350, 200}};
     kit_test::SeedRandom(seed);
     for (const Area& a : areas) {

@@ -280,7 +280,7 @@ TEST(BreakerLevel4, RubberPlatesAreDrawnInOrderAndAnewAtEveryBuild) {
     struct Area {
         int x, y, ySpan;
     };
-    const Area areas[] = {{50, 50, 300}, {470, 50, 200}, {650, 200, 200}, {50, 350, 200}};
+    const Area areas[] = {{50, 50, 300}, {470, 50, 200}, {650, 200, 120}, {50, 350, 200}};
     GameHarness h;
 
     // The same seed replayed by hand gives the expected plates.

@@ -25,7 +25,7 @@ struct RecordedGame {
     const char* shows;  // a text the last frame draws
 };
 constexpr RecordedGame kRecordedGames[] = {
-    {"demolition-level1-throw.replay", "78％"},
+    {"demolition-level1-throw.replay", "82％"},
     {"rolling-level2-win.replay", "くりあ"},
     {"weightlessness-level1-clear.replay", "くりあ"},
     {"sandbox-id-limit.replay", "もう出せません!"},

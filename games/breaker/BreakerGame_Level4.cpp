@@ -25,10 +25,13 @@ static_assert(kBricks.IsFull());
 struct PlateArea {
     int x, xSpan, y, ySpan;
 };
+// The plate in front of the stand stays above the ball's way up (centre no lower than
+// 320): lower down it sent every throw back for some arrangements, so a lob just over
+// the bricks can get through whatever the arrangement.
 constexpr PlateArea kPlateAreas[] = {
     {50, 200, 50, 300},
     {470, 200, 50, 200},
-    {650, 200, 200, 200},
+    {650, 200, 200, 120},
     {50, 200, 350, 200},
 };
 constexpr int kMaxPlateAngle = 180;

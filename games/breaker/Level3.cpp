@@ -24,10 +24,17 @@ constexpr bool IsHollow(int column, int row) {
     return (column == 3 || column == 4) && (row == 0 || row == 1);
 }
 
+// The base is just as wide as the stacks and less grippy: a ball lobbed over the plate
+// brings the stacks down onto it, and the pieces must still slide off its ends rather
+// than stay on a ledge beside them.
+constexpr int kBaseX = 240, kBaseWidth = 320;
+constexpr float kBaseFriction = 0.35f;
+
 // Everything but the wrecking ball, which comes last.
 constexpr auto kLayout = [] {
     LayoutTable<67> table;
-    table.Add({BodyKind::StaticBox, 270, 520, 400, 60, 0.0f, 0.0f, 0.2f, 1.0f, PIC_S3_BASE});
+    table.Add({BodyKind::StaticBox, kBaseX, 520, kBaseWidth, 60, 0.0f, 0.0f, 0.2f, kBaseFriction,
+               PIC_S3_BASE});
     table.Add(BallStandAt(850, 450));
     table.Add(RubberPlate(600, 50, 400, 10, PIC_S3_RUBBER_EXTRA_LARGE));
     table.Add(RubberPlate(620, 400, 300, 90, PIC_S3_RUBBER_LARGE));

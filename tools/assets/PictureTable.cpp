@@ -67,7 +67,7 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/game1/S2/ブロック5.bmp", 30, 30, A, RedBricks},
     {"picture/game1/S2/ブロック6.bmp", 30, 240, A, OakBeam},
     {"picture/game1/S2/ブロック7.bmp", 100, 100, A, SteelCrate},
-    {"picture/game1/S3/コンクリ台1.bmp", 400, 60, A, Concrete},
+    {"picture/game1/S3/コンクリ台1.bmp", 320, 60, A, Concrete},
     {"picture/game1/S3/ブロック1.bmp", 40, 40, A, TealBlock},
     {"picture/game1/S3/ブロック2.bmp", 60, 60, A, RedRubberBall},     // ball r30 under the plank
     {"picture/game1/S3/ブロック3.bmp", 320, 40, A, OakBeam},          // the plank
