@@ -2,6 +2,7 @@
 // and taps the arrow keys, each held down for one frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,60 @@ using scripted::Hands;
 // about, left and right in an uneven rhythm and never jumping (a jump near the
 // spinning rival throws the player out), gets it now and then. Players differ in
 // their rhythm.
+constexpr const char* kPlayerPicture = "picture\\game2\\プレイヤ.bmp";
+constexpr const char* kRivalPicture = "picture\\game2\\赤丸.bmp";
+
+// Level 1: the rival comes down the high ledge and settles on the platform left of the
+// player. Rolled into from close by it stalls: the player's spin turns it backwards and
+// it stops short of the tilted ledge's tip. What throws it over is speed: the player
+// backs off unhurried toward the right-hand ledge for a run-up, then rolls back at the
+// rival tapping all the way; hit hard, the rival runs up the left ledge and over its
+// tip. A run that falls short is simply taken again. Players differ in how fast they
+// tap and where they turn back.
+class TakesARunUp {
+public:
+    TakesARunUp(GameHarness& h, int tapEvery, float turnAt) : hands(h), tapEvery(tapEvery), turnAt(turnAt) {}
+
+    void Look(const DrawnFrame& frame, int frameNo) {
+        hands.Step();
+        if (!player.Read(frame, kPlayerPicture) || !rival.Read(frame, kRivalPicture)) return;
+        const bool bothAtRest = player.y > 420 && rival.y > 420 && std::abs(rival.vx) < 0.5f &&
+                                std::abs(player.vx) < 0.5f;
+        if (phase == Phase::Waiting) {
+            // The start, or a run that fell short: once all is still, roll at the rival if
+            // there is room for a run, else back off first.
+            if (bothAtRest) phase = player.x - rival.x > kRunRoom ? Phase::Charging : Phase::BackingOff;
+            return;
+        }
+        if (phase == Phase::BackingOff && player.x > turnAt) phase = Phase::Charging;
+        // Tapping on through the hit keeps the rival going up the ledge; once it stops
+        // there, the run fell short.
+        if (phase == Phase::Charging && player.x - rival.x < 70 && std::abs(rival.vx) < 0.5f) {
+            phase = Phase::Waiting;
+            return;
+        }
+        if (frameNo - lastTap < tapEvery) return;
+        if (phase == Phase::BackingOff) {
+            if (player.vx > kBackingSpeed) return;  // unhurried, not off the right-hand side
+            hands.Tap(KEY_RIGHT);
+        } else {
+            hands.Tap(KEY_LEFT);
+        }
+        lastTap = frameNo;
+    }
+
+private:
+    enum class Phase { Waiting, BackingOff, Charging };
+    static constexpr float kBackingSpeed = 4.0f;  // pixels per frame
+    static constexpr float kRunRoom = 200;
+    Hands hands;
+    int tapEvery;
+    float turnAt;
+    scripted::SeenBody player, rival;
+    Phase phase = Phase::Waiting;
+    int lastTap = -1000;
+};
+
 class RollsAbout {
 public:
     RollsAbout(GameHarness& h, int tapEvery, std::uint32_t rhythm) : hands(h), tapEvery(tapEvery), rhythm(rhythm) {}
@@ -36,6 +91,35 @@ private:
     int tapEvery;
     std::uint32_t rhythm;
 };
+
+TEST(RollingPlay, LevelOneFallsToARunUpAndNotToWaiting) {
+    struct Style {
+        int tapEvery;
+        float turnAt;
+    };
+    const Style styles[] = {{4, 640}, {5, 620}, {6, 660}, {7, 640}, {8, 620}, {9, 660}, {10, 640}, {12, 640}};
+    constexpr int kLimit = 1200;  // 20 seconds of play
+    scripted::Tally tally;
+    for (const Style& style : styles) {
+        GameHarness h;
+        h.GoTo(FORM_ROLLING_LEVEL1);
+        TakesARunUp player(h, style.tapEvery, style.turnAt);
+        const scripted::Outcome outcome = scripted::Play(
+            h, kLimit, [&](const DrawnFrame& f, int n) { player.Look(f, n); }, scripted::PlateDecides);
+        tally.Add("a tap every " + std::to_string(style.tapEvery) + " frames, turning back at " +
+                      std::to_string(static_cast<int>(style.turnAt)),
+                  outcome);
+    }
+    std::printf("rolling level 1: %s", tally.Report().c_str());
+    EXPECT_GE(tally.Wins(), 6) << tally.Report();
+
+    // Left alone both balls come to rest on the platform: nothing is ever decided.
+    GameHarness idle;
+    idle.GoTo(FORM_ROLLING_LEVEL1);
+    const scripted::Outcome untouched =
+        scripted::Play(idle, kLimit, [](const DrawnFrame&, int) {}, scripted::PlateDecides);
+    EXPECT_EQ(untouched.word, "") << "decided after " << untouched.frames << " frames";
+}
 
 TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
     struct Style {
