@@ -75,6 +75,48 @@ private:
     int lastTap = -1000;
 };
 
+// Level 3: the heavy player lands on the right arm and tips the see-saw its way; the
+// light rival rolls down the left arm toward the middle and bounces off the pivot's
+// bolt. Left there it stays. The lever is the player's weight: off the plank at the
+// moment the rival bounces back, the rival's weight tips the left arm down and it
+// rolls off that end and over the leaning wall. So the player keeps from rolling down
+// its arm (a tap of Left now and then), watches the rival come, and jumps as it
+// reaches the bolt, tapping Up again to stay up while the rival goes.
+class JumpsAsTheRivalBounces {
+public:
+    JumpsAsTheRivalBounces(GameHarness& h, int tapEvery, float jumpAt, int upTaps)
+        : hands(h), tapEvery(tapEvery), jumpAt(jumpAt), upTaps(upTaps) {}
+
+    void Look(const DrawnFrame& frame, int frameNo) {
+        hands.Step();
+        if (!player.Read(frame, kPlayerPicture) || !rival.Read(frame, kRivalPicture)) return;
+        if (frameNo - lastTap < tapEvery) return;
+        if (upTapsLeft == 0 && !jumped && rival.x > jumpAt && rival.vx > 0) {
+            upTapsLeft = upTaps;
+            jumped = true;
+        }
+        if (upTapsLeft > 0) {
+            hands.Tap(KEY_UP);
+            --upTapsLeft;
+        } else if (!jumped && player.vx > 0.5f) {
+            hands.Tap(KEY_LEFT);  // not down the arm and over the right-hand wall
+        } else {
+            return;
+        }
+        lastTap = frameNo;
+    }
+
+private:
+    Hands hands;
+    int tapEvery;
+    float jumpAt;
+    int upTaps;
+    scripted::SeenBody player, rival;
+    int upTapsLeft = 0;
+    bool jumped = false;
+    int lastTap = -1000;
+};
+
 class RollsAbout {
 public:
     RollsAbout(GameHarness& h, int tapEvery, std::uint32_t rhythm) : hands(h), tapEvery(tapEvery), rhythm(rhythm) {}
@@ -116,6 +158,39 @@ TEST(RollingPlay, LevelOneFallsToARunUpAndNotToWaiting) {
     // Left alone both balls come to rest on the platform: nothing is ever decided.
     GameHarness idle;
     idle.GoTo(FORM_ROLLING_LEVEL1);
+    const scripted::Outcome untouched =
+        scripted::Play(idle, kLimit, [](const DrawnFrame&, int) {}, scripted::PlateDecides);
+    EXPECT_EQ(untouched.word, "") << "decided after " << untouched.frames << " frames";
+}
+
+TEST(RollingPlay, LevelThreeFallsToAJumpAsTheRivalBouncesAndNotToWaiting) {
+    struct Style {
+        int tapEvery;
+        float jumpAt;
+        int upTaps;
+    };
+    // Quick or slow tappers, jumping early or late in the rival's run at the bolt, with
+    // one to four taps of Up.
+    const Style styles[] = {{3, 350, 3}, {4, 360, 4}, {5, 370, 3}, {6, 380, 2},
+                            {7, 390, 3}, {8, 400, 4}, {10, 370, 1}, {5, 390, 2}};
+    constexpr int kLimit = 900;
+    scripted::Tally tally;
+    for (const Style& style : styles) {
+        GameHarness h;
+        h.GoTo(FORM_ROLLING_LEVEL3);
+        JumpsAsTheRivalBounces player(h, style.tapEvery, style.jumpAt, style.upTaps);
+        const scripted::Outcome outcome = scripted::Play(
+            h, kLimit, [&](const DrawnFrame& f, int n) { player.Look(f, n); }, scripted::PlateDecides);
+        tally.Add("a tap every " + std::to_string(style.tapEvery) + " frames, jumping as the rival passes " +
+                      std::to_string(static_cast<int>(style.jumpAt)) + ", Up tapped " + std::to_string(style.upTaps) + " times",
+                  outcome);
+    }
+    std::printf("rolling level 3: %s", tally.Report().c_str());
+    EXPECT_GE(tally.Wins(), 6) << tally.Report();
+
+    // Left alone the rival settles against the bolt and the player at the right arm's end.
+    GameHarness idle;
+    idle.GoTo(FORM_ROLLING_LEVEL3);
     const scripted::Outcome untouched =
         scripted::Play(idle, kLimit, [](const DrawnFrame&, int) {}, scripted::PlateDecides);
     EXPECT_EQ(untouched.word, "") << "decided after " << untouched.frames << " frames";
