@@ -14,13 +14,6 @@ namespace {
 
 using scripted::Hands;
 
-// The versus stage: the rival chases the player's ball and, heavier, pins it against
-// a bumper if it can. What wins is the rival charging at a player that meets it
-// head-on just in front of a bumper: it runs up over the player and out over the
-// bumper behind. No steady plan found makes that happen at will; a player who rolls
-// about, left and right in an uneven rhythm and never jumping (a jump near the
-// spinning rival throws the player out), gets it now and then. Players differ in
-// their rhythm.
 constexpr const char* kPlayerPicture = "picture\\game2\\プレイヤ.bmp";
 constexpr const char* kRivalPicture = "picture\\game2\\赤丸.bmp";
 
@@ -117,6 +110,13 @@ private:
     int lastTap = -1000;
 };
 
+// The versus stage: the rival chases the player and, heavier, pins it against a bumper
+// if it can. What wins is the rival charging at a player that meets it head-on just in
+// front of a bumper: it runs up over the player and out over the bumper behind. No
+// steady plan found makes that happen at will (see the disabled test below); a player
+// who rolls about, left and right in an uneven rhythm and never jumping (a jump near
+// the spinning rival throws the player out), gets it now and then. Players differ in
+// their rhythm.
 class RollsAbout {
 public:
     RollsAbout(GameHarness& h, int tapEvery, std::uint32_t rhythm) : hands(h), tapEvery(tapEvery), rhythm(rhythm) {}
@@ -224,6 +224,73 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
     const scripted::Outcome untouched =
         scripted::Play(idle, kLimit, [](const DrawnFrame&, int) {}, scripted::PlateDecides);
     EXPECT_EQ(untouched.word, "あうと") << "after " << untouched.frames << " frames";
+}
+
+// The deliberate plan the winning bouts suggest: wait at the foot of a bumper and, as
+// the rival comes within reach, roll into it head-on. It does not work yet, and no small
+// change to the stage made it work: the steering torque spins the heavy rival at the
+// engine's cap within a few frames, so it hops and skids about and the meeting goes
+// differently every time. Tried, with this plan and with variants (only waiting at the
+// bumper; hopping over the rival so it runs the floor's length at the far bumper;
+// hopping when pinned), 1500 frames a bout:
+//   as laid out: at most 1 win in 16 to 64 bouts per variant;
+//   near torque 4 -> 6 or 8, far torque 2.8 -> 2 or 4, near distance 100 -> 200: at
+//   most 3 in 40, and a far torque of 4 lets a player who only waits win;
+//   bumper friction 0 -> 0.5 (the spinning rival could climb a bumper): 0 in 96;
+//   rival density 25 -> 10: 8 in 64 with waiting at the bumper, 4 in 32 when charging.
+class WaitsAtABumper {
+public:
+    WaitsAtABumper(GameHarness& h, int tapEvery, int meetTaps) : hands(h), tapEvery(tapEvery), meetTaps(meetTaps) {}
+
+    void Look(const DrawnFrame& frame, int frameNo) {
+        hands.Step();
+        if (!player.Read(frame, kPlayerPicture) || !rival.Read(frame, kRivalPicture)) return;
+        if (frameNo - lastTap < tapEvery) return;
+        const int towardRival = rival.x > player.x ? KEY_RIGHT : KEY_LEFT;
+        const float bumperSide = player.x > 450 ? kRightFoot : kLeftFoot;
+        if (std::abs(rival.x - player.x) < kReach && frameNo - lastMeeting > 40) {
+            meetTapsLeft = meetTaps;
+            lastMeeting = frameNo;
+        }
+        if (meetTapsLeft > 0) {
+            hands.Tap(towardRival);
+            --meetTapsLeft;
+        } else if (std::abs(player.x - bumperSide) > 20) {
+            hands.Tap(player.x < bumperSide ? KEY_RIGHT : KEY_LEFT);
+        } else {
+            return;
+        }
+        lastTap = frameNo;
+    }
+
+private:
+    static constexpr float kLeftFoot = 140, kRightFoot = 760, kReach = 100;
+    Hands hands;
+    int tapEvery;
+    int meetTaps;
+    scripted::SeenBody player, rival;
+    int meetTapsLeft = 0;
+    int lastMeeting = -1000;
+    int lastTap = -1000;
+};
+
+TEST(RollingPlay, DISABLED_VersusFallsToMeetingTheRivalHeadOnAtABumper) {
+    scripted::Tally tally;
+    for (int tapEvery : {3, 4, 6, 8}) {
+        for (int meetTaps : {1, 3}) {
+            GameHarness h;
+            h.GoTo(FORM_ROLLING_VS);
+            WaitsAtABumper player(h, tapEvery, meetTaps);
+            const scripted::Outcome outcome = scripted::Play(
+                h, RollingGame_VS::kBoutFrames + 10, [&](const DrawnFrame& f, int n) { player.Look(f, n); },
+                scripted::PlateDecides);
+            tally.Add("a tap every " + std::to_string(tapEvery) + " frames, " + std::to_string(meetTaps) +
+                          " to meet it",
+                      outcome);
+        }
+    }
+    std::printf("rolling versus, meeting it at a bumper: %s", tally.Report().c_str());
+    EXPECT_GE(tally.Wins(), 6) << tally.Report();
 }
 
 }  // namespace
