@@ -18,12 +18,12 @@ constexpr const char* kPlayerPicture = "picture\\game2\\プレイヤ.bmp";
 constexpr const char* kRivalPicture = "picture\\game2\\赤丸.bmp";
 
 // Level 1: the rival comes down the high ledge and settles on the platform left of the
-// player. Rolled into from close by it stalls: the player's spin turns it backwards and
-// it stops short of the tilted ledge's tip. What throws it over is speed: the player
-// backs off unhurried toward the right-hand ledge for a run-up, then rolls back at the
-// rival tapping all the way; hit hard, the rival runs up the left ledge and over its
-// tip. A run that falls short is simply taken again. Players differ in how fast they
-// tap and where they turn back.
+// player, some 300 pixels away. What throws it off is speed: the player rolls at it
+// tapping all the way and on through the hit, and the rival runs up the tilted left
+// ledge and over its tip. Rolled into gently it stalls on the ledge (the player's spin
+// turns it backwards), so a run that falls short is taken again from further back:
+// the player backs off, unhurried, toward the right-hand ledge and comes again.
+// Players differ in how fast they tap and where they turn back.
 class TakesARunUp {
 public:
     TakesARunUp(GameHarness& h, int tapEvery, float turnAt) : hands(h), tapEvery(tapEvery), turnAt(turnAt) {}
@@ -182,7 +182,8 @@ TEST(RollingPlay, LevelThreeFallsToAJumpAsTheRivalBouncesAndNotToWaiting) {
         const scripted::Outcome outcome = scripted::Play(
             h, kLimit, [&](const DrawnFrame& f, int n) { player.Look(f, n); }, scripted::PlateDecides);
         tally.Add("a tap every " + std::to_string(style.tapEvery) + " frames, jumping as the rival passes " +
-                      std::to_string(static_cast<int>(style.jumpAt)) + ", Up tapped " + std::to_string(style.upTaps) + " times",
+                      std::to_string(static_cast<int>(style.jumpAt)) + ", Up tapped " +
+                      std::to_string(style.upTaps) + " times",
                   outcome);
     }
     std::printf("rolling level 3: %s", tally.Report().c_str());
@@ -229,15 +230,15 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
 // The deliberate plan the winning bouts suggest: wait at the foot of a bumper and, as
 // the rival comes within reach, roll into it head-on. It does not work yet, and no small
 // change to the stage made it work: the steering torque spins the heavy rival at the
-// engine's cap within a few frames, so it hops and skids about and the meeting goes
-// differently every time. Tried, with this plan and with variants (only waiting at the
-// bumper; hopping over the rival so it runs the floor's length at the far bumper;
-// hopping when pinned), 1500 frames a bout:
-//   as laid out: at most 1 win in 16 to 64 bouts per variant;
-//   near torque 4 -> 6 or 8, far torque 2.8 -> 2 or 4, near distance 100 -> 200: at
-//   most 3 in 40, and a far torque of 4 lets a player who only waits win;
-//   bumper friction 0 -> 0.5 (the spinning rival could climb a bumper): 0 in 96;
-//   rival density 25 -> 10: 8 in 64 with waiting at the bumper, 4 in 32 when charging.
+// engine's cap within a few frames, so it hops and skids about and each meeting goes
+// differently. Wins of this plan's 8 styles (and of rolling about's 8, above):
+//   as laid out 2 (2); rival density 25 -> 15: 1 (1); 25 -> 10: 2 (1);
+//   near torque 4 -> 3: 0 (1); 4 -> 2.8: 0 (1); far torque 2.8 -> 2: 2 (2).
+// Probes of other plans in 1500-frame bouts did no better: only waiting at a bumper,
+// hopping over the rival so that it runs the floor's length at the far bumper, hopping
+// when pinned (with bumper friction 0 -> 0.5 too, so the spinning rival could climb a
+// bumper): at most 1 win in 16 to 64 bouts each; near torque 6 or 8, or near distance
+// 200: at most 3 in 40; far torque 4 lets a player who only waits win.
 class WaitsAtABumper {
 public:
     WaitsAtABumper(GameHarness& h, int tapEvery, int meetTaps) : hands(h), tapEvery(tapEvery), meetTaps(meetTaps) {}
