@@ -233,7 +233,9 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
 // engine's cap within a few frames, so it hops and skids about and each meeting goes
 // differently. Wins of this plan's 8 styles (and of rolling about's 8, above):
 //   as laid out 2 (2); rival density 25 -> 15: 1 (1); 25 -> 10: 2 (1);
-//   near torque 4 -> 3: 0 (1); 4 -> 2.8: 0 (1); far torque 2.8 -> 2: 2 (2).
+//   near torque 4 -> 3: 0 (1); 4 -> 2.8: 0 (1); far torque 2.8 -> 2: 2 (2); no steering
+//   push while the rival already spins toward the player faster than 20 or 40 rad/s
+//   (a calmer rival): 0 (0).
 // Probes of other plans in 1500-frame bouts did no better: only waiting at a bumper,
 // hopping over the rival so that it runs the floor's length at the far bumper, hopping
 // when pinned (with bumper friction 0 -> 0.5 too, so the spinning rival could climb a
