@@ -51,7 +51,7 @@ std::vector<Screen> Screens() {
              {"left ledge", K::StaticBox, 120, 474, 160, 40, 10, 0, 0.5f, 0.3f, "picture\\game2\\1\\小台.bmp"},
              {"right ledge", K::StaticBox, 780, 474, 160, 40, -10, 0, 0.5f, 0.3f, "picture\\game2\\1\\小台.bmp"},
              {"upper ledge", K::StaticBox, 200, 200, 200, 40, 20, 0, 0.5f, 0.5f, "picture\\game2\\1\\小台.bmp"},
-             {"rival ball", K::DynamicBall, 200, 100, 30, 0, 0, 5.0f, 0.3f, 0.8f, kRival},
+             {"rival ball", K::DynamicBall, 200, 100, 30, 0, 0, 3.0f, 0.3f, 0.8f, kRival},
              {"player ball", K::DynamicBall, 450, 400, 30, 0, 0, 8.0f, 0.3f, 0.8f, kPlayer},
          },
          {}},

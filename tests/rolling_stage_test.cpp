@@ -32,7 +32,7 @@ std::vector<ExpectedStage> Stages() {
     return {
         {"level1", FORM_ROLLING_LEVEL1, 5, 4, 0,
          {{450, 500, 0, 0}, {120, 474, 10, 0}, {780, 474, -10, 0}, {200, 200, 20, 0},
-          {200, 100, 0, BallMass(kBallRadius, 5)}, {450, 400, 0, BallMass(kBallRadius, 8)}}},
+          {200, 100, 0, BallMass(kBallRadius, 3)}, {450, 400, 0, BallMass(kBallRadius, 8)}}},
         {"level2", FORM_ROLLING_LEVEL2, 14, 15, 1,
          {{680, 540, 0, 0}, {260, 540, 0, 0}, {150, 140, 0, 0}, {280, 160, 0, 0},
           {320, 270, 0, 0}, {160, 360, 0, 0}, {450, 400, 0, 0}, {60, 160, 90, 0},
