@@ -6,9 +6,11 @@
 // --gtest_filter='RollingLevelTwoByKeys.*').
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "app/ReplayFile.h"
+#include "games/breaker/BreakerGame.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 
@@ -27,6 +29,7 @@ struct RecordedGame {
 constexpr RecordedGame kRecordedGames[] = {
     {"demolition-level1-throw.replay", "82％"},
     {"rolling-level2-win.replay", "くりあ"},
+    {"rolling-level3-seesaw-win.replay", "くりあ"},
     {"weightlessness-level1-clear.replay", "くりあ"},
     {"sandbox-id-limit.replay", "もう出せません!"},
 };
@@ -68,7 +71,8 @@ TEST(RecordedGames, DISABLED_RecordAgain) {
     {
         Recorder r("demolition-level1-throw.replay", FORM_BREAKER_LEVEL1);
         r.h.Frames(60);
-        const PixelPoint ball = r.h.World().GetBodyPosition(72);
+        const PixelPoint ball =
+            r.h.World().GetBodyPosition(r.h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId);
         r.h.MoveMouse(ball.x - 150, ball.y - 20);
         r.h.Frames(10);
         r.h.Click(ball.x - 150, ball.y - 20);
@@ -88,6 +92,22 @@ TEST(RecordedGames, DISABLED_RecordAgain) {
         r.h.Release(KEY_UP);
         r.h.Release(KEY_RIGHT);
         r.h.Frames(200);
+    }
+    {
+        // The see-saw thrown by a seeded schedule of taps, one key every six frames
+        // after the first half second: a run that notices when the see-saw's
+        // physics change.
+        Recorder r("rolling-level3-seesaw-win.replay", FORM_ROLLING_LEVEL3);
+        std::mt19937 schedule(14);
+        const int keys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP};
+        int held = 0;
+        for (int frame = 0; frame < 900 && !DrawFrames(r.h).HasText("くりあ"); ++frame) {
+            if (held) r.h.Release(held);
+            held = frame % 6 == 0 && frame > 30 ? keys[schedule() % 3] : 0;
+            if (held) r.h.Press(held);
+        }
+        if (held) r.h.Release(held);
+        r.h.Frames(5);
     }
     {
         Recorder r("sandbox-id-limit.replay", FORM_FREE_SPACE);

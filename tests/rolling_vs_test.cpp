@@ -1,7 +1,6 @@
 // The versus stage's steered rival, and whole attempts played with keys only.
 #include <gtest/gtest.h>
 
-#include <random>
 
 #include "games/rolling/RollingGame_VS.h"
 #include "tests/support/RollingFixture.h"
@@ -109,38 +108,6 @@ TEST(RollingScripted, RollingRightOffTheLevelOnePlatformLoses) {
     EXPECT_GT(h.Body(stage.playerBallId).xPx, 700) << "off on the right-hand side";
     h.Frames(5);
     EXPECT_EQ(SoundStarts(kOutSoundPath) - outBefore, 1);
-}
-
-TEST(RollingScripted, OneRecordedTapScheduleOnTheSeeSawStillWins) {
-    // One recorded run, kept to notice when the see-saw's physics change: a schedule of
-    // taps (one key every six frames after the first half second, drawn from a seeded
-    // generator) that happened to throw the rival off. It shows nothing about how
-    // winnable the level is: about one schedule in ten drawn this way wins.
-    GameHarness h;
-    const int clearBefore = SoundStarts(kClearSoundPath);
-    h.GoTo(FORM_ROLLING_LEVEL3);
-    h.Frames(1);
-    auto& stage = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL3);
-    std::mt19937 schedule(14);
-    const int keys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP};
-    int held = 0;
-    int frame = 0;
-    for (; frame < 900 && !stage.decided; ++frame) {
-        if (held) {
-            h.Release(held);
-            held = 0;
-        }
-        if (frame % 6 == 0 && frame > 30) {
-            held = keys[schedule() % 3];
-            h.Press(held);
-        }
-        h.Frames(1);
-    }
-    if (held) h.Release(held);
-    EXPECT_TRUE(stage.cleared) << "after " << frame << " frames";
-    EXPECT_FALSE(stage.playerOut);
-    h.Frames(5);
-    EXPECT_EQ(SoundStarts(kClearSoundPath) - clearBefore, 1);
 }
 
 }  // namespace
