@@ -50,7 +50,7 @@ std::vector<TableBody> Tutorial() {
 }
 
 std::vector<TableBody> Level1() {
-    std::vector<TableBody> l = {Fixed(250, 530, 400, 60, 0.1f, 0.1f, 0.05f, "S1\\コンクリ台.bmp"),
+    std::vector<TableBody> l = {Fixed(250, 530, 400, 60, 0.1f, 0.1f, 0.5f, "S1\\コンクリ台.bmp"),
                                    Stand(750, 530)};
     struct Row {
         int y, firstX, lastX;
@@ -60,7 +60,7 @@ std::vector<TableBody> Level1() {
                         {440, 100, 420}, {480, 100, 420}};
     for (const Row& r : rows)
         for (int x = r.firstX; x <= r.lastX; x += 40)
-            l.push_back(Box(x, r.y, 40, 40, 0, 0.5f, 0.1f, 0.1f, "S1\\S1ブロック.bmp"));
+            l.push_back(Box(x, r.y, 40, 40, 0, 0.5f, 0.1f, 0.93f, "S1\\S1ブロック.bmp"));
     l.push_back(WreckingBall(700, 300));
     return l;
 }

@@ -14,22 +14,14 @@ constexpr PyramidRow kRows[] = {
 };
 constexpr int kBlockSpacing = 40;
 
-// The thrown ball rides over the lowest rows and the pyramid's top falls straight down,
-// so a wide heap stays on the base unless it slides: the blocks and the base are slick
-// enough that the heap runs off the base's ends. Stacked square, the pyramid still
-// stands on its own.
-constexpr float kBaseFriction = 0.05f;
-constexpr float kBlockFriction = 0.1f;
-
 // Everything but the wrecking ball, which comes last.
 constexpr auto kLayout = [] {
     LayoutTable<72> table;
-    table.Add({BodyKind::StaticBox, 250, 530, 400, 60, 0.1f, 0.0f, 0.1f, kBaseFriction,
-               PIC_S1_BASE});
+    table.Add({BodyKind::StaticBox, 250, 530, 400, 60, 0.1f, 0.0f, 0.1f, 0.5f, PIC_S1_BASE});
     table.Add(BallStandAt(750, 530));
     for (const PyramidRow& row : kRows) {
         for (int x = row.firstX; x <= row.lastX; x += kBlockSpacing) {
-            table.Add({BodyKind::DynamicBox, x, row.y, 40, 40, 0.0f, 0.5f, 0.1f, kBlockFriction,
+            table.Add({BodyKind::DynamicBox, x, row.y, 40, 40, 0.0f, 0.5f, 0.1f, 0.93f,
                        PIC_S1_BLOCK});
         }
     }
