@@ -17,6 +17,7 @@
 
 #include <sys/resource.h>
 
+#include "games/breaker/BreakerGame_Tutorial.h"
 #include "games/freespace/Sandbox.h"
 #include "screens/ScreenTable.h"
 #include "tools/driver/Moments.h"
@@ -181,7 +182,7 @@ bool TourEveryScreen(PlayDriver& d) {
     if (!Choose(d, 200, 200, FORM_BREAKER_MENU) || !HoldUntil(d, KEY_T, FORM_BREAKER_TUTORIAL)) return false;
     for (int i = 0; i < 3; ++i) d.Tap(KEY_SPACE);
     d.Frames(30);
-    const PixelPoint tutorialBall = d.World().GetBodyPosition(61);
+    const PixelPoint tutorialBall = d.World().GetBodyPosition(BreakerGame_Tutorial::kBallId);
     d.MoveMouse(tutorialBall.x - 50, tutorialBall.y);
     d.Frames(3);
     d.Click(tutorialBall.x - 150, tutorialBall.y - 20);

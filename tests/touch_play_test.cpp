@@ -64,7 +64,8 @@ TEST_F(TouchPlay, DemolitionAimsWhileTheFingerIsDownAndThrowsAsItLifts) {
     h.Frames(2);
     ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_BREAKER_LEVEL1));
     h.Frames(90);
-    const PixelPoint ball = h.World().GetBodyPosition(72);
+    const int ballId = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+    const PixelPoint ball = h.World().GetBodyPosition(ballId);
     const WindowPoint near = kit_test::WindowPointOf(ball.x - 20, ball.y);
     const WindowPoint aim = kit_test::WindowPointOf(ball.x - 180, ball.y - 40);
     kit_test::TouchDown(1, near.x, near.y);
@@ -74,11 +75,11 @@ TEST_F(TouchPlay, DemolitionAimsWhileTheFingerIsDownAndThrowsAsItLifts) {
         h.Frames(1);
     }
     h.Frames(10);
-    EXPECT_LT(std::abs(h.World().GetBodyPosition(72).x - ball.x), 3) << "thrown before the finger lifted";
+    EXPECT_LT(std::abs(h.World().GetBodyPosition(ballId).x - ball.x), 3) << "thrown before the finger lifted";
     EXPECT_EQ(h.App().Input().MouseX(), ball.x - 180) << "the cursor does not follow the finger";
     kit_test::TouchUp(1, aim.x, aim.y);
     h.Frames(20);
-    EXPECT_GT(std::abs(h.World().GetBodyPosition(72).x - ball.x), 20) << "lifting did not throw";
+    EXPECT_GT(std::abs(h.World().GetBodyPosition(ballId).x - ball.x), 20) << "lifting did not throw";
     EXPECT_TRUE(h.RunUntil([&] { return h.FormAs<BreakerGame>(h.Current()).resultShown; }, 3000));
 }
 
