@@ -130,6 +130,7 @@ int AngleSteps(Picture& picture) {
 int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip) {
     Session& s = S();
     if (s.clipEmpty) return 0;
+    ClearIfPending();
     const int w = picture.width, h = picture.height;
     const double radius = 0.5 * std::hypot(w, h);
     const int steps = AngleSteps(picture);

@@ -36,9 +36,9 @@ int ClearScreen() {
         call.colour = (s.clearRed << 16) | (s.clearGreen << 8) | s.clearBlue;
         LogDraw(std::move(call));
     }
-    // SDL clears the whole target whatever the clip, as the game expects.
-    SDL_SetRenderDrawColor(s.renderer, s.clearRed, s.clearGreen, s.clearBlue, 255);
-    SDL_RenderClear(s.renderer);
+    // Carried out by the next draw or read of the screen, unless that draw covers it.
+    s.clearPending = true;
+    s.pendingRed = s.clearRed, s.pendingGreen = s.clearGreen, s.pendingBlue = s.clearBlue;
     return 0;
 }
 
@@ -52,6 +52,7 @@ int DimScreen(double share) {
         call.size = opacity;
         LogDraw(std::move(call));
     }
+    ClearIfPending();
     // The whole screen, whatever clip the game left set.
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);

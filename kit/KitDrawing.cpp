@@ -24,9 +24,18 @@ int Copy(int image, bool transparent, const SDL_FRect& destination, double angle
     if (!picture) return -1;
     if (s.clipEmpty) return 0;
     if (angleDegrees == 0.0 && !flip) {
-        SDL_SetTextureBlendMode(picture->texture, BlendFor(*picture, transparent));
+        const SDL_BlendMode blend = BlendFor(*picture, transparent);
+        // An opaque copy over the whole screen replaces whatever a clear would leave.
+        if (blend == SDL_BLENDMODE_NONE &&
+            ScreenCoveredBy(destination.x, destination.y, destination.w, destination.h)) {
+            s.clearPending = false;
+        } else {
+            ClearIfPending();
+        }
+        SDL_SetTextureBlendMode(picture->texture, blend);
         return SDL_RenderCopyF(s.renderer, picture->texture, nullptr, &destination);
     }
+    ClearIfPending();
     // A turned copy has see-through corners whatever the picture.
     SDL_SetTextureBlendMode(picture->texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     return SDL_RenderCopyExF(s.renderer, picture->texture, nullptr, &destination, angleDegrees, nullptr,
@@ -98,6 +107,7 @@ int DrawSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
     if (!s.up) return -1;
     LogShape(kit_test::DrawKind::Segment, x1, y1, x2, y2, colour, thickness);
     if (s.clipEmpty) return 0;
+    ClearIfPending();
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
     // Thicker lines are parallel copies, side by side across the line's minor axis.
@@ -136,6 +146,7 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image) {
     if (x1 < 0 || y1 < 0 || x2 > kScreenWidth || y2 > kScreenHeight) return -1;
     if (x2 - x1 != picture->width || y2 - y1 != picture->height || picture->width <= 0) return -1;
     LogShape(kit_test::DrawKind::Capture, x1, y1, x2, y2);
+    ClearIfPending();
     const int scale = s.renderScale;
     const SDL_Rect source{x1 * scale, y1 * scale, (x2 - x1) * scale, (y2 - y1) * scale};
     SDL_SetRenderTarget(s.renderer, picture->texture);

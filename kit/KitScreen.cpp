@@ -28,8 +28,25 @@ void OutputSize(int* width, int* height) {
     SDL_GetWindowSizeInPixels(S().window, width, height);
 }
 
+void ClearIfPending() {
+    Session& s = S();
+    if (!s.clearPending || !s.renderer) return;
+    s.clearPending = false;
+    // SDL clears the whole target whatever the clip, as the game expects.
+    SDL_SetRenderDrawColor(s.renderer, s.pendingRed, s.pendingGreen, s.pendingBlue, 255);
+    SDL_RenderClear(s.renderer);
+}
+
+bool ScreenCoveredBy(float x, float y, float width, float height) {
+    const Session& s = S();
+    return !s.clipOn && !s.clipEmpty && x <= 0.0f && y <= 0.0f && x + width >= kScreenWidth &&
+           y + height >= kScreenHeight;
+}
+
 void FlushDrawing() {
-    if (S().renderer) SDL_RenderFlush(S().renderer);
+    if (!S().renderer) return;
+    ClearIfPending();
+    SDL_RenderFlush(S().renderer);
 }
 
 void BindScreen() {
@@ -85,6 +102,7 @@ bool ShowScreenInCanvas() {
 void ShowScreen() {
     Session& s = S();
     if (!s.renderer) return;
+    ClearIfPending();
     if (s.headless) {
         // Copying into a window nobody sees was most of a headless frame's cost;
         // only run the frame's queued draws.
@@ -131,6 +149,7 @@ void FitScreenTarget() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    ClearIfPending();  // the old screen is copied into the new one
     const int scale = software && !P().supersampleInSoftware ? 1 : RenderScaleFor(outputWidth, outputHeight);
     s.softwareRenderer = software;
     // Kept turns are made at the screen's own resolution.

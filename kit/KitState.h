@@ -42,6 +42,11 @@ struct Session {
     bool turnOnCpu = false;
 
     std::uint8_t clearRed = 0, clearGreen = 0, clearBlue = 0;
+    // A ClearScreen not yet carried out, and its colour: most frames cover the whole
+    // screen with an opaque background next, and a software renderer's fill of the
+    // screen was a fifth of a frame's work in the browser.
+    bool clearPending = false;
+    std::uint8_t pendingRed = 0, pendingGreen = 0, pendingBlue = 0;
     bool clipOn = false;     // drawing limited to `clip`
     bool clipEmpty = false;  // drawing limited to nothing at all
     SDL_Rect clip{0, 0, 0, 0};
@@ -85,6 +90,13 @@ Process& P();
 void OutputSize(int* width, int* height);
 // Makes the screen the drawing target again, with its scale and clip.
 void BindScreen();
+// Carries out a ClearScreen still pending; the screen must be the bound target.
+// Everything that draws on the screen or reads it calls this first, except a
+// draw that covers the whole screen opaquely (see ScreenCoveredBy).
+void ClearIfPending();
+// Whether an opaque copy to this rectangle (screen pixels) replaces every pixel of
+// the screen, under the current clip.
+bool ScreenCoveredBy(float x, float y, float width, float height);
 // Sends every queued draw to its target: SDL must not see a window change with
 // draws still queued, or some back ends send them to the window instead.
 void FlushDrawing();

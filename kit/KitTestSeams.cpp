@@ -22,6 +22,7 @@ std::uint32_t ReadScreenPixel(int x, int y) {
     Session& s = S();
     if (!s.up || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
     BindScreen();
+    ClearIfPending();
     const SDL_Rect pixel{x * s.renderScale, y * s.renderScale, 1, 1};
     std::uint32_t value = 0;
     SDL_RenderReadPixels(s.renderer, &pixel, SDL_PIXELFORMAT_ARGB8888, &value, 4);
@@ -32,6 +33,7 @@ std::vector<std::uint32_t> ReadScreen() {
     Session& s = S();
     if (!s.up) return {};
     BindScreen();
+    ClearIfPending();
     // Read at the target's resolution, then one pixel of each block, as ReadScreenPixel does.
     const int scale = s.renderScale;
     std::vector<std::uint32_t> target(static_cast<std::size_t>(kScreenWidth * scale) * kScreenHeight * scale);
@@ -51,6 +53,7 @@ bool SaveScreen(const std::string& path) {
     Session& s = S();
     if (!s.up) return false;
     BindScreen();
+    ClearIfPending();
     const int width = kScreenWidth * s.renderScale;
     const int height = kScreenHeight * s.renderScale;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

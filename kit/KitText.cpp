@@ -222,6 +222,7 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
         LogDraw(std::move(call));
     }
     if (!text.ttfUp || Font().path.empty() || s.clipEmpty) return 0;
+    ClearIfPending();
 
     // Rendered at the target's own resolution, so text stays sharp in a large window.
     const int scale = s.renderScale;

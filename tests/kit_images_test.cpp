@@ -251,6 +251,61 @@ TEST_F(KitTest, AnEmptyClipDrawsNothingAtAll) {
     EXPECT_EQ(Pixel(450, 300), kBlue);
 }
 
+// A clear is carried out late, and skipped when the next draw hides it anyway; every
+// other first draw after it must still find the screen cleared.
+TEST_F(KitTest, AClearShowsWhereverTheNextDrawLeavesTheScreenUncovered) {
+    WriteSolidBmp(File("red.bmp"), 900, 600, kRed);
+    WriteSolidBmp(File("green.bmp"), 900, 600, kGreen);
+    std::vector<std::uint32_t> holed(900 * 600, 0xFF000000u | kGreen);
+    holed[300 * 900 + 450] = 0x00000000;  // one see-through pixel in the middle
+    WriteBmp(File("holed.bmp"), 900, 600, holed);
+    const int red = LoadImageFile(GamePath("red.bmp").c_str());
+    const int green = LoadImageFile(GamePath("green.bmp").c_str());
+    const int holedImage = LoadImageFile(GamePath("holed.bmp").c_str());
+    const int capture = MakeScreenImage();
+    ASSERT_GT(red, 0);
+    ASSERT_GT(green, 0);
+    ASSERT_GT(holedImage, 0);
+    ASSERT_GT(capture, 0);
+    struct Case {
+        const char* name;
+        void (*draw)(int green, int holed, int capture);
+        int x, y;             // a pixel to look at afterwards
+        std::uint32_t shows;  // green where the draw covers it, blue where the clear must show
+    };
+    const Case cases[] = {
+        {"opaque over the whole screen", [](int g, int, int) { DrawImage(0, 0, g, false); }, 450, 300, kGreen},
+        {"a picture that is opaque everywhere, drawn see-through", [](int g, int, int) { DrawImage(0, 0, g, true); },
+         899, 599, kGreen},
+        {"opaque but turned by nothing", [](int g, int, int) { DrawImageRotated(450, 300, 1.0, 0.0, g, false, false); },
+         0, 0, kGreen},
+        {"one pixel short on the left", [](int g, int, int) { DrawImage(1, 0, g, false); }, 0, 300, kBlue},
+        {"stretched short of the right", [](int g, int, int) { DrawImageStretched(0, 0, 899, 600, g, false); }, 899,
+         300, kBlue},
+        {"stretched short of the bottom", [](int g, int, int) { DrawImageStretched(0, 0, 900, 599, g, false); }, 450,
+         599, kBlue},
+        {"under a clip", [](int g, int, int) { SetClipRect(0, 0, 900, 300); DrawImage(0, 0, g, false); }, 450, 450,
+         kBlue},
+        {"see-through where the picture is", [](int, int h, int) { DrawImage(0, 0, h, true); }, 450, 300, kBlue},
+        {"a handle that draws nothing", [](int, int, int) { DrawImage(0, 0, 9999, false); }, 450, 300, kBlue},
+        {"a line only", [](int, int, int) { DrawSegment(0, 0, 899, 0, MakeColor(0, 255, 0), 1); }, 450, 300, kBlue},
+        {"nothing", [](int, int, int) {}, 450, 300, kBlue},
+        {"a capture, drawn back", [](int, int, int c) {
+             CaptureScreenToImage(0, 0, 900, 600, c);
+             DrawImage(0, 0, c, false);
+         }, 450, 300, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetClipRect(0, 0, 900, 600);
+        DrawImage(0, 0, red, false);
+        SetClearColor(0, 0, 255);
+        ClearScreen();
+        c.draw(green, holedImage, capture);
+        EXPECT_EQ(Pixel(c.x, c.y), c.shows);
+    }
+}
+
 TEST_F(KitTest, ACaptureHoldsTheScreenAndDrawsItBack) {
     WriteSolidBmp(File("green.bmp"), 30, 20, kGreen);
     const int green = LoadImageFile(GamePath("green.bmp").c_str());

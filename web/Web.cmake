@@ -31,6 +31,8 @@ set(GAME_WEB_OPT -O3)
 if(GAME_WEB_SIMD)
   list(APPEND GAME_WEB_OPT -msimd128 -msse2)
 endif()
+# Bulk memory: large copies stay in WebAssembly (kit/browser/WholeCopies.cpp).
+list(APPEND GAME_WEB_OPT -mbulk-memory)
 if(GAME_WEB_LTO)
   list(APPEND GAME_WEB_OPT -flto)
 endif()
