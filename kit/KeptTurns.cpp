@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "kit/KitState.h"
@@ -111,6 +112,23 @@ bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool
     return locked;
 }
 
+// Whether this angle step of the picture was drawn in this frame or the last, and
+// notes that it is drawn now. Steps not drawn for a frame are forgotten once there
+// are many.
+bool DrawnInThisOrLastFrame(Picture& picture, int key) {
+    const long frame = S().presentCount;
+    auto& sightings = picture.sightings;
+    const auto seen = sightings.find(key);
+    const bool recent = seen != sightings.end() && seen->second >= frame - 1;
+    if (!recent && sightings.size() >= 256) {
+        for (auto it = sightings.begin(); it != sightings.end();) {
+            it = it->second < frame - 1 ? sightings.erase(it) : std::next(it);
+        }
+    }
+    sightings[key] = frame;
+    return recent;
+}
+
 }  // namespace
 
 // Steps in a whole turn: each 2 * kMaxCornerShift / radius radians or finer, and a
@@ -149,23 +167,24 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     SDL_Texture* texture = nullptr;
     TurnBox box;
     SDL_Rect source{0, 0, 0, 0};
-    if (radius <= kKeptTurnsRadius) {
-        auto kept = picture.turns.find(key);
-        if (kept == picture.turns.end()) {
-            box = TurnedBox(w, h, degrees, picture.reach);
-            if (box.w <= 0 || box.h <= 0) return 0;
-            const std::size_t bytes = static_cast<std::size_t>(box.w) * box.h * 4;
-            KeepRoomFor(bytes);
-            SDL_Texture* made = MakeTurnTexture(box.w, box.h);
-            if (!made) return -1;
-            if (!FillTurn(picture, made, degrees, flip, box)) {
-                SDL_DestroyTexture(made);
-                return -1;
-            }
-            keptTurnsBytes += bytes;
-            ++turnsMade;
-            kept = picture.turns.emplace(key, KeptTurn{made, box}).first;
+    auto kept = radius <= kKeptTurnsRadius ? picture.turns.find(key) : picture.turns.end();
+    if (kept == picture.turns.end() && radius <= kKeptTurnsRadius && DrawnInThisOrLastFrame(picture, key)) {
+        box = TurnedBox(w, h, degrees, picture.reach);
+        if (box.w <= 0 || box.h <= 0) return 0;
+        const std::size_t bytes = static_cast<std::size_t>(box.w) * box.h * 4;
+        KeepRoomFor(bytes);
+        SDL_Texture* made = MakeTurnTexture(box.w, box.h);
+        if (!made) return -1;
+        if (!FillTurn(picture, made, degrees, flip, box)) {
+            SDL_DestroyTexture(made);
+            return -1;
         }
+        keptTurnsBytes += bytes;
+        ++turnsMade;
+        picture.sightings.erase(key);
+        kept = picture.turns.emplace(key, KeptTurn{made, box}).first;
+    }
+    if (kept != picture.turns.end()) {
         kept->second.lastDrawn = drawnTurns;
         texture = kept->second.texture;
         box = kept->second.box;

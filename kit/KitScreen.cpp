@@ -28,10 +28,52 @@ void OutputSize(int* width, int* height) {
     SDL_GetWindowSizeInPixels(S().window, width, height);
 }
 
+#ifdef __EMSCRIPTEN__
+namespace {
+// In the browser SDL fills the screen one pixel at a time, but copies a picture of
+// the same format row by row in bulk: clearing by copying a picture of the clear
+// colour takes a fraction of the time. Only without a clip, which a clear ignores
+// and a copy would not.
+bool ClearByCopy() {
+    Session& s = S();
+    if (s.clipOn || s.clipEmpty || !s.softwareRenderer) return false;
+    const int colour = (s.pendingRed << 16) | (s.pendingGreen << 8) | s.pendingBlue;
+    const int width = kScreenWidth * s.renderScale, height = kScreenHeight * s.renderScale;
+    int madeWidth = 0, madeHeight = 0;
+    Uint32 madeFormat = 0;
+    if (s.clearPicture) SDL_QueryTexture(s.clearPicture, &madeFormat, nullptr, &madeWidth, &madeHeight);
+    if (s.clearPicture && (madeFormat != s.screenFormat || madeWidth != width || madeHeight != height)) {
+        SDL_DestroyTexture(s.clearPicture);
+        s.clearPicture = nullptr;
+    }
+    if (!s.clearPicture) {
+        s.clearPicture = SDL_CreateTexture(s.renderer, s.screenFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (!s.clearPicture) return false;
+        SDL_SetTextureBlendMode(s.clearPicture, SDL_BLENDMODE_NONE);
+        s.clearPictureColour = -1;
+    }
+    if (s.clearPictureColour != colour) {
+        SDL_PixelFormat* format = SDL_AllocFormat(s.screenFormat);
+        if (!format) return false;
+        const Uint32 pixel = SDL_MapRGB(format, s.pendingRed, s.pendingGreen, s.pendingBlue);
+        SDL_FreeFormat(format);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height, pixel);
+        if (SDL_UpdateTexture(s.clearPicture, nullptr, pixels.data(), width * 4) != 0) return false;
+        s.clearPictureColour = colour;
+    }
+    const SDL_Rect whole{0, 0, kScreenWidth, kScreenHeight};
+    return SDL_RenderCopy(s.renderer, s.clearPicture, nullptr, &whole) == 0;
+}
+}  // namespace
+#endif
+
 void ClearIfPending() {
     Session& s = S();
     if (!s.clearPending || !s.renderer) return;
     s.clearPending = false;
+#ifdef __EMSCRIPTEN__
+    if (ClearByCopy()) return;
+#endif
     // SDL clears the whole target whatever the clip, as the game expects.
     SDL_SetRenderDrawColor(s.renderer, s.pendingRed, s.pendingGreen, s.pendingBlue, 255);
     SDL_RenderClear(s.renderer);

@@ -174,6 +174,7 @@ int ShutdownKit() {
     StopText();
     StopImages();
     SDL_DestroyTexture(s.screen);
+    if (s.clearPicture) SDL_DestroyTexture(s.clearPicture);
     SDL_DestroyRenderer(s.renderer);
     SDL_DestroyWindow(s.window);
     s = Session{};

@@ -47,6 +47,10 @@ struct Session {
     // screen was a fifth of a frame's work in the browser.
     bool clearPending = false;
     std::uint8_t pendingRed = 0, pendingGreen = 0, pendingBlue = 0;
+    // The screen in one colour, copied over it to clear it where a copy is faster
+    // than SDL's fill (the browser's), and that colour (-1: not made yet).
+    SDL_Texture* clearPicture = nullptr;
+    int clearPictureColour = -1;
     bool clipOn = false;     // drawing limited to `clip`
     bool clipEmpty = false;  // drawing limited to nothing at all
     SDL_Rect clip{0, 0, 0, 0};

@@ -41,7 +41,12 @@ struct Picture {
     double reach = 0.0;  // past this distance from the centre every turn is see-through
     int angleSteps = 0;  // steps in a whole turn
     std::unordered_map<int, KeptTurn> turns;
-    // Large pictures keep only their last turn, in one texture big enough for any angle.
+    // The frame each angle step not kept yet was last drawn in: a turn is kept once it
+    // is drawn in two frames running, as a body at rest is. A tumbling body reaches
+    // a new step nearly every frame, and keeping each would only make and drop them.
+    std::unordered_map<int, long> sightings;
+    // The last turn made and not kept, in one texture big enough for any angle: all
+    // that large pictures have, since a full turn of them would take too much memory.
     SDL_Texture* lastTurn = nullptr;
     int lastTurnKey = -1;
     TurnBox lastTurnBox;

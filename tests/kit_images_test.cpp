@@ -103,7 +103,7 @@ TEST_F(KitTest, PicturesNotDrawnYetAreDecodedWhileFramesWaitForTheirTurn) {
     EXPECT_EQ(kit_test::PicturesInMemory(), 2);
 }
 
-TEST_F(KitTest, KeptTurnsStayWithinTheirBudgetAndTheLeastRecentlyDrawnGoFirst) {
+TEST_F(KitTest, TurnsAtRestAreKeptWithinTheirBudgetAndTumblingOnesAreNot) {
     WriteSolidBmp(File("crate.bmp"), 40, 40, kRed);
     const int crate = LoadImageFile(GamePath("crate.bmp").c_str());
     ASSERT_GT(crate, 0);
@@ -111,20 +111,32 @@ TEST_F(KitTest, KeptTurnsStayWithinTheirBudgetAndTheLeastRecentlyDrawnGoFirst) {
     kit_test::SetKeptTurnBudget(kBudget);
     const double step = kit_test::KeptTurnStep(crate);
     ASSERT_GT(step, 0.0);
-    auto turnsMadeDrawing = [&](int k) {
+    // One frame drawing the crate at these angle steps: the turns made for it.
+    auto turnsMadeInFrame = [&](std::initializer_list<int> steps) {
         const long before = kit_test::TurnsMade();
-        EXPECT_EQ(DrawImageRotated(450, 300, 1.0, k * step, crate, true, false), 0);
+        for (int k : steps) EXPECT_EQ(DrawImageRotated(450, 300, 1.0, k * step, crate, true, false), 0);
+        PresentScreen();
         return kit_test::TurnsMade() - before;
     };
-    EXPECT_EQ(turnsMadeDrawing(1), 1);
+    EXPECT_EQ(turnsMadeInFrame({1}), 1) << "made for the moment";
+    EXPECT_EQ(turnsMadeInFrame({1}), 1) << "drawn again the next frame: made to keep";
+    EXPECT_EQ(turnsMadeInFrame({1}), 0) << "kept";
+    EXPECT_EQ(turnsMadeInFrame({1, 1}), 0) << "two bodies at the same angle share it";
+
+    const std::size_t restingBytes = kit_test::KeptTurnBytes();
+    for (int k = 2; k < 40; ++k) EXPECT_EQ(turnsMadeInFrame({k}), 1) << "tumbling, step " << k;
+    EXPECT_EQ(kit_test::KeptTurnBytes(), restingBytes) << "a tumbling body's turns are not kept";
+    EXPECT_EQ(turnsMadeInFrame({1}), 0) << "the resting turn is still kept";
+
     for (int k = 2; k < 100; ++k) {
-        turnsMadeDrawing(k);
-        EXPECT_EQ(turnsMadeDrawing(1), 0) << "the turn drawn every time is kept, after step " << k;
+        turnsMadeInFrame({1, k});
+        turnsMadeInFrame({1, k});
+        EXPECT_EQ(turnsMadeInFrame({1, k}), 0) << "a body come to rest at step " << k;
         EXPECT_LE(kit_test::KeptTurnBytes(), kBudget);
     }
     EXPECT_GT(kit_test::KeptTurnBytes(), kBudget / 2);
-    EXPECT_EQ(turnsMadeDrawing(99), 0) << "the last one drawn is kept";
-    EXPECT_EQ(turnsMadeDrawing(2), 1) << "one drawn long ago was dropped";
+    EXPECT_EQ(turnsMadeInFrame({99}), 0) << "the last one drawn is kept";
+    EXPECT_EQ(turnsMadeInFrame({2}), 1) << "one drawn long ago was dropped";
     kit_test::SetKeptTurnBudget(0);
 }
 
