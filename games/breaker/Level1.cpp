@@ -17,8 +17,8 @@ constexpr int kBlockSpacing = 40;
 // The thrown ball rides over the lowest rows and the pyramid's top falls back down, so
 // the heap left on the base only goes if it can slide off: the base is a slick slab
 // just inside the pyramid's foot (the outer blocks overhang it by 10 pixels, their
-// centres well on it). The blocks stay grippy, so the heap moves as lumps and does not
-// spread and creep.
+// centres well on it). The blocks stay grippy, so the heap moves in lumps instead of
+// spreading like sand, which with slick blocks could go on without end.
 constexpr int kBaseLeft = 90, kBaseRight = 430;
 constexpr float kBaseFriction = 0.02f;
 
