@@ -49,7 +49,7 @@ const Picture kPictures[] = {
     {"picture\\game1\\鉄球.bmp", 70, 70, Ball},
     {"picture\\game1\\コンクリ台.bmp", 800, 50, Box},
     {"picture\\game1\\T\\レンガブロック.bmp", 40, 80, Box},
-    {"picture\\game1\\S1\\コンクリ台.bmp", 400, 60, Box},
+    {"picture\\game1\\S1\\コンクリ台.bmp", 340, 60, Box},
     {"picture\\game1\\S1\\S1ブロック.bmp", 40, 40, Box},
     {"picture\\game1\\S2\\コンクリ台1.bmp", 500, 60, Box},
     {"picture\\game1\\S2\\ブロック1.bmp", 30, 160, Box},

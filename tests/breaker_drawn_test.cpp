@@ -99,6 +99,15 @@ void EnterAndSettle(GameHarness& h, int formId, int ballId) {
         << "the level never came to rest";
 }
 
+// Level 1's top middle block hops in place every third of a second, as a block
+// rocking on the rolling ball or a creeping heap would: the scene never rests.
+void HopTheTopBlock(GameHarness& h, int frame) {
+    constexpr int kTopMiddleBlock = 4;
+    BodySnapshot block;
+    if (frame % 20 != 0 || !h.World().GetBodySnapshot(kTopMiddleBlock, &block)) return;
+    h.World().PushBody(kTopMiddleBlock, 0, -block.mass * 60 * 1.0f, 0);  // 1 m/s upward for one step
+}
+
 }  // namespace
 
 TEST(BreakerDrawn, LevelSelectDrawsTheBoardOverTheBackground) {
@@ -247,6 +256,38 @@ TEST(BreakerDrawn, ScoreBoardWaitsForRestAndNeverShowsANegativeCount) {
     EXPECT_TRUE(shown) << "the level never showed its result";
     EXPECT_EQ(score, "0％");
     EXPECT_TRUE(sawNegative) << "the ball never passed between y 600 and 700 in the counting area";
+}
+
+// A scene that never comes to rest still gets its board: twenty seconds after the
+// throw it shows the share off the screen then. The wait starts with the throw, not
+// on entering the level.
+TEST(BreakerDrawn, ScoreBoardComesTwentySecondsAfterTheThrowWhenTheSceneNeverRests) {
+    GameHarness h;
+    EnterAndSettle(h, FORM_BREAKER_LEVEL1, 72);
+    int hops = 0;
+    // Plays up to `frames` frames with the block hopping; the frame the board first
+    // shows, or -1.
+    auto playUntilBoard = [&](int frames, DrawnFrame* board) {
+        for (int frame = 0; frame < frames; ++frame) {
+            HopTheTopBlock(h, hops++);
+            DrawnFrame drawn = DrawFrames(h);
+            if (!drawn.PicturesOf(kScoreBoard).empty()) {
+                *board = std::move(drawn);
+                return frame;
+            }
+        }
+        return -1;
+    };
+    DrawnFrame board({});
+    ASSERT_EQ(playUntilBoard(25 * 60, &board), -1) << "a board before the throw:\n" << board.Dump();
+
+    ThrowBy(h, 72, 0, 0);  // the press is seen two frames before ThrowBy returns
+    const int boardAt = playUntilBoard(30 * 60, &board);
+    ASSERT_NE(boardAt, -1) << "no board 50 seconds after the throw";
+    EXPECT_NEAR(boardAt, 20 * 60 - 2, 1) << "frames after the throw";
+    EXPECT_FALSE(TakeCensus(h.World(), 72).settled) << "the scene came to rest: the fixture does not hold it up";
+    EXPECT_TRUE(ScoreBoardShown(board, true));
+    EXPECT_TRUE(DrewExactlyTexts(board, "level 1 at the longest wait", LevelHelpAndScore("0％")));
 }
 
 // The tutorial's seven pages, each with its own lines at (5, 5), (5, 40) and

@@ -50,7 +50,7 @@ std::vector<TableBody> Tutorial() {
 }
 
 std::vector<TableBody> Level1() {
-    std::vector<TableBody> l = {Fixed(250, 530, 400, 60, 0.1f, 0.1f, 0.5f, "S1\\コンクリ台.bmp"),
+    std::vector<TableBody> l = {Fixed(260, 530, 340, 60, 0.1f, 0.1f, 0.02f, "S1\\コンクリ台.bmp"),
                                    Stand(750, 530)};
     struct Row {
         int y, firstX, lastX;

@@ -214,12 +214,12 @@ TEST(BreakerPlay, Level2IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(k
 TEST(BreakerPlay, Level3IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel3); }
 TEST(BreakerPlay, Level4IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel4); }
 
-// Level 1 is not yet won by most aims: the ball rides over the lowest rows and the top
-// falls straight down, so with grippy blocks 12 to 17 stay on the base whatever the aim
-// (best 78 %). Slick blocks on a slick base (friction 0.1 on 0.05) won 5 of these 6
-// aims, but such a pyramid can creep for good: in the browser build a soft throw left
-// it never at rest, so the board never came. A narrower, slick or tilted base, a higher
-// or lower stand, lighter or slick blocks alone won at most half the aims.
-TEST(BreakerPlay, DISABLED_Level1IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel1); }
+// Level 1 (base 400 -> 340 wide, inside the pyramid's foot, friction 0.5 -> 0.02): the
+// ball rides over the lowest rows and the top falls back down, so with a grippy base
+// 12 to 17 blocks stayed whatever the aim (best 78 %). Slick blocks on a slick base won
+// most aims but could creep for good; a narrower, slick or tilted base alone, a higher
+// or lower stand, lighter or slick blocks each won at most half. On a slick base just
+// inside the foot the grippy heap slides off in lumps.
+TEST(BreakerPlay, Level1IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel1); }
 
 }  // namespace

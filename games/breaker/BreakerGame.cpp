@@ -50,6 +50,11 @@ constexpr FamilyResources kResources{
     .pictures = kBodyPictures,
 };
 
+// The board waits for everything on the screen to rest, but no longer than this after
+// the throw: a block rocking on the rolling ball, or a heap that keeps creeping, would
+// otherwise hold it back for good. A throw rests well within this in normal play.
+constexpr int kLongestWaitForRest = 20 * kFramesPerSecond;
+
 // Where the score's figure starts on the plate.
 constexpr int kScoreX = 360;
 // The line under the score when it beats the level's best, centred on the plate.
@@ -121,7 +126,9 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::Demolitio
     // its own off-screen test, whose margins differ from the counting area's.
     fallenCount = world.CountBodiesOutside() - (world.IsBodyOffScreen(wreckingBallId) ? 1 : 0);
     blockCount = nextBodyId - rules.nonBlockBodies;
-    if (!resultShown && fallenCount >= 0 && !ballReady) resultShown = world.AreBodiesSettled();
+    if (!ballReady && framesSinceThrow < kLongestWaitForRest) ++framesSinceThrow;
+    if (!resultShown && fallenCount >= 0 && !ballReady)
+        resultShown = world.AreBodiesSettled() || framesSinceThrow >= kLongestWaitForRest;
     if (!resultShown) return;
 
     const bool firstSettledFrame = !resultSoundPlayed;
@@ -136,6 +143,7 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::Demolitio
 
 void BreakerGame::ResetAttempt() {
     ballReady = true;
+    framesSinceThrow = 0;
     fallenCount = 0;
     newBest = false;
 }

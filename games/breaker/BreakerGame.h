@@ -117,4 +117,6 @@ protected:
 
 private:
     const breaker::DemolitionLevel* level = nullptr;
+    // Frames since this attempt's throw (0 before it), counted up to the longest wait.
+    int framesSinceThrow = 0;
 };

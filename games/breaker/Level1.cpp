@@ -14,10 +14,19 @@ constexpr PyramidRow kRows[] = {
 };
 constexpr int kBlockSpacing = 40;
 
+// The thrown ball rides over the lowest rows and the pyramid's top falls back down, so
+// the heap left on the base only goes if it can slide off: the base is a slick slab
+// just inside the pyramid's foot (the outer blocks overhang it by 10 pixels, their
+// centres well on it). The blocks stay grippy, so the heap moves in lumps instead of
+// spreading like sand, which with slick blocks could go on without end.
+constexpr int kBaseLeft = 90, kBaseRight = 430;
+constexpr float kBaseFriction = 0.02f;
+
 // Everything but the wrecking ball, which comes last.
 constexpr auto kLayout = [] {
     LayoutTable<72> table;
-    table.Add({BodyKind::StaticBox, 250, 530, 400, 60, 0.1f, 0.0f, 0.1f, 0.5f, PIC_S1_BASE});
+    table.Add({BodyKind::StaticBox, (kBaseLeft + kBaseRight) / 2, 530, kBaseRight - kBaseLeft, 60,
+               0.1f, 0.0f, 0.1f, kBaseFriction, PIC_S1_BASE});
     table.Add(BallStandAt(750, 530));
     for (const PyramidRow& row : kRows) {
         for (int x = row.firstX; x <= row.lastX; x += kBlockSpacing) {

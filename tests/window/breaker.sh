@@ -8,7 +8,7 @@
 source "$(dirname "$0")/lib/common.sh" "$@"
 
 city_ground=$(picture_colour "picture/game1/T/TBac.bmp" 450 590) || exit 1
-level1_base=$(picture_colour "picture/game1/S1/コンクリ台.bmp" 200 30) || exit 1
+level1_base=$(picture_colour "picture/game1/S1/コンクリ台.bmp" 160 30) || exit 1
 board_frame=$(picture_colour "picture/得点板.bmp" 5 75) || exit 1
 iron_mark=$(picture_colour "picture/game1/mark.bmp" 12 14) || exit 1
 

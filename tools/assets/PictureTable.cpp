@@ -57,7 +57,7 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/game1/鉄球.bmp", 70, 70, A, WreckingBall},              // ball r35
     {"picture/game1/コンクリ台.bmp", 800, 50, A, Concrete},           // tutorial ground
     {"picture/game1/T/レンガブロック.bmp", 40, 80, A, RedBricks},     // tutorial bricks
-    {"picture/game1/S1/コンクリ台.bmp", 400, 60, A, Concrete},
+    {"picture/game1/S1/コンクリ台.bmp", 340, 60, A, Concrete},
     {"picture/game1/S1/S1ブロック.bmp", 40, 40, A, SandstoneBlock},
     {"picture/game1/S2/コンクリ台1.bmp", 500, 60, A, Concrete},
     {"picture/game1/S2/ブロック1.bmp", 30, 160, A, MarblePillar},     // pillars
