@@ -86,7 +86,7 @@ async function playOn(name, viewport) {
 
     const menuGrass = await game.fileColour('/picture/menu/menu_back.bmp', 450, 590);
     const cityGround = await game.fileColour('/picture/game1/T/TBac.bmp', 450, 590);
-    const level1Base = await game.fileColour('/picture/game1/S1/コンクリ台.bmp', 200, 30);
+    const level1Base = await game.fileColour('/picture/game1/S1/コンクリ台.bmp', 160, 30);  // screen (250, 530)
     const chalk = await game.fileColour('/picture/得点板.bmp', 25, 100);
     const rollingBack = await game.fileColour('/picture/game2/木と一本道.JPG', 450, 590);
     const platform = await game.fileColour('/picture/game2/1/台.bmp', 250, 30);
