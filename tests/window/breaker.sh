@@ -10,6 +10,8 @@ source "$(dirname "$0")/lib/common.sh" "$@"
 city_ground=$(picture_colour "picture/game1/T/TBac.bmp" 450 590) || exit 1
 level1_base=$(picture_colour "picture/game1/S1/コンクリ台.bmp" 160 30) || exit 1
 board_frame=$(picture_colour "picture/得点板.bmp" 5 75) || exit 1
+board_right=$(picture_colour "picture/得点板.bmp" 314 75) || exit 1
+board_inside=$(picture_colour "picture/得点板.bmp" 160 20) || exit 1
 iron_mark=$(picture_colour "picture/game1/mark.bmp" 12 14) || exit 1
 
 # Opening demo -> main menu -> the demolition button -> the level-select.
@@ -27,9 +29,16 @@ aim_line() {
 }
 check "aim line between cursor and ball" wait_for_shot breaker-aim 60 aim_line
 
-# The throw; the board appears at (300, 150) once everything rests.
+# The throw; the board (320 x 200) appears at (300, 150) once everything rests. Both
+# sides of its frame and its inside: a tumbling block's blended edge can pass one
+# point in the frame's shade.
+board_shown() {
+  colour_at 305 225 "$board_frame" breaker-result 30 &&
+    close_to "$(pixel "$out/breaker-result.png" 614 225)" "$board_right" 30 &&
+    close_to "$(pixel "$out/breaker-result.png" 460 170)" "$board_inside" 30
+}
 click 560 465
-if wait_for_colour 305 225 "$board_frame" breaker-result 30 180; then
+if wait_until 180 board_shown; then
   # The percentage is white text on the dark board.
   white=$(convert "$out/breaker-result.png" -crop 200x80+360+210 -fill black +opaque white \
     -format "%[fx:mean]" info:)

@@ -77,14 +77,21 @@ export class GamePage {
   }
 
   async waitForColour(x, y, colour, name, tolerance = 30, timeout = 30000) {
+    return this.waitForColours([[x, y, colour]], name, tolerance, timeout);
+  }
+
+  // Until every [x, y, colour] point shows its colour: several points of one picture
+  // tell it from a moving body that passes one of them in a similar shade.
+  async waitForColours(points, name, tolerance = 30, timeout = 30000) {
     const end = Date.now() + timeout;
     let image;
     while (Date.now() < end) {
       image = await this.shot(name);
-      if (distance(pixel(image, x, y), colour) < tolerance) return image;
+      if (points.every(([x, y, colour]) => distance(pixel(image, x, y), colour) < tolerance)) return image;
       await sleep(250);
     }
-    throw new Error(`${name}: (${x}, ${y}) is ${pixel(image, x, y)}, not ${colour}`);
+    const seen = points.map(([x, y, colour]) => `(${x}, ${y}) is ${pixel(image, x, y)}, not ${colour}`);
+    throw new Error(`${name}: ${seen.join('; ')}`);
   }
 
   // Keys and buttons are held a few frames: the game samples input once a frame.

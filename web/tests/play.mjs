@@ -89,6 +89,10 @@ try {
   const cityGround = await game.fileColour('/picture/game1/T/TBac.bmp', 450, 590);
   const level1Base = await game.fileColour('/picture/game1/S1/コンクリ台.bmp', 160, 30);  // screen (250, 530)
   const boardFrame = await game.fileColour('/picture/得点板.bmp', 5, 75);
+  // The board (320 x 200 at (300, 150)) at both sides of its frame and inside: a
+  // tumbling block's blended edge can pass one point in the frame's shade.
+  const board = [[305, 225, boardFrame], [614, 225, await game.fileColour('/picture/得点板.bmp', 314, 75)],
+    [460, 170, await game.fileColour('/picture/得点板.bmp', 160, 20)]];
   const rollingBack = await game.fileColour('/picture/game2/木と一本道.JPG', 450, 590);
   const platform = await game.fileColour('/picture/game2/1/台.bmp', 250, 30);
   const spaceCorner = await game.fileColour('/picture/game3/宇宙.jpg', 890, 590);
@@ -140,7 +144,7 @@ try {
     check('the aim line shows near the ball', near(pixel(aim, 630, 465), [150, 150, 0], 40) ||
       near(pixel(aim, 630, 464), [150, 150, 0], 40), String(pixel(aim, 630, 465)));
     await game.click(560, 465);
-    const result = await game.waitForColour(305, 225, boardFrame, '06-demolition-score', 30, 90000);
+    const result = await game.waitForColours(board, '06-demolition-score', 30, 90000);
     const white = whiteShare(result, { x: 360, y: 210, w: 200, h: 80 });
     check('the throw is scored on the board', white > 0.01, `white share of the percentage ${white.toFixed(3)}`);
     await game.tap('Backspace');
