@@ -255,6 +255,11 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
 // the cap, so a bigger torque only brings the spin back sooner after a knock. The wins
 // traced came from a meeting near a bumper at some 7 m/s between the two balls, after
 // the rival had run most of the floor's length: set by the run, not by the torque.
+// Nor do the bumpers help as a lever. Grip on them does not lift the spinning rival
+// over: a knock against a wall turns at most a third of its surface speed into lift,
+// and it climbs some 100 of the 170 pixels it needs. A softer bumper (less bounce)
+// lets the rival run up over a player at its foot, but just as well over one who only
+// waits there, so it rewards standing still rather than a plan.
 class WaitsAtABumper {
 public:
     WaitsAtABumper(GameHarness& h, int tapEvery, int meetTaps) : hands(h), tapEvery(tapEvery), meetTaps(meetTaps) {}
