@@ -241,6 +241,25 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
 // when pinned (with bumper friction 0 -> 0.5 too, so the spinning rival could climb a
 // bumper): at most 1 win in 16 to 64 bouts each; near torque 6 or 8, or near distance
 // 200: at most 3 in 40; far torque 4 lets a player who only waits win.
+// Other rules for the size of the steering torque did no better. A near torque of 16 to
+// 60 makes the rival throw itself out more often for everyone, not for a plan: at 20,
+// this plan 5 of 8, rolling about 5, a player rolling straight at the rival 1; meeting
+// it from a bumper's foot over 112 timings (reach 40 to 300 pixels, 1 to 4 taps) won 24
+// to 29 in 1800 frames, scattered, with no region a player could aim at; at 12, 24 and
+// above, a player who only waits wins. Turning the rival round slowly (torque 0.2 to 1
+// while it still spins away from the player), no torque while it is in the air, a torque
+// that only holds a speed of 600 or 900 pixels a second, or torques of 0.5 to 2: 0 or 1
+// of 8 for every plan, a hop-over and a run across the floor to the far bumper included.
+// Why the size matters so little: above about 0.6 N m the rival slips and gains speed at
+// the floor's friction limit whatever the torque, and above about 1.2 its spin sits at
+// the cap, so a bigger torque only brings the spin back sooner after a knock. The wins
+// traced came from a meeting near a bumper at some 7 m/s between the two balls, after
+// the rival had run most of the floor's length: set by the run, not by the torque.
+// Nor do the bumpers help as a lever. Grip on them does not lift the spinning rival
+// over: a knock against a wall turns at most a third of its surface speed into lift,
+// and it climbs some 100 of the 170 pixels it needs. A softer bumper (less bounce)
+// lets the rival run up over a player at its foot, but just as well over one who only
+// waits there, so it rewards standing still rather than a plan.
 class WaitsAtABumper {
 public:
     WaitsAtABumper(GameHarness& h, int tapEvery, int meetTaps) : hands(h), tapEvery(tapEvery), meetTaps(meetTaps) {}
