@@ -92,8 +92,8 @@ std::vector<Screen> Screens() {
          {
              {"floor", K::StaticBox, 450, 500, 700, 60, 0, 0, 0.2f, 0.3f, "picture\\game2\\VS\\台.bmp"},
              {"ceiling", K::StaticBox, 450, 50, 700, 60, 0, 0, 0.0f, 0.0f, "picture\\game2\\VS\\台.bmp"},
-             {"left bumper", K::StaticBox, 80, 380, 160, 40, 90, 0, 1.0f, 0.0f, "picture\\game2\\VS\\小台.bmp"},
-             {"right bumper", K::StaticBox, 820, 380, 160, 40, 90, 0, 1.0f, 0.0f, "picture\\game2\\VS\\小台.bmp"},
+             {"left bumper", K::StaticBox, 80, 380, 160, 40, 90, 0, 0.5f, 0.0f, "picture\\game2\\VS\\小台.bmp"},
+             {"right bumper", K::StaticBox, 820, 380, 160, 40, 90, 0, 0.5f, 0.0f, "picture\\game2\\VS\\小台.bmp"},
              {"rival ball", K::DynamicBall, 400, 200, 30, 0, 0, 25.0f, 0.3f, 0.9f, kRival},
              {"player ball", K::DynamicBall, 500, 200, 30, 0, 0, 8.0f, 0.1f, 0.8f, kPlayer},
          },

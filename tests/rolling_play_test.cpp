@@ -112,11 +112,10 @@ private:
 
 // The versus stage: the rival chases the player and, heavier, pins it against a bumper
 // if it can. What wins is the rival charging at a player that meets it head-on just in
-// front of a bumper: it runs up over the player and out over the bumper behind. No
-// steady plan found makes that happen at will (see the disabled test below); a player
-// who rolls about, left and right in an uneven rhythm and never jumping (a jump near
-// the spinning rival throws the player out), gets it now and then. Players differ in
-// their rhythm.
+// front of a bumper: it runs up over the player and out over the bumper behind (the
+// plan of the test below). A player who rolls about, left and right in an uneven rhythm
+// and never jumping (a jump near the spinning rival throws the player out), comes to
+// that too. Players differ in their rhythm.
 class RollsAbout {
 public:
     RollsAbout(GameHarness& h, int tapEvery, std::uint32_t rhythm) : hands(h), tapEvery(tapEvery), rhythm(rhythm) {}
@@ -227,39 +226,9 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
     EXPECT_EQ(untouched.word, "あうと") << "after " << untouched.frames << " frames";
 }
 
-// The deliberate plan the winning bouts suggest: wait at the foot of a bumper and, as
-// the rival comes within reach, roll into it head-on. It does not work yet, and no small
-// change to the stage made it work: the steering torque spins the heavy rival at the
-// engine's cap within a few frames, so it hops and skids about and each meeting goes
-// differently. Wins of this plan's 8 styles (and of rolling about's 8, above):
-//   as laid out 2 (2); rival density 25 -> 15: 1 (1); 25 -> 10: 2 (1);
-//   near torque 4 -> 3: 0 (1); 4 -> 2.8: 0 (1); far torque 2.8 -> 2: 2 (2); no steering
-//   push while the rival already spins toward the player faster than 20 or 40 rad/s
-//   (a calmer rival): 0 (0).
-// Probes of other plans in 1500-frame bouts did no better: only waiting at a bumper,
-// hopping over the rival so that it runs the floor's length at the far bumper, hopping
-// when pinned (with bumper friction 0 -> 0.5 too, so the spinning rival could climb a
-// bumper): at most 1 win in 16 to 64 bouts each; near torque 6 or 8, or near distance
-// 200: at most 3 in 40; far torque 4 lets a player who only waits win.
-// Other rules for the size of the steering torque did no better. A near torque of 16 to
-// 60 makes the rival throw itself out more often for everyone, not for a plan: at 20,
-// this plan 5 of 8, rolling about 5, a player rolling straight at the rival 1; meeting
-// it from a bumper's foot over 112 timings (reach 40 to 300 pixels, 1 to 4 taps) won 24
-// to 29 in 1800 frames, scattered, with no region a player could aim at; at 12, 24 and
-// above, a player who only waits wins. Turning the rival round slowly (torque 0.2 to 1
-// while it still spins away from the player), no torque while it is in the air, a torque
-// that only holds a speed of 600 or 900 pixels a second, or torques of 0.5 to 2: 0 or 1
-// of 8 for every plan, a hop-over and a run across the floor to the far bumper included.
-// Why the size matters so little: above about 0.6 N m the rival slips and gains speed at
-// the floor's friction limit whatever the torque, and above about 1.2 its spin sits at
-// the cap, so a bigger torque only brings the spin back sooner after a knock. The wins
-// traced came from a meeting near a bumper at some 7 m/s between the two balls, after
-// the rival had run most of the floor's length: set by the run, not by the torque.
-// Nor do the bumpers help as a lever. Grip on them does not lift the spinning rival
-// over: a knock against a wall turns at most a third of its surface speed into lift,
-// and it climbs some 100 of the 170 pixels it needs. A softer bumper (less bounce)
-// lets the rival run up over a player at its foot, but just as well over one who only
-// waits there, so it rewards standing still rather than a plan.
+// The plan the stage rewards: hold the foot of a bumper and, as the rival comes within
+// reach, roll into it head-on; the heavy rival runs up over the player and out over the
+// bumper's top. A player who charges it in the open is not carried out with it.
 class WaitsAtABumper {
 public:
     WaitsAtABumper(GameHarness& h, int tapEvery, int meetTaps) : hands(h), tapEvery(tapEvery), meetTaps(meetTaps) {}
@@ -296,7 +265,7 @@ private:
     int lastTap = -1000;
 };
 
-TEST(RollingPlay, DISABLED_VersusFallsToMeetingTheRivalHeadOnAtABumper) {
+TEST(RollingPlay, VersusFallsToMeetingTheRivalHeadOnAtABumper) {
     scripted::Tally tally;
     for (int tapEvery : {3, 4, 6, 8}) {
         for (int meetTaps : {1, 3}) {

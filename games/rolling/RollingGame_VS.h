@@ -3,7 +3,7 @@
 #include "games/rolling/RollingGame.h"
 #include "physics/PhysicsWorld.h"
 
-// The versus stage: a closed floor and ceiling with open sides above elastic
+// The versus stage: a closed floor and ceiling with open sides above half-elastic
 // bumpers, and a heavy rival that the game steers toward the player.
 class RollingGame_VS : public RollingGame {
 public:
