@@ -34,6 +34,15 @@ bool SplitLines(std::string_view text, std::vector<std::string_view>* lines) {
     return true;
 }
 
+// A language's code as the game names its files: "en", "pt_BR".
+bool LanguageCode(std::string_view code) {
+    auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (code.size() != 2 && code.size() != 5) return false;
+    if (!lower(code[0]) || !lower(code[1])) return false;
+    return code.size() == 2 || (code[2] == '_' && upper(code[3]) && upper(code[4]));
+}
+
 // "word rest": the first word and what follows its single space.
 std::string_view FirstWord(std::string_view line, std::string_view* rest) {
     const std::size_t space = line.find(' ');
@@ -102,6 +111,7 @@ std::string FormatProgress(const PlayerProgress& progress) {
     text += "# Settings and progress of the physics game collection, kept by the game.\n";
     text += std::string("muted ") + (progress.muted ? "1" : "0") + "\n";
     text += std::string("fullscreen ") + (progress.fullscreen ? "1" : "0") + "\n";
+    if (!progress.language.empty()) text += "language " + progress.language + "\n";
     for (const KeptLevel& level : kKeptLevels) {
         if (level.scored && progress.BestScore(level.formId) >= 0)
             text += std::string("best ") + level.name + " " + std::to_string(progress.BestScore(level.formId)) + "\n";
@@ -128,7 +138,7 @@ ProgressText ParseProgress(std::string_view text, PlayerProgress* progress, std:
     if (!SplitLines(text, &lines)) return Damaged(why, "it is cut short or holds bytes that do not belong");
     if (lines.back() != "end") return Damaged(why, "it is cut short (no \"end\" line)");
     PlayerProgress read;
-    bool mutedSeen = false, fullscreenSeen = false;
+    bool mutedSeen = false, fullscreenSeen = false, languageSeen = false;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::string where = "line " + std::to_string(i + 1);
@@ -140,6 +150,10 @@ ProgressText ParseProgress(std::string_view text, PlayerProgress* progress, std:
             if (seen || !ReadNumber(rest, 1, &value)) return Damaged(why, where + " is not a setting of 0 or 1");
             seen = true;
             (word == "muted" ? read.muted : read.fullscreen) = value == 1;
+        } else if (word == "language" && format >= 2) {
+            if (languageSeen || !LanguageCode(rest)) return Damaged(why, where + " is not one language's code");
+            languageSeen = true;
+            read.language = std::string(rest);
         } else if (word == "cleared") {
             const KeptLevel* level = FindByName(rest);
             if (!level || level->scored || !read.MarkCleared(level->formId))

@@ -1,5 +1,5 @@
 #pragma once
-// What the game remembers of a player between runs: two settings and, for every
+// What the game remembers of a player between runs: a few settings and, for every
 // level that keeps a record, whether it was cleared and its best score. The
 // record is kept as a few lines of text (see FormatProgress): small, readable by
 // a person, with its format's version on the first line and "end" on the last,
@@ -25,8 +25,9 @@ inline constexpr KeptLevel kKeptLevels[] = {
     {FORM_WEIGHTLESS_LEVEL3, "weightlessness-3", false}, {FORM_WEIGHTLESS_LEVEL4, "weightlessness-4", false},
 };
 
-// The format this game writes and the newest it reads.
-constexpr int kProgressFormat = 1;
+// The format this game writes and the newest it reads. Format 2 added the
+// language line, which a record may leave out; format 1 files read as they are.
+constexpr int kProgressFormat = 2;
 // No score the game makes comes near this; a larger one is damage.
 constexpr int kHighestScore = 1000;
 
@@ -34,6 +35,9 @@ class PlayerProgress {
 public:
     bool muted = false;
     bool fullscreen = false;
+    // The language the player chose ("en"); empty until one is chosen, when the
+    // system's preference decides.
+    std::string language;
 
     bool Cleared(int formId) const;
     // The best score made on a level, -1 before the first.

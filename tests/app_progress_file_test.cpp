@@ -39,6 +39,7 @@ int LinesOf(const std::string& text) { return static_cast<int>(std::count(text.b
 PlayerProgress RichRecord() {
     PlayerProgress p;
     p.muted = true;
+    p.language = "en";
     p.MarkCleared(FORM_ROLLING_LEVEL2);
     p.MarkCleared(FORM_ROLLING_VS);
     p.MarkCleared(FORM_WEIGHTLESS_LEVEL1);
@@ -82,7 +83,7 @@ TEST_F(ProgressFileTest, ARecordComesBackAsItWasWrittenInASmallReadableFile) {
     EXPECT_TRUE(Leftovers().empty());
     const std::string text = ReadText(File());
     EXPECT_LT(text.size(), 512u);
-    for (const char* line : {"physics-game-collection-progress 1\n", "muted 1\n", "fullscreen 0\n",
+    for (const char* line : {"physics-game-collection-progress 2\n", "muted 1\n", "fullscreen 0\n", "language en\n",
                              "cleared rolling-versus\n", "best demolition-1 78\n", "best demolition-4 0\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.substr(text.size() - 4), "end\n");
@@ -203,9 +204,43 @@ TEST_F(ProgressFileTest, AFileCutShortAnywhereIsKeptAsideAndTheGameStartsAfresh)
     }
 }
 
+TEST_F(ProgressFileTest, AFormat1FileReadsAsItIsAndTheLanguageLineIsOneCodeOnceFromFormat2On) {
+    const std::string kept = "muted 1\nfullscreen 0\nbest demolition-1 78\n";
+    struct Case {
+        std::string text;
+        bool read;
+        std::string language;
+    };
+    const Case cases[] = {
+        {"physics-game-collection-progress 1\n" + kept + "end\n", true, ""},
+        {"physics-game-collection-progress 1\n" + kept + "language en\nend\n", false, ""},
+        {"physics-game-collection-progress 2\n" + kept + "end\n", true, ""},
+        {"physics-game-collection-progress 2\n" + kept + "language en\nend\n", true, "en"},
+        {"physics-game-collection-progress 2\nlanguage pt_BR\n" + kept + "end\n", true, "pt_BR"},
+        {"physics-game-collection-progress 2\n" + kept + "language EN\nend\n", false, ""},
+        {"physics-game-collection-progress 2\n" + kept + "language e\nend\n", false, ""},
+        {"physics-game-collection-progress 2\n" + kept + "language eng\nend\n", false, ""},
+        {"physics-game-collection-progress 2\n" + kept + "language pt-BR\nend\n", false, ""},
+        {"physics-game-collection-progress 2\n" + kept + "language\nend\n", false, ""},
+        {"physics-game-collection-progress 2\n" + kept + "language en\nlanguage ja\nend\n", false, ""},
+    };
+    for (const Case& c : cases) {
+        PlayerProgress progress;
+        std::string why;
+        const ProgressText read = ParseProgress(c.text, &progress, &why);
+        EXPECT_EQ(read == ProgressText::Read, c.read) << c.text << why;
+        if (!c.read) continue;
+        EXPECT_EQ(progress.language, c.language) << c.text;
+        EXPECT_EQ(progress.BestScore(FORM_BREAKER_LEVEL1), 78) << c.text;
+    }
+    PlayerProgress unchosen = RichRecord();
+    unchosen.language.clear();
+    EXPECT_EQ(FormatProgress(unchosen).find("language"), std::string::npos) << "no choice, no line";
+}
+
 TEST_F(ProgressFileTest, AFileOfANewerVersionIsLeftAsItIs) {
     const std::string newer =
-        "physics-game-collection-progress 2\nmuted 1\nfullscreen 0\nstars demolition-1 3\nend\n";
+        "physics-game-collection-progress 3\nmuted 1\nfullscreen 0\nstars demolition-1 3\nend\n";
     WriteText(File(), newer);
     ProgressFile file(folder);
     testing::internal::CaptureStderr();
