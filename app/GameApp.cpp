@@ -1,8 +1,11 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/ScreenControls.h"
+#include "app/Texts.h"
 #include "kit/Kit.h"
 #include "kit/KitLoop.h"
 
@@ -11,11 +14,11 @@
 #endif
 
 namespace {
-constexpr const char* kWindowTitle = "その名の通りズモルゲームですよ。";
-constexpr const char* kLoadingText = "なうろーでぃんぐ";
-constexpr const char* kPausedText = "いちじていし";
-constexpr const char* kResumeHelpText = "Pキーかクリックでつづける";
-constexpr const char* kPadResumeHelpText = "パッドのSTARTでつづける";
+constexpr const char* kWindowTitle = TrLater("その名の通りズモルゲームですよ。");
+constexpr const char* kLoadingText = TrLater("なうろーでぃんぐ");
+constexpr const char* kPausedText = TrLater("いちじていし");
+constexpr const char* kResumeHelpText = TrLater("Pキーかクリックでつづける");
+constexpr const char* kPadResumeHelpText = TrLater("パッドのSTARTでつづける");
 constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
 
@@ -54,8 +57,8 @@ int GameApp::OpenWindow() {
     ApplySettings();
 
     SetTextSize(60);
-    DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", kLoadingText);
-    SetWindowTitle(kWindowTitle);
+    DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", Tr(kLoadingText));
+    SetWindowTitle(Tr(kWindowTitle));
     SetClearColor(255, 255, 255);
     // Shown now, not with the first frame: the window would stay black while the
     // pictures load. A delay of nothing shows the screen without counting a frame.
@@ -136,9 +139,9 @@ void GameApp::ShowPaused() {
     DimScreen(kPausedDimming);
     const int white = MakeColor(255, 255, 255);
     SetTextSize(60);
-    DrawTextFormatted(270, 220, white, "%s", kPausedText);
+    DrawTextFormatted(270, 220, white, "%s", Tr(kPausedText));
     SetTextSize(30);
-    DrawTextFormatted(255, 320, white, "%s", PadInUse() ? kPadResumeHelpText : kResumeHelpText);
+    DrawTextFormatted(255, 320, white, "%s", Tr(PadInUse() ? kPadResumeHelpText : kResumeHelpText));
 }
 
 void GameApp::CheckFingerprint() {
@@ -163,6 +166,7 @@ bool GameApp::RunFrame() {
     const WindowRequests requests = TakeWindowRequests();
     const InputState live = TakeInputState();
     if (EscapeHeld(live)) return false;
+    if (requests.languageKey && !paused && currentForm->switchesLanguage) SwitchLanguage();
 
     if (paused) {
         const InputRecord answer(pausedInput, live);
@@ -223,6 +227,26 @@ void GameApp::KeepProgressIn(std::unique_ptr<ProgressFile> file, bool forgetLeve
     }
     lastSaved = kept;
     ApplySettings();
+}
+
+void GameApp::ChooseLanguage(const std::string& asked) {
+    if (!asked.empty() && UseLanguage(asked)) return;
+    if (!kept.language.empty() && UseLanguage(kept.language)) return;
+    std::vector<std::string> preferred;
+    const std::string list = PreferredLanguages();
+    for (std::size_t start = 0; start < list.size();) {
+        std::size_t end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        preferred.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    UseLanguage(PickLanguage(preferred));
+}
+
+void GameApp::SwitchLanguage() {
+    UseLanguage(NextLanguage());
+    kept.language = CurrentLanguage();
+    SetWindowTitle(Tr(kWindowTitle));
 }
 
 void GameApp::ApplySettings() {

@@ -60,6 +60,10 @@ public:
     // at the end of any pass that changed them. With forgetLevels the clears and
     // scores are cleared (in the file too) and the settings kept.
     void KeepProgressIn(std::unique_ptr<ProgressFile> file, bool forgetLevels);
+    // Before Start: the language the game's texts are drawn in. `asked` (from the
+    // command line) when it is one the game has, else the one the player chose
+    // last, else the system's preferred one (app/Texts.h PickLanguage).
+    void ChooseLanguage(const std::string& asked);
     // The player's own record (a replay's clears and scores never reach it).
     const PlayerProgress& Progress() const { return kept; }
 
@@ -89,6 +93,8 @@ private:
     void CheckFingerprint();
     // Mute and fullscreen as the record has them (once the window is open).
     void ApplySettings();
+    // The next language, at once, kept as the player's choice.
+    void SwitchLanguage();
     // Takes in the window's settings and saves the record if anything changed.
     void KeepProgress();
 

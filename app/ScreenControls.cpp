@@ -1,6 +1,7 @@
 #include "app/ScreenControls.h"
 
 #include "app/FormId.h"
+#include "app/Texts.h"
 #include "kit/Kit.h"
 
 namespace {
@@ -110,17 +111,17 @@ ScreenControls ControlsFor(int formId) {
 
 const char* PadHelpFor(int formId) {
     switch (KindOf(formId)) {
-        case Kind::OpeningDemo: return "パッド　A:すすむ　START:いちじていし";
-        case Kind::MainMenu: return "パッド　スティック:カーソル　A:えらぶ";
-        case Kind::LevelSelect: return "パッド　十字↑→↓←:レベル1〜4　A:チュートリアル　B:メニュー";
-        case Kind::DemolitionTutorial: return "パッド　スティック:カーソル　A:クリック　Y:次へ";
-        case Kind::DemolitionLevel: return "パッド　スティック:ねらう　A:なげる　Y:リトライ　B:メニュー";
-        case Kind::RollingTutorial: return "パッド　十字:回転・ジャンプ　A:次へ";
-        case Kind::RollingLevel: return "パッド　十字←→:回転　↑:ジャンプ　A:リトライ　B:メニュー";
-        case Kind::WeightlessTutorial: return "パッド　十字:おす　A:次へ";
-        case Kind::WeightlessLevel: return "パッド　十字:おす　A:リトライ　B:メニュー";
+        case Kind::OpeningDemo: return Tr("パッド　A:すすむ　START:いちじていし");
+        case Kind::MainMenu: return Tr("パッド　スティック:カーソル　A:えらぶ");
+        case Kind::LevelSelect: return Tr("パッド　十字↑→↓←:レベル1〜4　A:チュートリアル　B:メニュー");
+        case Kind::DemolitionTutorial: return Tr("パッド　スティック:カーソル　A:クリック　Y:次へ");
+        case Kind::DemolitionLevel: return Tr("パッド　スティック:ねらう　A:なげる　Y:リトライ　B:メニュー");
+        case Kind::RollingTutorial: return Tr("パッド　十字:回転・ジャンプ　A:次へ");
+        case Kind::RollingLevel: return Tr("パッド　十字←→:回転　↑:ジャンプ　A:リトライ　B:メニュー");
+        case Kind::WeightlessTutorial: return Tr("パッド　十字:おす　A:次へ");
+        case Kind::WeightlessLevel: return Tr("パッド　十字:おす　A:リトライ　B:メニュー");
         case Kind::Sandbox:
-            return "パッド　右スティック:カーソル　A:実行　X:次へ　Y:スペース　BACK:クリア　B:メニュー";
+            return Tr("パッド　右スティック:カーソル　A:実行　X:次へ　Y:スペース　BACK:クリア　B:メニュー");
     }
     return "";
 }

@@ -37,6 +37,7 @@ public:
     bool rightDown = true;
     int captureImage = -1;    // 900 x 600 image that receives the screen before a transition
     int textColor = 0;
+    bool switchesLanguage = false;  // the language key (L) works on this screen
     MusicTrack music;
     // The player's clears and best scores, which levels add to and level-selects
     // show; none for a screen run on its own.

@@ -1,5 +1,6 @@
 // Entry point: finds the game's files, then one GameApp, run until Esc or the
 // window closes. Every way it can fail to start says why on stderr and exits 1.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "app/GameApp.h"
 #include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
+#include "app/Texts.h"
 #include "kit/Kit.h"
 #include "screens/ScreenTable.h"
 
@@ -66,18 +68,25 @@ std::string ProgressFileForHelp() {
 
 void PrintHelp(const std::string& name) {
     std::printf(
-        "Usage: %s [--help] [--version] [--forget-progress] [--record FILE | --replay FILE]\n"
+        "Usage: %s [--help] [--version] [--lang ja|en] [--forget-progress] [--record FILE | --replay FILE]\n"
         "Four small physics games in one window: demolition, rolling, weightlessness and a sandbox.\n"
-        "Esc quits, P pauses, F11 or Alt+Enter toggles fullscreen, M mutes.\n"
+        "Esc quits, P pauses, F11 or Alt+Enter toggles fullscreen, M mutes, L on the main menu\n"
+        "switches between Japanese and English.\n"
+        "  --lang ja|en   draw the game's texts in Japanese or English this time (by default the\n"
+        "                 language chosen with L, else the system's preferred one)\n"
         "  --record FILE  keep everything the player does in FILE, to be replayed later\n"
         "  --replay FILE  play a game kept with --record; says whether it played the same\n"
         "                 (what a replay clears or scores is not kept)\n"
         "  --forget-progress  forget every cleared level and best score, keep the settings,\n"
         "                 and play\n"
-        "Mute, fullscreen, cleared levels and best scores are kept in %s\n"
+        "Mute, fullscreen, the language chosen, cleared levels and best scores are kept in %s\n"
         "(%s names another folder).\n"
-        "The game's picture and sound folders are looked for in the working folder, beside\n"
-        "the program, %s.\n",
+        "The game's picture, sound and language folders are looked for in the working folder,\n"
+        "beside the program, %s.\n"
+        "\n"
+        "物理で遊ぶ四つの小さなゲーム：解体屋さんげえむ、飛んだり転がったりするげえむ、宇宙を漂うげえむ、ふりーすぺーす。\n"
+        "Escで終了、Pで一時停止、F11かAlt+Enterで全画面、Mで消音、メインメニューのLで日本語と英語を切り替え。\n"
+        "  --lang ja|en   今回だけゲームの文字を日本語(ja)か英語(en)で表示する\n",
         name.c_str(), ProgressFileForHelp().c_str(), kSaveFolderVariable, InstalledDataFolders().c_str());
 }
 
@@ -93,7 +102,7 @@ std::vector<fs::path> PlacesToLook() {
 
 int main(int argc, char** argv) {
     const std::string name = ProgramName(argc, argv);
-    std::string recordPath, replayPath;
+    std::string recordPath, replayPath, language;
     bool forgetProgress = false;
     // Any other argument is ignored.
     for (int i = 1; i < argc; ++i) {
@@ -107,6 +116,14 @@ int main(int argc, char** argv) {
             std::error_code error;
             const std::string path = fs::absolute(argv[++i], error).string();
             (record ? recordPath : replayPath) = path;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--lang") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: --lang needs a language, ja or en\n", name.c_str());
+                return 1;
+            }
+            language = argv[++i];
             continue;
         }
         if (std::strcmp(argv[i], "--help") == 0) {
@@ -158,6 +175,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The language files are in the data folder.
+    const std::vector<std::string>& languages = AvailableLanguages();
+    if (!language.empty() && std::find(languages.begin(), languages.end(), language) == languages.end()) {
+        std::string known;
+        for (const std::string& code : languages) known += (known.empty() ? "" : ", ") + code;
+        std::fprintf(stderr, "%s: --lang %s: no such language here; there are %s\n", name.c_str(),
+                     language.c_str(), known.c_str());
+        return 1;
+    }
+
     int result = 0;
     long differentStep = 0;
     {
@@ -167,6 +194,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: no folder to keep settings and progress in; nothing is kept\n", name.c_str());
         else
             app.KeepProgressIn(std::make_unique<ProgressFile>(progressFolder), forgetProgress);
+        app.ChooseLanguage(language);
         std::string why;
         if (!recordPath.empty() && !app.RecordTo(recordPath, &why)) {
             std::fprintf(stderr, "%s: cannot record: %s\n", name.c_str(), why.c_str());

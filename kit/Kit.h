@@ -92,8 +92,13 @@ const char* SaveFolder();
 int SyncSaveFolder();
 
 int SetTextSize(int pixelHeight);                    // for all later text
+int TextSize();                                      // the pixel height SetTextSize last set
 int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...)
     __attribute__((format(printf, 4, 5)));
 
 int RandomUpTo(int max);                             // uniform over 0..max, both ends
+
+// The languages the system (or the browser) prefers, best first, comma-separated
+// as it names them ("en_US,ja"); "" when it names none. Needs no InitializeKit.
+const char* PreferredLanguages();
 

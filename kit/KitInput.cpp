@@ -96,6 +96,10 @@ void OnKey(const SDL_KeyboardEvent& key) {
             s.pauseKeyPressed = true;
             return;
         }
+        if (code == SDL_SCANCODE_L && plain) {
+            s.languageKeyPressed = true;
+            return;
+        }
     }
     const std::uint16_t bit = RecordedKeyBit(GameCodeOf(code));
     if (bit == 0) return;
@@ -257,6 +261,7 @@ WindowRequests TakeWindowRequests() {
     Session& s = S();
     WindowRequests requests;
     requests.pauseKey = s.pauseKeyPressed;
+    requests.languageKey = s.languageKeyPressed;
     // Opening a window can hide and show it again on the way; what counts is that
     // the player is away now: the window hidden or minimised, or its focus gone.
     const Uint32 flags = s.window ? SDL_GetWindowFlags(s.window) : 0;
@@ -264,6 +269,7 @@ WindowRequests TakeWindowRequests() {
                       (s.hadFocus && !(flags & SDL_WINDOW_INPUT_FOCUS));
     requests.focusLost = s.focusLost && away;
     s.pauseKeyPressed = false;
+    s.languageKeyPressed = false;
     s.focusLost = false;
     return requests;
 }
@@ -354,6 +360,7 @@ void TapWindowKey(WindowKey key) {
             break;
         case WindowKey::M: event.key.keysym.scancode = SDL_SCANCODE_M; break;
         case WindowKey::P: event.key.keysym.scancode = SDL_SCANCODE_P; break;
+        case WindowKey::L: event.key.keysym.scancode = SDL_SCANCODE_L; break;
     }
     event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
     SDL_PushEvent(&event);

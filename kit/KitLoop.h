@@ -15,6 +15,7 @@ InputState TakeInputState();
 // What the window asks of the loop besides input, since the last call.
 struct WindowRequests {
     bool pauseKey = false;    // P was pressed
+    bool languageKey = false; // L was pressed
     bool focusLost = false;   // the window lost the keyboard focus, was hidden or minimised
 };
 WindowRequests TakeWindowRequests();

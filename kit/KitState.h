@@ -61,6 +61,7 @@ struct Session {
     std::deque<QueuedInput> pendingInput;
     InputState input;          // the state the last record was made from
     bool pauseKeyPressed = false;
+    bool languageKeyPressed = false;
     bool focusLost = false;    // a focus loss or hiding since the last TakeWindowRequests
     bool hadFocus = false;     // the window has had the keyboard focus at some time
     ScreenControls controls;   // what touch and pad mean on the current screen

@@ -40,6 +40,10 @@ int ImageWidth(int image);
 int ImageHeight(int image);
 
 long RenderedTextLines();                // lines rendered by the font (cache misses) since start
+// The box a text takes when drawn at this pixel height, in screen pixels: as wide
+// as its widest line, as tall as its lines' steps (the last one as tall as the
+// font). false without a font.
+bool MeasureText(const std::string& text, int pixelHeight, int* width, int* height);
 // Resizes the window as the player would, and handles the events that follow.
 void ResizeWindow(int width, int height);
 int RenderScale();                       // target pixels per screen pixel (1 at the screen's own size)
@@ -57,7 +61,7 @@ double KeptTurnStep(int image);
 std::vector<std::uint32_t> ReadScreen();
 // The window's own keys: F11 and Alt+Enter toggle fullscreen, M toggles mute.
 // P pauses and resumes the game.
-enum class WindowKey { F11, AltEnter, M, P };
+enum class WindowKey { F11, AltEnter, M, P, L };
 void TapWindowKey(WindowKey key);        // down and up, seen at the next PumpMessages
 bool IsFullscreen();
 // The window loses the keyboard focus, as when the player switches to another program.

@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <list>
@@ -201,6 +202,8 @@ int SetTextSize(int pixelHeight) {
     return 0;
 }
 
+int TextSize() { return Text().pixelHeight; }
+
 int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
     Session& s = S();
     TextState& text = Text();
@@ -253,4 +256,23 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
 namespace kit_test {
 bool HasFont() { return Text().ttfUp && !Font().path.empty(); }
 long RenderedTextLines() { return Text().rendered; }
+
+bool MeasureText(const std::string& text, int pixelHeight, int* width, int* height) {
+    if (!HasFont() || pixelHeight <= 0) return false;
+    TTF_Font* font = FontOfSize(pixelHeight);
+    if (!font) return false;
+    *width = 0;
+    *height = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        int w = 0, h = 0;
+        const std::string line = text.substr(start, end - start);
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) *width = std::max(*width, w);
+        *height += end == text.size() ? TTF_FontHeight(font) : TTF_FontLineSkip(font);
+        start = end + 1;
+    }
+    return true;
+}
 }  // namespace kit_test

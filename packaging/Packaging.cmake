@@ -51,7 +51,7 @@ blocks, balls, planks, see-saws and wheels fall, roll, bounce and collide.
  * Weightlessness: push a block out of the screen without touching anything.
  * Sandbox: place boxes, balls, cars and yo-yos, set off explosions.
 
-The game's own texts are in Japanese.")
+The game's texts are in Japanese and English.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GAME_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -1,5 +1,8 @@
 #include "screens/MenuShowForm.h"
 
+#include <string>
+
+#include "app/Texts.h"
 #include "kit/Kit.h"
 #include "physics/BodyBuilder.h"
 
@@ -27,6 +30,8 @@ constexpr int kPieceOffset = 25;     // piece centres sit 25 px from the button'
 constexpr int kShelfBelow = 60;      // shelf centre below the button's centre
 constexpr int kHitHalfSize = 50;     // the hit rectangle's edges, which themselves miss
 constexpr int kBodiesPerButton = 5;  // the shelf, then four pieces
+// Below the right shelf, clear of the quit line at any size the menu inherits.
+constexpr int kLanguageKeyX = 700, kLanguageKeyY = 552, kLanguageKeySize = 20;
 
 constexpr std::array<BodyRecord, MenuShowForm::kButtonCount * kBodiesPerButton> MakeButtons() {
     std::array<BodyRecord, MenuShowForm::kButtonCount * kBodiesPerButton> records{};
@@ -54,6 +59,19 @@ struct PiecePush {
 constexpr PiecePush kPiecePushes[4] = {
     {3.0f, 0, 2.0f}, {-3.0f, 0, 2.0f}, {3.0f, 0, -2.0f}, {-3.0f, 0, -2.0f}};
 
+// The language key, with every language named in its own tongue: a player who
+// reads none of the one in use still finds theirs.
+void DrawLanguageKey() {
+    std::string line = "L:";
+    for (const std::string& code : AvailableLanguages()) {
+        line += (line.size() > 2 ? " / " : " ") + LanguageName(code);
+    }
+    const int keptSize = TextSize();
+    SetTextSize(kLanguageKeySize);
+    DrawTextFormatted(kLanguageKeyX, kLanguageKeyY, MakeColor(0, 0, 0), "%s", line.c_str());
+    SetTextSize(keptSize);
+}
+
 int TopLeftPieceId(int button) {
     return MenuShowForm::kFirstBodyId + button * kBodiesPerButton + 1;
 }
@@ -62,6 +80,7 @@ int TopLeftPieceId(int button) {
 
 MenuShowForm::MenuShowForm() {
     formId = FORM_MAIN_MENU;
+    switchesLanguage = true;
     menuMusic.Open("sound\\Mmeny\\loop1.mp3");
     breakSound.Open("sound\\Mmeny\\bom13.wav");
     buttonImages.fill(-1);
@@ -126,8 +145,9 @@ int MenuShowForm::Update(PhysicsWorld& world, const InputRecord&) {
 void MenuShowForm::Draw(PhysicsWorld& world, Wiper&) {
     DrawImage(0, 0, backgroundImage, false);
     // The menu keeps the text size the screen before it left in force.
-    DrawTextFormatted(5, 550, MakeColor(0, 0, 0), "%s", "Eceキーで終了");
-    DrawTextFormatted(5, 5, MakeColor(130, 130, 0), "%s", "どれかクリックしてください。");
+    DrawTextFormatted(5, 550, MakeColor(0, 0, 0), "%s", Tr("Eceキーで終了"));
+    DrawTextFormatted(5, 5, MakeColor(130, 130, 0), "%s", Tr("どれかクリックしてください。"));
+    DrawLanguageKey();
     world.DrawBodies();
     ++frameCount;
 }

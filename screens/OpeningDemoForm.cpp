@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "app/Texts.h"
 #include "app/Transition.h"
 #include "kit/Kit.h"
 #include "physics/BodyBuilder.h"
@@ -112,7 +113,7 @@ void OpeningDemoForm::Draw(PhysicsWorld& world, Wiper& transition) {
     SetTextSize(30);
     if (frameCount > kPromptAfterFrame) {
         // White on the white background: it shows only where it lies over a picture.
-        DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", "エンターキーをおしてくれ！");
+        DrawTextFormatted(200, 200, MakeColor(255, 255, 255), "%s", Tr("エンターキーをおしてくれ！"));
     }
     if (leavingForMainMenu) PlayBlindTo(transition, "picture\\menu\\menu_back.bmp");
     ++frameCount;

@@ -48,7 +48,8 @@ TEST(TitlesDrawn, DemoBlindsOntoTheMenuBackgroundAndTheMenuShowsItsTexts) {
     const DrawnFrame menu = DrawFrames(h);
     EXPECT_TRUE(DrewExactlyTexts(menu, "main menu",
                                  {{"Eceキーで終了", 5, 550, 0x000000, 30},
-                                  {"どれかクリックしてください。", 5, 5, 0x828200, 30}}));
+                                  {"どれかクリックしてください。", 5, 5, 0x828200, 30},
+                                  {"L: 日本語 / English", 700, 552, 0x000000, 20}}));
     const auto shown = menu.ShownPictures();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0].what, kMenuBack);
@@ -89,8 +90,8 @@ TEST(TitlesDrawn, MenuHandsOverWithoutATransition) {
     EXPECT_EQ(h.Current(), FORM_FREE_SPACE);
 }
 
-// The menu sets no text size of its own: back from a game's level-select, its texts
-// keep the size that screen left.
+// The menu sets no text size of its own but the language key's: back from a game's
+// level-select, its texts keep the size that screen left.
 TEST(TitlesDrawn, MenuTextsKeepTheSizeTheScreenBeforeLeft) {
     GameHarness h;
     h.GoTo(FORM_BREAKER_MENU);
@@ -101,5 +102,6 @@ TEST(TitlesDrawn, MenuTextsKeepTheSizeTheScreenBeforeLeft) {
     ASSERT_EQ(h.Current(), FORM_MAIN_MENU);
     EXPECT_TRUE(DrewExactlyTexts(DrawFrames(h), "main menu after the demolition level-select",
                                  {{"Eceキーで終了", 5, 550, 0x000000, 25},
-                                  {"どれかクリックしてください。", 5, 5, 0x828200, 25}}));
+                                  {"どれかクリックしてください。", 5, 5, 0x828200, 25},
+                                  {"L: 日本語 / English", 700, 552, 0x000000, 20}}));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Gathers what the page downloads: the generated pictures (BMP rewritten as PNG
-# data under the same names), the sounds, and the Japanese font cut down to the
-# characters the game draws; then packs them into game.data + data.js.
+# data under the same names), the sounds, the language files, and the Japanese
+# font cut down to the characters the game draws; then packs them into game.data
+# + data.js.
 # Usage: web/stage.sh ASSETS_DIR OUT_DIR   (ASSETS_DIR holds picture/ and sound/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -18,11 +19,11 @@ fi
 
 rm -rf "$stage.new"
 mkdir -p "$stage.new"
-cp -r "$assets/picture" "$assets/sound" "$stage.new/"
+cp -r "$assets/picture" "$assets/sound" "$root/language" "$stage.new/"
 find "$stage.new/picture" -type f -iname '*.bmp' -print0 | xargs -0 -r "$tools/topng"
 
 # Every character of the game's texts: printable ASCII (numbers and formats) and
-# whatever else its sources spell out, all of them UTF-8 literals.
+# whatever else its sources and its language files spell out, all of them UTF-8.
 python3 - "$root" "$out/characters.txt" <<'PY'
 import pathlib, sys
 root = pathlib.Path(sys.argv[1])
@@ -31,6 +32,8 @@ for folder in ("app", "kit", "screens", "games"):
     for path in (root / folder).rglob("*"):
         if path.suffix in (".cpp", ".h"):
             chars.update(ch for ch in path.read_text(encoding="utf-8") if ord(ch) > 0x7F)
+for path in (root / "language").glob("*.po"):
+    chars.update(ch for ch in path.read_text(encoding="utf-8") if ord(ch) > 0x7F)
 pathlib.Path(sys.argv[2]).write_text("".join(sorted(chars)), encoding="utf-8")
 PY
 font=$(readlink -f "$(fc-match -f '%{file}' ':lang=ja')")

@@ -1,10 +1,12 @@
 #include "games/breaker/BreakerGame.h"
 
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
 #include "app/Progress.h"
+#include "app/Texts.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -58,8 +60,15 @@ constexpr int kLongestWaitForRest = 20 * kFramesPerSecond;
 // Where the score's figure starts on the plate.
 constexpr int kScoreX = 360;
 // The line under the score when it beats the level's best, centred on the plate.
-constexpr const char* kNewBestText = "しんきろく！";
+constexpr const char* kNewBestText = TrLater("しんきろく！");
 constexpr int kNewBestX = 382, kNewBestY = 305, kNewBestSize = 26;
+
+// The score as the plate shows it ("78％").
+std::string ScoreText(int percent) {
+    char text[32];
+    std::snprintf(text, sizeof text, Tr("%d％"), percent);
+    return text;
+}
 }  // namespace
 
 BreakerGame::BreakerGame(int form, const breaker::DemolitionLevel& demolitionLevel)
@@ -156,9 +165,9 @@ void BreakerGame::Draw(PhysicsWorld& world, Wiper&) {
     DrawBackdropAndBodies(world);
     DrawAttemptHelp();
     if (aimLineShown) DrawAimLine();
-    if (resultShown) DrawResultPlate(kScoreX, (std::to_string(scorePercent) + "％").c_str());
+    if (resultShown) DrawResultPlate(kScoreX, ScoreText(scorePercent).c_str());
     if (resultShown && newBest) {
         SetTextSize(kNewBestSize);
-        DrawTextFormatted(kNewBestX, kNewBestY, MakeColor(255, 255, 255), "%s", kNewBestText);
+        DrawTextFormatted(kNewBestX, kNewBestY, MakeColor(255, 255, 255), "%s", Tr(kNewBestText));
     }
 }

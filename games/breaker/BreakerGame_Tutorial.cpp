@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Texts.h"
 #include "games/breaker/LayoutTable.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
@@ -24,23 +25,23 @@ constexpr auto kScene = [] {
 }();
 static_assert(kScene.IsFull());
 
-constexpr const char* kNextPage = "スペースキー:次へ";
+constexpr const char* kNextPage = TrLater("スペースキー:次へ");
 // Each page: its first line at (5, 5), a second one at (5, 40), the key at (5, 550).
 constexpr PageLine kPageLines[] = {
-    {0, 5, 5, false, "　解体屋さんげえむにようこそ。"},
+    {0, 5, 5, false, TrLater("　解体屋さんげえむにようこそ。")},
     {0, 5, 550, false, kNextPage},
-    {1, 5, 5, false, "　このゲームは積み上げているブロックを壊すゲームです。"},
+    {1, 5, 5, false, TrLater("　このゲームは積み上げているブロックを壊すゲームです。")},
     {1, 5, 550, false, kNextPage},
-    {2, 5, 5, false, "　右下にある鉄球で積み上げているブロックを壊します。"},
+    {2, 5, 5, false, TrLater("　右下にある鉄球で積み上げているブロックを壊します。")},
     {2, 5, 550, false, kNextPage},
-    {3, 5, 5, false, "　鉄球にマウスカーソルを近づけてみてください。"},
-    {4, 5, 5, false, "　カーソルと鉄球の間に黄色い線が出てきました。"},
-    {4, 5, 40, false, "この状態でクリックしてみてください。"},
-    {5, 5, 5, false, "　鉄球が飛びました。これでブロックを壊していきます。"},
-    {5, 5, 40, false, "この時落ちたブロックの比率が得点となります。"},
+    {3, 5, 5, false, TrLater("　鉄球にマウスカーソルを近づけてみてください。")},
+    {4, 5, 5, false, TrLater("　カーソルと鉄球の間に黄色い線が出てきました。")},
+    {4, 5, 40, false, TrLater("この状態でクリックしてみてください。")},
+    {5, 5, 5, false, TrLater("　鉄球が飛びました。これでブロックを壊していきます。")},
+    {5, 5, 40, false, TrLater("この時落ちたブロックの比率が得点となります。")},
     {5, 5, 550, false, kNextPage},
-    {6, 5, 5, false, "　以上でチュートリアルを終了します。楽しんでいってください。"},
-    {6, 5, 550, false, "スペースキー:解体屋さんげえむメニューへ"},
+    {6, 5, 5, false, TrLater("　以上でチュートリアルを終了します。楽しんでいってください。")},
+    {6, 5, 550, false, TrLater("スペースキー:解体屋さんげえむメニューへ")},
 };
 
 constexpr TutorialTable kTutorial{

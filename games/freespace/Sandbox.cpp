@@ -1,5 +1,6 @@
 #include "games/freespace/Sandbox.h"
 
+#include "app/Texts.h"
 #include "app/Transition.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
@@ -195,21 +196,21 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
 
 void Sandbox::DrawControls(PhysicsWorld& world) {
     SetTextSize(20);
-    DrawTextFormatted(5, 5, textColor, "%s", "BackSpaseキー:メインメニューへ");
-    DrawTextFormatted(5, 35, textColor, "%s", "Enterキー:クリア");
-    DrawTextFormatted(5, 65, textColor, "%s", "方向キー:発射方向");
-    DrawTextFormatted(5, 95, textColor, "%s", "Spaseキー:物体回転設置");
+    DrawTextFormatted(5, 5, textColor, "%s", Tr("BackSpaseキー:メインメニューへ"));
+    DrawTextFormatted(5, 35, textColor, "%s", Tr("Enterキー:クリア"));
+    DrawTextFormatted(5, 65, textColor, "%s", Tr("方向キー:発射方向"));
+    DrawTextFormatted(5, 95, textColor, "%s", Tr("Spaseキー:物体回転設置"));
 
     DrawImage(500, 0, actionBoardPicture, true);
     const int white = MakeColor(255, 255, 255);
     SetTextSize(20);
-    DrawTextFormatted(540, 25, white, "%s", "クリック:実行　右クリック:次へ");
+    DrawTextFormatted(540, 25, white, "%s", Tr("クリック:実行　右クリック:次へ"));
     SetTextSize(30);
-    DrawTextFormatted(540, 60, white, "%s", ActionName());
+    DrawTextFormatted(540, 60, white, "%s", Tr(ActionName()));
 
     const int green = MakeColor(100, 255, 100);
     if (launchDir != LAUNCH_NONE) DrawTextFormatted(850, 60, green, "%s", kLaunchArrows[launchDir]);
-    if (spinTorque != 0) DrawTextFormatted(760, 60, green, "%s", "回転!");
+    if (spinTorque != 0) DrawTextFormatted(760, 60, green, "%s", Tr("回転!"));
 
     int cursorPicture = pictures[actionIndex];
     if (yoyoHeld && canPlace) {
@@ -224,15 +225,15 @@ void Sandbox::DrawControls(PhysicsWorld& world) {
 void Sandbox::DrawHelpPanel() {
     DrawImage(50, 50, helpBoardPicture, true);
     SetTextSize(60);
-    DrawTextFormatted(150, 100, MakeColor(100, 100, 100), "%s", "★ふりーすぺーす★");
+    DrawTextFormatted(150, 100, MakeColor(100, 100, 100), "%s", Tr("★ふりーすぺーす★"));
     SetTextSize(25);
     const int black = MakeColor(0, 0, 0);
-    DrawTextFormatted(80, 200, black, "%s", "ここはいろんな箱や玉を出して自由に遊ぶところです。");
-    DrawTextFormatted(80, 250, black, "%s", "右クリックでやることを選択して、クリックで実行します。");
-    DrawTextFormatted(80, 350, black, "%s", "箱や玉は十字、スペースキーと組み合わせると、");
-    DrawTextFormatted(80, 400, black, "%s", "「力」を加えて発射したりできます。");
+    DrawTextFormatted(80, 200, black, "%s", Tr("ここはいろんな箱や玉を出して自由に遊ぶところです。"));
+    DrawTextFormatted(80, 250, black, "%s", Tr("右クリックでやることを選択して、クリックで実行します。"));
+    DrawTextFormatted(80, 350, black, "%s", Tr("箱や玉は十字、スペースキーと組み合わせると、"));
+    DrawTextFormatted(80, 400, black, "%s", Tr("「力」を加えて発射したりできます。"));
     SetTextSize(25);
-    DrawTextFormatted(5, 5, textColor, "%s", "Spaseキー:説明終了");
+    DrawTextFormatted(5, 5, textColor, "%s", Tr("Spaseキー:説明終了"));
 }
 
 void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
@@ -242,8 +243,8 @@ void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
     if (!canPlace) {
         SetTextSize(40);
         const int olive = MakeColor(100, 100, 0);
-        DrawTextFormatted(100, 200, olive, "%s", "もう出せません!");
-        DrawTextFormatted(100, 255, olive, "%s", "エンターキーでリセットできます。");
+        DrawTextFormatted(100, 200, olive, "%s", Tr("もう出せません!"));
+        DrawTextFormatted(100, 255, olive, "%s", Tr("エンターキーでリセットできます。"));
     }
     if (showHelp) DrawHelpPanel();
     if (leavingForMainMenu) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/Texts.h"
 #include "kit/Kit.h"
 
 namespace {
@@ -27,9 +28,9 @@ constexpr SelectKey kKeys[] = {
 // The keys' help, where kKeys leads. F4 leads to the versus stage; its line calls it
 // level 4, as the stage follows the three levels.
 constexpr HelpLine kHelp[kHelpLineCount] = {
-    {80, 40, "Tキー:チュートリアル"}, {450, 40, "BackSpaceキー:メニュー"},
-    {100, 80, "F1キー:レベル1"},      {400, 80, "F2キー:レベル2"},
-    {100, 120, "F3キー:レベル3"},     {400, 120, "F4キー:レベル4"},
+    {80, 40, TrLater("Tキー:チュートリアル")}, {450, 40, TrLater("BackSpaceキー:メニュー")},
+    {100, 80, TrLater("F1キー:レベル1")},      {400, 80, TrLater("F2キー:レベル2")},
+    {100, 120, TrLater("F3キー:レベル3")},     {400, 120, TrLater("F4キー:レベル4")},
 };
 
 constexpr LevelSelectTable kTable{

@@ -1,5 +1,6 @@
 #include "games/rolling/RollingGame_Tutorial.h"
 
+#include "app/Texts.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -19,22 +20,22 @@ constexpr BodyRecord kBodies[] = {
 
 // The lines that say the ball can be tried now are red.
 constexpr PageLine kPageLines[] = {
-    {0, 5, 5, false, "　飛んだり転がったりするげえむにようこそ。"},
-    {0, 5, 550, false, "スペースキー:次へ"},
-    {1, 5, 5, false, "　このゲームは球体を動かしてゴールするゲームです。"},
-    {1, 5, 550, false, "スペースキー:次へ"},
-    {2, 5, 5, false, "　→または←キーで青色の(´･ω･`)のボールが回転します。"},
-    {2, 5, 550, false, "スペースキー:次へ"},
-    {2, 700, 550, true, "動かせます。"},
-    {3, 5, 5, false, "　↑キーで球体がはねます。連打すると高く跳びます。"},
-    {3, 5, 550, false, "スペースキー:次へ"},
-    {3, 700, 550, true, "動かせます。"},
-    {4, 5, 5, false, "　これらの操作でオレンジ色の(-ω-)のボールを自分より先に"},
-    {4, 5, 40, false, "画面外に落とせばゲームクリアになります。"},
-    {4, 5, 550, false, "スペースキー:次へ"},
-    {4, 700, 550, true, "動かせます。"},
-    {5, 5, 5, false, "　以上でチュートリアルを終了します。楽しんでいってください。"},
-    {5, 5, 550, false, "スペースキー:はねたり転がったりするげえむメニューへ"},
+    {0, 5, 5, false, TrLater("　飛んだり転がったりするげえむにようこそ。")},
+    {0, 5, 550, false, TrLater("スペースキー:次へ")},
+    {1, 5, 5, false, TrLater("　このゲームは球体を動かしてゴールするゲームです。")},
+    {1, 5, 550, false, TrLater("スペースキー:次へ")},
+    {2, 5, 5, false, TrLater("　→または←キーで青色の(´･ω･`)のボールが回転します。")},
+    {2, 5, 550, false, TrLater("スペースキー:次へ")},
+    {2, 700, 550, true, TrLater("動かせます。")},
+    {3, 5, 5, false, TrLater("　↑キーで球体がはねます。連打すると高く跳びます。")},
+    {3, 5, 550, false, TrLater("スペースキー:次へ")},
+    {3, 700, 550, true, TrLater("動かせます。")},
+    {4, 5, 5, false, TrLater("　これらの操作でオレンジ色の(-ω-)のボールを自分より先に")},
+    {4, 5, 40, false, TrLater("画面外に落とせばゲームクリアになります。")},
+    {4, 5, 550, false, TrLater("スペースキー:次へ")},
+    {4, 700, 550, true, TrLater("動かせます。")},
+    {5, 5, 5, false, TrLater("　以上でチュートリアルを終了します。楽しんでいってください。")},
+    {5, 5, 550, false, TrLater("スペースキー:はねたり転がったりするげえむメニューへ")},
 };
 
 constexpr TutorialTable kTutorial{

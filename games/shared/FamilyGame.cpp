@@ -1,6 +1,7 @@
 #include "games/shared/FamilyGame.h"
 
 #include "app/Progress.h"
+#include "app/Texts.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -65,8 +66,8 @@ int FamilyGame::RetryOrLeave(PhysicsWorld& world, const InputRecord& input, int 
 
 void FamilyGame::DrawAttemptHelp() const {
     SetTextSize(kHelpTextSize);
-    DrawTextFormatted(5, 5, textColor, "%s", "BackSpaseキー:メニュー");
-    DrawTextFormatted(5, 40, textColor, "%s", "Enterキー:リトライ");
+    DrawTextFormatted(5, 5, textColor, "%s", Tr("BackSpaseキー:メニュー"));
+    DrawTextFormatted(5, 40, textColor, "%s", Tr("Enterキー:リトライ"));
 }
 
 void FamilyGame::DrawResultPlate(int wordX, const char* word) const {
@@ -79,8 +80,8 @@ void FamilyGame::DrawOutcome() const {
     if (!decided) return;
     // "Cleared" is tested first: a loss after the win keeps the win on screen.
     if (cleared) {
-        DrawResultPlate(kOutcomeWordX, "くりあ");
+        DrawResultPlate(kOutcomeWordX, Tr("くりあ"));
     } else if (playerOut) {
-        DrawResultPlate(kOutcomeWordX, "あうと");
+        DrawResultPlate(kOutcomeWordX, Tr("あうと"));
     }
 }

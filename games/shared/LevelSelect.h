@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/Progress.h"
+#include "app/Texts.h"
 #include "games/shared/FamilyGame.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
@@ -84,7 +85,7 @@ public:
         this->DrawBackdropAndBodies(world, table.stretchedBackdrop);
         SetTextSize(kHelpTextSize);
         for (const HelpLine& line : table.help) {
-            DrawTextFormatted(line.x, line.y, this->textColor, "%s", line.text);
+            DrawTextFormatted(line.x, line.y, this->textColor, "%s", Tr(line.text));
         }
         DrawLevelMarks();
         if (leavingForMainMenu) {
@@ -126,7 +127,7 @@ private:
             if (this->progress->Cleared(level) || best >= 0) DrawImage(place.x, place.y, markPicture, true);
             if (best < 0) continue;
             SetTextSize(kScoreTextSize);
-            DrawTextFormatted(place.x + kMarkSize + 4, place.y, this->textColor, "%d％", best);
+            DrawTextFormatted(place.x + kMarkSize + 4, place.y, this->textColor, Tr("%d％"), best);
         }
     }
 

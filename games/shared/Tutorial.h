@@ -4,6 +4,7 @@
 // the same way everywhere.
 #include <span>
 
+#include "app/Texts.h"
 #include "games/shared/FamilyGame.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
@@ -42,7 +43,7 @@ public:
         const int mark = MakeColor(table.markRed, table.markGreen, table.markBlue);
         for (const PageLine& line : table.lines) {
             if (line.page != tutorialStep) continue;
-            DrawTextFormatted(line.x, line.y, line.marked ? mark : this->textColor, "%s", line.text);
+            DrawTextFormatted(line.x, line.y, line.marked ? mark : this->textColor, "%s", Tr(line.text));
         }
         DrawOverPage();
     }

@@ -1,5 +1,6 @@
 #include "games/weightlessness/WeightlessnessGame_Tutorial.h"
 
+#include "app/Texts.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -20,29 +21,29 @@ constexpr int kPlayerRow = 4;
 // The first line of every page starts with an ideographic space; the lines that say
 // the block can be tried now are cyan.
 constexpr PageLine kPageLines[] = {
-    {0, 5, 5, false, "　宇宙を漂うげえむにようこそ。"},
-    {0, 5, 550, false, "スペースキー:次へ"},
-    {1, 5, 5, false, "　このゲームは簡単に言ってしまえばイライラボーです。"},
-    {1, 5, 550, false, "スペースキー:次へ"},
-    {2, 5, 5, false, "　方向キーを押してみてください。"},
-    {2, 5, 550, false, "方向キー:次へ"},
-    {2, 700, 550, true, "動かせます。"},
-    {3, 5, 5, false, "　ﾟДﾟのブロックに「力」を加えることができます。"},
-    {3, 5, 550, false, "スペースキー:次へ"},
-    {3, 700, 550, true, "動かせます。"},
-    {4, 5, 5, false, "　このようにﾟДﾟを動かして宇宙空間から脱出できればクリアです。"},
-    {4, 5, 550, false, "スペースキー:次へ"},
-    {4, 700, 550, true, "動かせます。"},
-    {5, 5, 5, false, "　脱出する前に他の物体にぶつかってしまうと暴走してアウトに"},
-    {5, 5, 45, false, "なってしまいます。"},
-    {5, 5, 550, false, "スペースキー:次へ"},
-    {5, 700, 550, true, "動かせます。"},
-    {6, 5, 5, false, "　また、物体によっては自ら引力を発して、ﾟДﾟを引き寄せようとする"},
-    {6, 5, 45, false, "物体も存在します。"},
-    {6, 5, 550, false, "スペースキー:次へ"},
-    {6, 700, 550, true, "動かせます。"},
-    {7, 5, 5, false, "　以上でチュートリアルを終了します。楽しんでいってください。"},
-    {7, 5, 550, false, "スペースキー:ぶっ飛ばしげえむメニューへ"},
+    {0, 5, 5, false, TrLater("　宇宙を漂うげえむにようこそ。")},
+    {0, 5, 550, false, TrLater("スペースキー:次へ")},
+    {1, 5, 5, false, TrLater("　このゲームは簡単に言ってしまえばイライラボーです。")},
+    {1, 5, 550, false, TrLater("スペースキー:次へ")},
+    {2, 5, 5, false, TrLater("　方向キーを押してみてください。")},
+    {2, 5, 550, false, TrLater("方向キー:次へ")},
+    {2, 700, 550, true, TrLater("動かせます。")},
+    {3, 5, 5, false, TrLater("　ﾟДﾟのブロックに「力」を加えることができます。")},
+    {3, 5, 550, false, TrLater("スペースキー:次へ")},
+    {3, 700, 550, true, TrLater("動かせます。")},
+    {4, 5, 5, false, TrLater("　このようにﾟДﾟを動かして宇宙空間から脱出できればクリアです。")},
+    {4, 5, 550, false, TrLater("スペースキー:次へ")},
+    {4, 700, 550, true, TrLater("動かせます。")},
+    {5, 5, 5, false, TrLater("　脱出する前に他の物体にぶつかってしまうと暴走してアウトに")},
+    {5, 5, 45, false, TrLater("なってしまいます。")},
+    {5, 5, 550, false, TrLater("スペースキー:次へ")},
+    {5, 700, 550, true, TrLater("動かせます。")},
+    {6, 5, 5, false, TrLater("　また、物体によっては自ら引力を発して、ﾟДﾟを引き寄せようとする")},
+    {6, 5, 45, false, TrLater("物体も存在します。")},
+    {6, 5, 550, false, TrLater("スペースキー:次へ")},
+    {6, 700, 550, true, TrLater("動かせます。")},
+    {7, 5, 5, false, TrLater("　以上でチュートリアルを終了します。楽しんでいってください。")},
+    {7, 5, 550, false, TrLater("スペースキー:ぶっ飛ばしげえむメニューへ")},
 };
 
 constexpr TutorialTable kTutorial{

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program drills, each a way the game can meet a broken machine or install:
 # no Japanese font, no display, no data folder anywhere, one picture missing and
-# one sound broken, a quit request from the system; --help and --version.
+# one sound broken, a quit request from the system; --help, --version and --lang.
 # Args: game binary, artifacts folder. Runs from the build folder.
 source "$(dirname "$0")/lib/common.sh" "$@"
 scratch=$(mktemp -d)
@@ -14,6 +14,14 @@ for flag in --help --version; do
   check "$flag prints and exits 0 (exit $code: $(head -1 "$out/drills$flag.txt"))" \
     eval '[ $code -eq 0 ] && [ -s "$out/drills$flag.txt" ]'
 done
+
+# --- --help speaks both languages; --lang takes only a language the game has.
+check "--help names --lang and speaks Japanese too" \
+  eval 'grep -q -- "--lang ja|en" "$out/drills--help.txt" && grep -q "日本語" "$out/drills--help.txt"'
+"$game" --lang xx >"$out/lang.out" 2>"$out/lang.err"
+code=$?
+check "--lang xx: exit 1, one line naming the languages there are (exit $code: $(cat "$out/lang.err"))" \
+  eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/lang.err")" -eq 1 ] && grep -q "there are ja, en" "$out/lang.err"'
 
 # --- No display and no driver asked for: SDL would fall back to drawing nowhere.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
