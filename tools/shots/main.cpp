@@ -3,7 +3,7 @@
 // kit's kept turns. Saves both (NN-sdl.bmp, NN-kit.bmp) and a picture of where they
 // differ (NN-diff.bmp: differing pixels red, those no one-pixel shift explains
 // yellow), and prints the counts. Run it from the build folder:
-//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./shots OUT [frames]
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./shots [--lang en] OUT [frames]
 // To hold a drawing change to the same standard, run it before and after the change
 // into two folders and compare the kit's pictures of every screen:
 //   ./shots --compare BEFORE AFTER
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Texts.h"
 #include "games/freespace/Sandbox.h"
 #include "screens/ScreenTable.h"
 #include "tools/driver/Moments.h"
@@ -142,8 +143,17 @@ int CompareRuns(const std::string& before, const std::string& after) {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--compare") return CompareRuns(argv[2], argv[3]);
+    // The screens in another of the game's languages.
+    if (argc >= 3 && std::string(argv[1]) == "--lang") {
+        if (!UseLanguage(argv[2])) {
+            std::fprintf(stderr, "shots: no language %s here\n", argv[2]);
+            return 2;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: shots OUT_FOLDER [frames] | shots --compare BEFORE AFTER\n");
+        std::fprintf(stderr, "usage: shots [--lang CODE] OUT_FOLDER [frames] | shots --compare BEFORE AFTER\n");
         return 2;
     }
     const std::string folder = argv[1];
