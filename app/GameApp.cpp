@@ -83,6 +83,7 @@ bool GameApp::RecordTo(const std::string& path, std::string* error) {
     header.gameVersion = GAME_VERSION;
     header.seed = seed;
     header.firstScreen = CurrentFormId();
+    header.speed = kept.speed;
     auto writer = std::make_unique<ReplayWriter>();
     if (!writer->Open(path, header, error)) return false;
     recording = std::move(writer);
@@ -99,6 +100,7 @@ bool GameApp::FinishRecording(std::string* error) {
 void GameApp::ReplayFrom(ReplayReader reader) {
     replay = std::move(reader);
     watched = kept;
+    watched.speed = replay->Header().speed;
     for (auto& form : forms) form->progress = &watched;
     SetSeed(replay->Header().seed);
     SwitchTo(replay->Header().firstScreen);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Progress.h"
+
 namespace {
 
 constexpr std::uint8_t kMagic[8] = {'P', 'G', 'C', 'R', 'E', 'P', 0x1A, '\n'};
@@ -107,6 +109,7 @@ bool ReplayWriter::Open(const std::string& target, const ReplayHeader& header, s
     bytes.insert(bytes.end(), version.begin(), version.end());
     PutVarint(bytes, header.seed);
     PutVarint(bytes, static_cast<std::uint64_t>(header.firstScreen));
+    if (header.formatVersion >= 2) PutVarint(bytes, static_cast<std::uint64_t>(header.speed));
     Put(bytes);
     return true;
 }
@@ -216,9 +219,9 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
 
     std::uint64_t format = 0, versionLength = 0, seed = 0, firstScreen = 0;
     if (!cursor.Varint(&format)) return damaged("the header ends early");
-    if (format != kReplayFormatVersion) {
-        Fail(error, "recorded in format " + std::to_string(format) + "; this game reads format " +
-                        std::to_string(kReplayFormatVersion));
+    if (format < kOldestReplayFormat || format > kReplayFormatVersion) {
+        Fail(error, "recorded in format " + std::to_string(format) + "; this game reads formats " +
+                        std::to_string(kOldestReplayFormat) + " to " + std::to_string(kReplayFormatVersion));
         return std::nullopt;
     }
     if (!cursor.Varint(&versionLength)) return damaged("the header ends early");
@@ -234,6 +237,13 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
     if (!cursor.Varint(&firstScreen)) return damaged("the header ends early");
     if (firstScreen < 1 || firstScreen > static_cast<std::uint64_t>(screenCount))
         return damaged("the first screen does not exist");
+    std::uint64_t speed = kFullSpeed;  // format 1 played at full speed
+    if (format >= 2) {
+        if (!cursor.Varint(&speed)) return damaged("the header ends early");
+        if (std::find(std::begin(kGameSpeeds), std::end(kGameSpeeds), speed) == std::end(kGameSpeeds))
+            return damaged("the game speed is not one of the game's");
+    }
+    reader.header.speed = static_cast<int>(speed);
     reader.header.formatVersion = static_cast<int>(format);
     reader.header.seed = static_cast<std::uint32_t>(seed);
     reader.header.firstScreen = static_cast<int>(firstScreen);
