@@ -161,6 +161,8 @@ bool GameApp::RunFrame() {
         controlsForm = CurrentFormId();
         SetScreenControls(ControlsFor(controlsForm));
     }
+    // The assist: the speed a level-select chose paces this pass and the later ones.
+    SetPassRate(ShownProgress().speed);
     if (PumpMessages() != 0) return false;
     const WindowRequests requests = TakeWindowRequests();
     const InputState live = TakeInputState();

@@ -91,6 +91,8 @@ private:
     void ApplySettings();
     // Takes in the window's settings and saves the record if anything changed.
     void KeepProgress();
+    // What the screens read and add to: the player's own, or a replay's copy.
+    const PlayerProgress& ShownProgress() const { return replay ? watched : kept; }
 
     InputRecord input;
     std::unique_ptr<PhysicsWorld> physics;

@@ -58,13 +58,14 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_A] = kLeftClick;
             break;
         case Kind::LevelSelect:
-            // Levels clockwise from the top, the tutorial on A.
-            c.touchKeys = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_BACK};
+            // Levels clockwise from the top, the tutorial on A, the game's speed on Y.
+            c.touchKeys = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK};
             c.pad[PAD_UP] = KEY_F1;
             c.pad[PAD_RIGHT] = KEY_F2;
             c.pad[PAD_DOWN] = KEY_F3;
             c.pad[PAD_LEFT] = KEY_F4;
             c.pad[PAD_A] = KEY_T;
+            c.pad[PAD_Y] = KEY_SPACE;
             break;
         case Kind::DemolitionTutorial:
             c.touchKeys = {KEY_SPACE};
@@ -112,7 +113,7 @@ const char* PadHelpFor(int formId) {
     switch (KindOf(formId)) {
         case Kind::OpeningDemo: return "パッド　A:すすむ　START:いちじていし";
         case Kind::MainMenu: return "パッド　スティック:カーソル　A:えらぶ";
-        case Kind::LevelSelect: return "パッド　十字↑→↓←:レベル1〜4　A:チュートリアル　B:メニュー";
+        case Kind::LevelSelect: return "パッド　十字↑→↓←:レベル1〜4　A:チュートリアル　Y:はやさ　B:メニュー";
         case Kind::DemolitionTutorial: return "パッド　スティック:カーソル　A:クリック　Y:次へ";
         case Kind::DemolitionLevel: return "パッド　スティック:ねらう　A:なげる　Y:リトライ　B:メニュー";
         case Kind::RollingTutorial: return "パッド　十字:回転・ジャンプ　A:次へ";

@@ -25,6 +25,12 @@ int PauseAllSound(bool paused);
 // Seeds RandomUpTo, so that a game can be played again the same.
 void SeedRandomNumbers(std::uint32_t seed);
 
+// The assist: the loop runs `percent` (1 to 100) of kFramesPerSecond passes a
+// second, on the desktop and in the browser. The world still steps
+// 1/kFramesPerSecond s per pass, so the whole game plays slower; the schedule
+// starts afresh at the next present. 100 until called.
+void SetPassRate(int percent);
+
 // Dims the whole screen by this share (0..1) of black.
 int DimScreen(double share);
 

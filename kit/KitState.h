@@ -75,6 +75,7 @@ struct Session {
 struct Process {
     bool pacing = true;
     std::uint64_t nextDeadline = 0;  // performance-counter time the next present may return
+    int passPercent = 100;           // the share of kFramesPerSecond the loop runs (SetPassRate)
     void (*muteListener)(bool) = nullptr;
     std::string lastError;
     // Drawing at more than one target pixel per screen pixel costs the CPU renderer
@@ -161,7 +162,10 @@ void ReportUnusableFileOnce(const char* kind, const std::string& file, const cha
 // Pacing, one file for the desktop and one for the browser (kit/pacing/).
 // Blocks until the performance counter reaches the deadline, handling nothing.
 void WaitUntil(Uint64 deadline);
-// Holds the loop to kFramesPerSecond passes a second; called by every present.
+// Holds the loop to kFramesPerSecond passes a second (or the share SetPassRate
+// asked for); called by every present.
 void PaceFrame();
+// Milliseconds from one pass to the next at the rate asked for.
+double PassPeriodMs();
 
 }  // namespace kit_internal

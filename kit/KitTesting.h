@@ -9,6 +9,8 @@ namespace kit_test {
 
 // Off: PresentScreen and DelayMs return at once (headless runs faster than real time).
 void SetPacing(bool on);
+// The share of kFramesPerSecond (percent) the loop is paced to run, as the game set it.
+int PassRate();
 // Seeds RandomUpTo so that a run can be repeated.
 void SeedRandom(std::uint32_t seed);
 

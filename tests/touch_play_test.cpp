@@ -10,6 +10,7 @@
 #include "kit/ScreenMapping.h"
 #include "kit/TouchLayout.h"
 #include "games/breaker/BreakerGame.h"
+#include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -90,7 +91,14 @@ TEST_F(TouchPlay, ButtonsShowAfterTheFirstTouchAndPressTheirKeys) {
     Tap(450, 300);  // a touch anywhere; the level-select ignores clicks
     std::vector<int> actions;
     for (const TouchButton& b : kit_test::TouchButtons()) actions.push_back(b.action);
-    EXPECT_EQ(actions, (std::vector<int>{KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_BACK}));
+    EXPECT_EQ(actions, (std::vector<int>{KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK}));
+    // The speed button steps the game's speed, as Space does.
+    const TouchButton* speed = ButtonFor(KEY_SPACE);
+    ASSERT_NE(speed, nullptr);
+    kit_test::TouchDown(2, speed->centre.x, speed->centre.y);
+    h.Frames(1);
+    kit_test::TouchUp(2, speed->centre.x, speed->centre.y);
+    EXPECT_TRUE(DrawFrames(h, 2).HasText("スペースキー:はやさ 75％"));
     EXPECT_TRUE(PressButtonUntil(KEY_F2, FORM_WEIGHTLESS_LEVEL2));
     // The level's arrows push the block as the keys do.
     const TouchButton* up = ButtonFor(KEY_UP);
@@ -145,7 +153,7 @@ TEST_F(TouchPlay, SandboxNextActionButtonIsARightClick) {
 // the bars wherever the bars have room.
 TEST(TouchLayout, FitsBarsOrGoesOverTheGame) {
     const std::vector<int> sandbox = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, kRightClick, KEY_SPACE, KEY_RETURN, KEY_BACK};
-    const std::vector<int> levelSelect = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_BACK};
+    const std::vector<int> levelSelect = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK};
     const struct {
         int w, h;
         bool inBars;

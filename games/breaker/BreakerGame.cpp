@@ -138,7 +138,7 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::Demolitio
         scorePercent = static_cast<int>(static_cast<double>(fallenCount) / blockCount * 100.0);
     }
     // The first score of a level is its best too, but nothing to cheer when it is 0.
-    if (progress && progress->OfferScore(formId, scorePercent) && scorePercent > 0) newBest = true;
+    if (progress && progress->OfferScore(formId, scorePercent, progress->Assisted()) && scorePercent > 0) newBest = true;
 }
 
 void BreakerGame::ResetAttempt() {

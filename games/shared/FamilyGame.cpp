@@ -35,7 +35,7 @@ void FamilyGame::DrawBackdropAndBodies(PhysicsWorld& world, bool stretched) cons
 }
 
 void FamilyGame::KeepClear() {
-    if (cleared && progress) progress->MarkCleared(formId);
+    if (cleared && progress) progress->MarkCleared(formId, progress->Assisted());
 }
 
 void FamilyGame::SoundOutcomeOnce() {

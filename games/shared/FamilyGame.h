@@ -57,7 +57,8 @@ protected:
     // Plays the outcome's sound on the first frame it is known. A win keeps its sound
     // even if the loss follows: it is tested first.
     void SoundOutcomeOnce();
-    // A cleared attempt goes into the player's progress (once is enough).
+    // A cleared attempt goes into the player's progress (once is enough), with the
+    // assist's mark when the game runs slowed down.
     void KeepClear();
     // Enter retries (the level is built afresh next frame) and BackSpace leaves for the
     // family's level-select; either clears the scene and the attempt. Returns the
