@@ -112,6 +112,8 @@ protected:
     void LaunchWreckingBall(PhysicsWorld& world);
     void UpdateDemolitionResult(PhysicsWorld& world, breaker::DemolitionRules rules);
     void ResetAttempt() override;
+    // A throw is done once its score shows; there is no losing.
+    bool AttemptWon() const override { return resultShown; }
 
     void DrawAimLine();
 

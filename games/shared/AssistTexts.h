@@ -1,6 +1,6 @@
 #pragma once
-// The texts of the assist (the game's speed), together, so that they move into
-// the game's text table as one.
+// The texts of the assist (the game's speed) and of the levels' hints, together,
+// so that they move into the game's text table as one.
 
 // The level-select's line for the speed key, with the speed in percent.
 inline constexpr const char* kSpeedHelpFormat = "スペースキー:はやさ %d％";
@@ -9,3 +9,13 @@ inline constexpr const char* kAssistSign = "＊";
 // Under the speed line, once a sign is on the screen: what the sign means.
 inline constexpr const char* kAssistLegend = "＊:ゆっくりでクリア";
 
+// A level's plan in one line, shown under its help lines after a few failed tries
+// in one visit. Keyed by the level's name in the progress file (app/Progress.h);
+// a level with no row shows no hint.
+struct LevelHint {
+    const char* level;
+    const char* text;
+};
+inline constexpr LevelHint kLevelHints[] = {
+    {"rolling-2", "ヒント:灰色の玉を壁まで押し、とびこえて押しもどそう"},
+};
