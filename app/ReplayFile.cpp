@@ -27,7 +27,8 @@ constexpr long kMaxPasses = 60L * 60 * 60 * 24 * 7;   // a week of play
 constexpr int kMaxCursor = 1 << 20;                   // pixels, either way
 constexpr std::size_t kMaxVersionLength = 64;
 constexpr std::uint16_t kAllKeys = static_cast<std::uint16_t>((1u << kRecordedKeyCount) - 1);
-constexpr std::uint8_t kAllButtons = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
+constexpr std::uint8_t kAllButtons = kMouseButtons | TOUCH_FINGER;
+constexpr std::uint8_t kFormat1Buttons = kMouseButtons;
 
 void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
     while (value >= 0x80) {
@@ -216,9 +217,9 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
 
     std::uint64_t format = 0, versionLength = 0, seed = 0, firstScreen = 0;
     if (!cursor.Varint(&format)) return damaged("the header ends early");
-    if (format != kReplayFormatVersion) {
-        Fail(error, "recorded in format " + std::to_string(format) + "; this game reads format " +
-                        std::to_string(kReplayFormatVersion));
+    if (format < kOldestReplayFormat || format > kReplayFormatVersion) {
+        Fail(error, "recorded in format " + std::to_string(format) + "; this game reads formats " +
+                        std::to_string(kOldestReplayFormat) + " to " + std::to_string(kReplayFormatVersion));
         return std::nullopt;
     }
     if (!cursor.Varint(&versionLength)) return damaged("the header ends early");
@@ -271,7 +272,8 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
             if (fields & kButtonsChanged) {
                 std::uint8_t buttons = 0;
                 if (!cursor.Byte(&buttons)) return damaged("a change is cut short");
-                if (buttons & ~kAllButtons) return damaged("a mouse button that the game does not have");
+                if (buttons & ~(format == 1 ? kFormat1Buttons : kAllButtons))
+                    return damaged("a mouse button that the game does not have");
                 state.buttonsHeld = buttons;
             }
             for (int* coordinate : {&state.mouseX, &state.mouseY}) {

@@ -13,7 +13,9 @@
 
 #include "kit/InputRecord.h"
 
-inline constexpr int kReplayFormatVersion = 1;
+// 2 added the finger (TOUCH_FINGER) to the buttons; format 1 files are read as they were.
+inline constexpr int kReplayFormatVersion = 2;
+inline constexpr int kOldestReplayFormat = 1;
 inline constexpr int kFingerprintEvery = 60;  // passes: one a second
 
 struct ReplayHeader {

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPausedLine = "いちじていし";
-constexpr const char* kResumeLine = "Pキーかクリックでつづける";
+constexpr const char* kResumeLine = "Pキー、クリックかタップでつづける";
 
 // Fingerprints of what each of n frames drew.
 std::vector<std::uint64_t> FrameFingerprints(GameHarness& h, int n) {
@@ -314,6 +314,7 @@ std::vector<std::uint8_t> GoodRecording(const std::string& path) {
     for (int pass = 0; pass < 300; ++pass) {
         if (pass % 13 == 0) state.keysHeld ^= RecordedKeyBit(KEY_UP);
         if (pass % 29 == 0) state.buttonsHeld ^= MOUSE_RIGHT;
+        if (pass % 31 == 0) state.buttonsHeld ^= TOUCH_FINGER;
         state.mouseX = pass * 3 - 40;
         writer.AddPass(state);
         if ((pass + 1) % kFingerprintEvery == 0) writer.AddFingerprint(0xC0FFEEu + pass);
@@ -355,7 +356,10 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     const Damaged cases[] = {
         {"empty", {}, "not a recording of this game"},
         {"another program's file", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a recording of this game"},
-        {"a newer format", withByte(kFormatAt, 2), "format 2; this game reads format 1"},
+        {"a newer format", withByte(kFormatAt, 3), "format 3; this game reads formats 1 to 2"},
+        {"format 0", withByte(kFormatAt, 0), "format 0; this game reads formats 1 to 2"},
+        // Format 1 had no finger: the same bytes marked as format 1 name an unknown button.
+        {"a finger in format 1", withByte(kFormatAt, 1), "a mouse button that the game does not have"},
         {"cut inside the header", cut(12), "the header ends early"},
         {"cut before its end mark", cut(good.size() - 3), "cut short"},
         {"cut inside the end mark", cut(good.size() - 1), "the end mark is cut short"},
