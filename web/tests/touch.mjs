@@ -201,15 +201,19 @@ async function playOn(name, viewport) {
       await sleep(300);
       const aim = await shot('05-demolition-aim');
       await finger.up();
-      // The yellow line from the ball to the finger, thin and blended on a small screen.
-      const [ax, ay] = finger.at(595, 465);
-      let yellow = 0;
-      for (let dy = -3; dy <= 3; dy++)
-        for (let dx = -6; dx <= 6; dx++) {
-          const [r, g, b] = pixel(aim, ax + dx, ay + dy);
-          if (r > 80 && g > 80 && b < 0.6 * Math.min(r, g) && Math.abs(r - g) < 40) yellow++;
-        }
-      check(`${name}: the aim line shows while the finger drags`, yellow >= 4, `${yellow} yellow pixels`);
+      // The thick line from the ball through the finger (at 325) and on past it:
+      // yellow, orange at full strength, seen beside the ball and beyond the finger.
+      const lineShade = ([r, g, b]) => r > 150 && g > 100 && b < 0.5 * g;
+      const lineAt = (sx, sy) => {
+        const [ax, ay] = finger.at(sx, sy);
+        let seen = 0;
+        for (let dy = -4; dy <= 4; dy++)
+          for (let dx = -6; dx <= 6; dx++) if (lineShade(pixel(aim, ax + dx, ay + dy))) seen++;
+        return seen;
+      };
+      const nearBall = lineAt(595, 465), pastFinger = lineAt(270, 465);
+      check(`${name}: the aim line shows from the ball to past the finger`, nearBall >= 4 && pastFinger >= 4,
+        `${nearBall} line pixels beside the ball, ${pastFinger} past the finger`);
       await resultShown('06-demolition-score', 90000);
       await finger.press(button.Back);
       await waitFor(450, 590, cityGround, '07-demolition-back');
