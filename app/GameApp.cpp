@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kWindowTitle = "その名の通りズモルゲームですよ。";
 constexpr const char* kLoadingText = "なうろーでぃんぐ";
 constexpr const char* kPausedText = "いちじていし";
-constexpr const char* kResumeHelpText = "Pキーかクリックでつづける";
+constexpr const char* kResumeHelpText = "Pキー、クリックかタップでつづける";
 constexpr const char* kPadResumeHelpText = "パッドのSTARTでつづける";
 constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
@@ -140,7 +140,12 @@ void GameApp::ShowPaused() {
     SetTextSize(60);
     DrawTextFormatted(270, 220, white, "%s", kPausedText);
     SetTextSize(30);
-    DrawTextFormatted(255, 320, white, "%s", PadInUse() ? kPadResumeHelpText : kResumeHelpText);
+    // The longer line starts further left, so that both sit under the word above.
+    if (PadInUse()) {
+        DrawTextFormatted(255, 320, white, "%s", kPadResumeHelpText);
+    } else {
+        DrawTextFormatted(195, 320, white, "%s", kResumeHelpText);
+    }
 }
 
 void GameApp::CheckFingerprint() {

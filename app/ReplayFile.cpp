@@ -29,7 +29,8 @@ constexpr long kMaxPasses = 60L * 60 * 60 * 24 * 7;   // a week of play
 constexpr int kMaxCursor = 1 << 20;                   // pixels, either way
 constexpr std::size_t kMaxVersionLength = 64;
 constexpr std::uint16_t kAllKeys = static_cast<std::uint16_t>((1u << kRecordedKeyCount) - 1);
-constexpr std::uint8_t kAllButtons = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
+constexpr std::uint8_t kAllButtons = kMouseButtons | TOUCH_FINGER;
+constexpr std::uint8_t kFormat2Buttons = kMouseButtons;  // before the finger was kept
 
 void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
     while (value >= 0x80) {
@@ -281,7 +282,8 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
             if (fields & kButtonsChanged) {
                 std::uint8_t buttons = 0;
                 if (!cursor.Byte(&buttons)) return damaged("a change is cut short");
-                if (buttons & ~kAllButtons) return damaged("a mouse button that the game does not have");
+                if (buttons & ~(format < 3 ? kFormat2Buttons : kAllButtons))
+                    return damaged("a mouse button that the game does not have");
                 state.buttonsHeld = buttons;
             }
             for (int* coordinate : {&state.mouseX, &state.mouseY}) {

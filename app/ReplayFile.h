@@ -15,8 +15,9 @@
 
 #include "kit/InputRecord.h"
 
-// The format written; format 1 (no speed: played at full speed) is still read.
-inline constexpr int kReplayFormatVersion = 2;
+// The format written: 2 added the game speed, 3 the finger (TOUCH_FINGER) to the
+// buttons. Formats 1 (played at full speed) and 2 (no finger) are still read.
+inline constexpr int kReplayFormatVersion = 3;
 inline constexpr int kOldestReplayFormat = 1;
 inline constexpr int kFingerprintEvery = 60;  // passes: one a second
 

@@ -91,7 +91,9 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_A] = KEY_RETURN;
             break;
         case Kind::WeightlessLevel:
-            c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_RETURN, KEY_BACK};
+            // Steered by one held finger: four buttons under one thumb lose the
+            // diagonals and slip between each other.
+            c.touchKeys = {kArrowPad, KEY_RETURN, KEY_BACK};
             Arrows(c);
             c.pad[PAD_A] = KEY_RETURN;
             break;

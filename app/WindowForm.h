@@ -35,6 +35,9 @@ public:
     bool rightClicked = false;
     bool leftDown = true;     // true: a button already held on entry gives no click
     bool rightDown = true;
+    // A finger is on the game (the cursor follows it), and it went down in this sample.
+    bool fingerOn = false;
+    bool fingerLanded = false;
     int captureImage = -1;    // 900 x 600 image that receives the screen before a transition
     int textColor = 0;
     MusicTrack music;

@@ -33,7 +33,7 @@ constexpr std::uint16_t RecordedKeyBit(int keyCode) {
 // keeps. The edges follow from two states in a row.
 struct InputState {
     std::uint16_t keysHeld = 0;    // RecordedKeyBit bits
-    std::uint8_t buttonsHeld = 0;  // MOUSE_* bits
+    std::uint8_t buttonsHeld = 0;  // MOUSE_* bits and TOUCH_FINGER
     int mouseX = 0;
     int mouseY = 0;
 
@@ -55,7 +55,8 @@ public:
     bool Pressed(int keyCode) const { return (keysPressed & RecordedKeyBit(keyCode)) != 0; }
     bool Released(int keyCode) const { return (keysReleased & RecordedKeyBit(keyCode)) != 0; }
 
-    int Buttons() const { return state.buttonsHeld; }  // MOUSE_* bits held
+    int Buttons() const { return state.buttonsHeld & kMouseButtons; }  // MOUSE_* bits held
+    bool FingerOn() const { return (state.buttonsHeld & TOUCH_FINGER) != 0; }
     bool ButtonPressed(int buttonBit) const { return (buttonsPressed & buttonBit) != 0; }
     bool ButtonReleased(int buttonBit) const { return (buttonsReleased & buttonBit) != 0; }
     int MouseX() const { return state.mouseX; }

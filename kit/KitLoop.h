@@ -39,12 +39,17 @@ int DimScreen(double share);
 // recording cannot tell them from a keyboard and a mouse.
 constexpr int kLeftClick = -1;   // in place of a key code: the left mouse button
 constexpr int kRightClick = -2;  // the right mouse button
+// Touch only: pauses and goes on, like P (every screen has one).
+constexpr int kPauseButton = -3;
+// Touch only: one round pad for the four arrows, held and steered: the arrows
+// toward the finger are held, two at once for a diagonal.
+constexpr int kArrowPad = -4;
 // The pad's buttons a screen gives a meaning to. Start always pauses. The
 // directions are the d-pad's and, unless it moves the cursor, the left stick's.
 enum PadSlot : int { PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_UP, PAD_RIGHT, PAD_DOWN, PAD_LEFT, kPadSlots };
 enum class PadCursor { None, RightStick, EitherStick };
 struct ScreenControls {
-    std::vector<int> touchKeys;  // on-screen buttons: key codes or kRightClick
+    std::vector<int> touchKeys;  // on-screen buttons: key codes, kRightClick or kArrowPad
     int pad[kPadSlots] = {};     // what each pad slot presses: key code, kLeftClick, kRightClick or 0
     PadCursor cursor = PadCursor::None;
     // A finger on the game holds the left button down until it lifts (for pulling

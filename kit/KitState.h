@@ -139,6 +139,11 @@ void StopPads();
 bool HandleTouchEvent(const SDL_Event& event);
 // The on-screen buttons over the window's output, once a finger has been seen.
 void DrawTouchButtons(int outputWidth, int outputHeight);
+// Output pixels per point: per window pixel on the desktop, per CSS pixel in the browser.
+double PixelsPerPoint(int outputWidth);
+// Beneath the screen, where the window leaves room: a readable copy of the frame's
+// lines of text that are drawn too small to read there.
+void DrawReadableCopy(int outputWidth, int outputHeight, double pixelsPerPoint);
 void StartTouch();  // before the renderer is made
 void StopTouch();
 

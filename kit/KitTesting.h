@@ -82,6 +82,15 @@ struct TouchButton {
     bool overGame = false;
 };
 std::vector<TouchButton> TouchButtons();
+// Each line of text the last shown frame drew, at the height the player sees it
+// in points: in the game, and again as its readable copy beneath the game where
+// the game's own is too small to read.
+struct ShownLine {
+    std::string text;
+    int points = 0;
+    bool copy = false;
+};
+std::vector<ShownLine> ShownText();
 
 // Pads, through SDL's virtual joysticks: plugged in and out as a player would.
 // PlugPad returns the pad's number for the calls below, -1 if SDL cannot make one.

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPausedLine = "いちじていし";
-constexpr const char* kResumeLine = "Pキーかクリックでつづける";
+constexpr const char* kResumeLine = "Pキー、クリックかタップでつづける";
 
 // Fingerprints of what each of n frames drew.
 std::vector<std::uint64_t> FrameFingerprints(GameHarness& h, int n) {
@@ -316,6 +316,7 @@ std::vector<std::uint8_t> GoodRecording(const std::string& path, int format = kR
     for (int pass = 0; pass < 300; ++pass) {
         if (pass % 13 == 0) state.keysHeld ^= RecordedKeyBit(KEY_UP);
         if (pass % 29 == 0) state.buttonsHeld ^= MOUSE_RIGHT;
+        if (format >= 3 && pass % 31 == 0) state.buttonsHeld ^= TOUCH_FINGER;  // no finger before format 3
         state.mouseX = pass * 3 - 40;
         writer.AddPass(state);
         if ((pass + 1) % kFingerprintEvery == 0) writer.AddFingerprint(0xC0FFEEu + pass);
@@ -357,11 +358,13 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     const Damaged cases[] = {
         {"empty", {}, "not a recording of this game"},
         {"another program's file", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a recording of this game"},
-        {"a newer format", withByte(kFormatAt, 3), "format 3; this game reads formats 1 to 2"},
-        {"no format", withByte(kFormatAt, 0), "format 0; this game reads formats 1 to 2"},
+        {"a newer format", withByte(kFormatAt, 4), "format 4; this game reads formats 1 to 3"},
+        {"no format", withByte(kFormatAt, 0), "format 0; this game reads formats 1 to 3"},
         {"a speed the game does not have", withByte(kSpeedAt, 60), "the game speed is not one of the game's"},
         {"no speed", withByte(kSpeedAt, 0), "the game speed is not one of the game's"},
         {"a speed past full", withByte(kSpeedAt, 101), "the game speed is not one of the game's"},
+        // Format 2 had no finger: the same bytes marked as format 2 name an unknown button.
+        {"a finger in format 2", withByte(kFormatAt, 2), "a mouse button that the game does not have"},
         {"cut inside the header", cut(12), "the header ends early"},
         {"cut before its end mark", cut(good.size() - 3), "cut short"},
         {"cut inside the end mark", cut(good.size() - 1), "the end mark is cut short"},
@@ -380,10 +383,10 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     }
 }
 
-// Both formats read: the first format's recordings played at full speed; the
+// Every format reads: the first format's recordings played at full speed; the
 // speed a recording starts at comes back.
-TEST_F(ReplayTest, ARecordingOfEitherFormatReadsWithItsSpeed) {
-    for (int format : {1, 2}) {
+TEST_F(ReplayTest, ARecordingOfEveryFormatReadsWithItsSpeed) {
+    for (int format : {1, 2, 3}) {
         SCOPED_TRACE(format);
         const std::vector<std::uint8_t> bytes = GoodRecording(File("good.replay"), format);
         std::string why;

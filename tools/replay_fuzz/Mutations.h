@@ -95,7 +95,7 @@ inline std::string Check(const std::vector<std::uint8_t>& bytes, bool* accepted)
     const long passes = std::min<long>(reader->Passes(), 10000);
     for (long pass = 0; pass < passes; ++pass) {
         const InputState state = reader->StateAt(pass);
-        if (state.buttonsHeld & ~7) return "a button that does not exist was read";
+        if (state.buttonsHeld & ~(kMouseButtons | TOUCH_FINGER)) return "a button that does not exist was read";
         reader->FingerprintAfter(pass);
     }
     return "";

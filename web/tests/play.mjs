@@ -499,7 +499,7 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
     await closeHiDpi();
   }
 }
-// --- A window of another shape: the game keeps its proportions between black bars,
+// --- A window of another shape: the game keeps its proportions beside black bars,
 // and follows the window when it is resized.
 {
   const { context: wide, close: closeWide } = await launch({ viewport: { width: 1200, height: 600 } });
@@ -516,8 +516,9 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
     await page3.setViewportSize({ width: 600, height: 700 });
     await sleep(1500);
     const tall = await game3.shot('27-tall-window');
-    check('resized tall: black bars above and below, the game between',
-      black(pixel(tall, 300, 60)) && black(pixel(tall, 300, 640)) && whiteShare(tall, { x: 0, y: 150, w: 600, h: 400 }) > 0.5);
+    // Taller than the game: the game at the top, all the room beneath it (where the buttons go).
+    check('resized tall: the game at the top, a black bar beneath it',
+      black(pixel(tall, 300, 480)) && black(pixel(tall, 300, 680)) && whiteShare(tall, { x: 0, y: 0, w: 600, h: 400 }) > 0.5);
   } catch (error) {
     check('the window-shape run', false, error.message.split('\n')[0]);
   } finally {
