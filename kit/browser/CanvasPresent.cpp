@@ -2,9 +2,9 @@
 //
 // The canvas holds the display's own pixels: its CSS size times devicePixelRatio,
 // which SDL fits again on every resize, turn and zoom. The 900 x 600 screen goes
-// into a picture of its own size in one copy, and the canvas draws that picture
-// scaled to the screen's box, smoothed. So the screen is never shrunk to the
-// page's CSS pixels first and blown up by the browser in blocks afterwards.
+// into a picture of its own size in one copy, which the browser shows scaled to
+// the screen's box, smoothed, under the canvas. So the screen is never shrunk to
+// the page's CSS pixels first and blown up by the browser in blocks afterwards.
 //
 // The on-screen buttons are drawn at the display's pixels too, by the kit's own
 // touch code, into a layer of their own; only the buttons' squares are copied out
@@ -25,56 +25,58 @@
 namespace kit_internal {
 namespace {
 
-// The screen's pixels (RGBA) into the canvas, in the box (output pixels). A box
-// that is the whole canvas at the screen's own size takes one copy; any other is
-// drawn from a picture of the screen's size, smoothed. The bars are painted black
-// whenever the canvas or the box changes (a new canvas size also clears it), and
-// the buttons' squares from their layer go over everything.
+// The screen's pixels (RGBA) into a picture of the screen's own size that the page
+// shows in the box (output pixels), scaled and smoothed by the browser as it puts
+// the page together: redrawing a canvas of the display's pixels every frame cost
+// a CPU-drawn browser most of its frames. The canvas itself lies over the picture:
+// black bars, clear over the game, and the buttons' squares from their layer;
+// it is painted again only when the canvas, the box or the buttons change.
 EM_JS(void, PaintCanvas, (const void* pixels, int width, int height, int boxX, int boxY, int boxW, int boxH), {
     var canvas = Module['canvas'];
     var shown = Module.gameShown;
     if (!shown || shown.canvas !== canvas) {
+        var picture = document.createElement('canvas');
+        picture.id = 'picture';
+        picture.style.cssText = 'position: fixed; pointer-events: none; image-rendering: auto;';
+        canvas.parentNode.insertBefore(picture, canvas);
         shown = Module.gameShown = { canvas: canvas, context: canvas.getContext('2d'), width: -1, height: -1,
-            box: '', picture: null, pictureContext: null, layer: null, layerContext: null, buttons: [],
+            box: '', picture: picture, pictureContext: null, layer: null, layerContext: null, buttons: [],
             buttonsChanged: false };
     }
-    var context = shown.context;
-    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+    var picture = shown.picture;
+    if (picture.width !== width || picture.height !== height) {
+        picture.width = width;
+        picture.height = height;
+        shown.pictureContext = null;
+    }
+    if (!shown.pictureContext) shown.pictureContext = picture.getContext('2d');
+    shown.pictureContext.putImageData(
+        new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height), 0, 0);
     var box = boxX + ',' + boxY + ',' + boxW + ',' + boxH;
-    if (canvas.width !== shown.width || canvas.height !== shown.height || box !== shown.box || shown.buttonsChanged) {
-        shown.width = canvas.width;
-        shown.height = canvas.height;
-        shown.box = box;
-        shown.buttonsChanged = false;
-        context.fillStyle = '#000';
-        context.fillRect(0, 0, canvas.width, canvas.height);
-        shown.buttons.forEach(function(b) { b.painted = false; });
+    if (canvas.width === shown.width && canvas.height === shown.height && box === shown.box && !shown.buttonsChanged) {
+        return;
     }
-    if (boxX === 0 && boxY === 0 && boxW === width && boxH === height) {
-        context.putImageData(image, 0, 0);
-    } else {
-        if (!shown.picture || shown.picture.width !== width || shown.picture.height !== height) {
-            shown.picture = document.createElement('canvas');
-            shown.picture.width = width;
-            shown.picture.height = height;
-            shown.pictureContext = shown.picture.getContext('2d');
-        }
-        shown.pictureContext.putImageData(image, 0, 0);
-        context.imageSmoothingEnabled = true;
-        context.imageSmoothingQuality = 'medium';
-        context.drawImage(shown.picture, boxX, boxY, boxW, boxH);
-    }
-    // Squares over the game are drawn again after every picture; those on the bars
-    // only when they have changed.
+    shown.width = canvas.width;
+    shown.height = canvas.height;
+    shown.box = box;
+    shown.buttonsChanged = false;
+    // The box in CSS pixels, where the canvas's own CSS box puts it.
+    var rect = canvas.getBoundingClientRect();
+    var cssPerPixel = rect.width / canvas.width;
+    picture.style.left = (rect.left + boxX * cssPerPixel) + 'px';
+    picture.style.top = (rect.top + boxY * cssPerPixel) + 'px';
+    picture.style.width = (boxW * cssPerPixel) + 'px';
+    picture.style.height = (boxH * cssPerPixel) + 'px';
+    var context = shown.context;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.clearRect(boxX, boxY, boxW, boxH);
     shown.buttons.forEach(function(b) {
-        if (b.painted && !b.overGame) return;
-        if (!b.overGame) context.fillRect(b.x, b.y, b.w, b.h);
         context.drawImage(shown.layer, b.x, b.y, b.w, b.h, b.x, b.y, b.w, b.h);
-        b.painted = true;
     });
 });
 
-// The buttons' squares (x, y, w, h, over the game: five ints each) and their
+// The buttons' squares (x, y, w, h: four ints each) and their
 // pixels (RGBA, not premultiplied, one square after another) into the layer.
 EM_JS(void, PaintButtonLayer, (const int* squares, int count, const void* pixels, int layerW, int layerH), {
     var shown = Module.gameShown;
@@ -88,11 +90,11 @@ EM_JS(void, PaintButtonLayer, (const int* squares, int count, const void* pixels
     var buttons = [];
     var offset = pixels;
     for (var i = 0; i < count; i++) {
-        var s = HEAP32.subarray((squares >> 2) + i * 5, (squares >> 2) + i * 5 + 5);
+        var s = HEAP32.subarray((squares >> 2) + i * 4, (squares >> 2) + i * 4 + 4);
         var bytes = new Uint8ClampedArray(HEAPU8.buffer, offset, s[2] * s[3] * 4);
         shown.layerContext.putImageData(new ImageData(bytes, s[2], s[3]), s[0], s[1]);
         offset += s[2] * s[3] * 4;
-        buttons.push({ x: s[0], y: s[1], w: s[2], h: s[3], overGame: s[4] !== 0, painted: false });
+        buttons.push({ x: s[0], y: s[1], w: s[2], h: s[3] });
     }
     shown.buttons = buttons;
     shown.buttonsChanged = true;  // squares that went away are painted over too
@@ -157,17 +159,13 @@ void UpdateButtonLayer(int outputWidth, int outputHeight) {
     SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
     SDL_RenderSetClipRect(s.renderer, nullptr);
     // Clear where buttons were and are: the rest of the layer is never copied out.
-    const ScreenBox shown = FitScreen(outputWidth, outputHeight);
     std::vector<SDL_Rect> squares;
-    std::vector<int> overGame;
     const SDL_Rect whole{0, 0, outputWidth, outputHeight};
     for (const TouchButtonBox& b : boxes) {
         const SDL_Rect square{b.x, b.y, b.size, b.size};
         SDL_Rect inside;
         if (!SDL_IntersectRect(&square, &whole, &inside)) continue;
         squares.push_back(inside);
-        const SDL_Rect game{shown.x, shown.y, shown.w, shown.h};
-        overGame.push_back(SDL_HasIntersection(&inside, &game) ? 1 : 0);
     }
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
@@ -186,7 +184,7 @@ void UpdateButtonLayer(int outputWidth, int outputHeight) {
         }
         Unpremultiply(pixels.data() + offset, static_cast<std::size_t>(r.w) * r.h);
         offset += static_cast<std::size_t>(r.w) * r.h * 4;
-        flat.insert(flat.end(), {r.x, r.y, r.w, r.h, overGame[i]});
+        flat.insert(flat.end(), {r.x, r.y, r.w, r.h});
     }
     PaintButtonLayer(flat.data(), static_cast<int>(squares.size()), pixels.data(), outputWidth, outputHeight);
     layer.squares = squares;
