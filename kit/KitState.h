@@ -107,6 +107,13 @@ bool ScreenCoveredBy(float x, float y, float width, float height);
 void FlushDrawing();
 // Copies the screen into the window, letterboxed, and shows it. No pacing.
 void ShowScreen();
+#ifdef __EMSCRIPTEN__
+// In the browser, with SDL's software renderer: the screen into the canvas at the
+// display's pixels, with the on-screen buttons (kit/browser/CanvasPresent.cpp).
+// False where it cannot, and SDL shows the window instead.
+bool PresentInCanvas();
+void ForgetButtonLayer();  // before the renderer goes
+#endif
 // Handles every pending SDL event.
 void HandleEvents();
 // Rebuilds the screen target for the window's current output size, keeping what is drawn.
