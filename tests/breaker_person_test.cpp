@@ -2,8 +2,9 @@
 // limits (PersonPlayer.h): it waits until the ball rests, points where the level's
 // plan says, and its pointer lands up to 8 pixels off; it sees the pointer and the
 // ball a fifth of a second late and moves its hand ten times a second at most. By
-// the mouse (full and half speed), by a finger dragged from the ball and lifted, and
-// by the pad's stick and A; ten people a level.
+// the mouse (full and half speed) and by a finger dragged from the ball and lifted
+// (full speed); ten people a level. The pad's way (stick, then A) is written below
+// but not yet played: by it this player has won no throw so far.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,7 +232,7 @@ TEST_P(BreakerPerson, Level2) { PlayLevel(kLevel2, GetParam()); }
 TEST_P(BreakerPerson, DISABLED_Level3) { PlayLevel(kLevel3, GetParam()); }
 TEST_P(BreakerPerson, Level4) { PlayLevel(kLevel4, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(By, BreakerPerson, ::testing::Values(Device::Keys),
+INSTANTIATE_TEST_SUITE_P(By, BreakerPerson, ::testing::Values(Device::Keys, Device::Touch),
                          [](const auto& info) { return std::string(person::DeviceName(info.param)); });
 
 }  // namespace
