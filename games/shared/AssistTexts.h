@@ -17,5 +17,13 @@ struct LevelHint {
     const char* text;
 };
 inline constexpr LevelHint kLevelHints[] = {
+    {"demolition-3", "ヒント:板のすぐ上をこえるように、山なりに投げてみよう"},
+    {"demolition-4", "ヒント:レンガのすこし上をねらってみよう"},
+    {"rolling-1", "ヒント:助走をつけ、ぶつかってからも連打しよう"},
     {"rolling-2", "ヒント:灰色の玉を壁まで押し、とびこえて押しもどそう"},
+    {"rolling-3", "ヒント:あいてが真ん中ではねかえったしゅんかんに↑"},
+    {"rolling-versus", "ヒント:バンパーの前でまち、来たあいてに正面からぶつかろう"},
+    {"weightlessness-2", "ヒント:右の壁ぞいに上へ、天井ぞいに左上のすき間へ"},
+    {"weightlessness-3", "ヒント:まず右下のすみへ。棒が通りすぎたらすき間をぬけよう"},
+    {"weightlessness-4", "ヒント:右から上へまわり、太陽の上を左へぬけよう"},
 };
