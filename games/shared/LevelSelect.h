@@ -54,10 +54,10 @@ struct MarkPlace {
 inline constexpr MarkPlace kLevelMarkPlaces[] = {{282, 82}, {582, 82}, {282, 122}, {582, 122}};
 inline constexpr int kMarkSize = 24;
 // The key that steps the game's speed, and where its line goes: under the help, in
-// the left column; the sign's meaning in the right one.
+// the left column; the sign's meaning after it, clear of its widest (100 %).
 inline constexpr int kSpeedKey = KEY_SPACE;
 inline constexpr MarkPlace kSpeedLinePlace = {100, 160};
-inline constexpr MarkPlace kAssistLegendPlace = {400, 160};
+inline constexpr MarkPlace kAssistLegendPlace = {460, 160};
 // The assist's sign just after a mark; a score beside the mark moves past it.
 inline constexpr MarkPlace kAssistSignOffset = {kMarkSize + 2, 0};
 inline constexpr int kAssistSignSize = 22;
