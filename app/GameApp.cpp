@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "app/ScreenControls.h"
 #include "kit/Kit.h"
@@ -33,7 +35,10 @@ GameApp::GameApp(Screens screens) : forms(std::move(screens)) {
     physics = std::make_unique<PhysicsWorld>(0.0f, 9.8f, kScreenWidth, kScreenHeight);
     physics->SetScale(0.1f, 30);  // 300 pixels to the metre
     transition.Configure(kScreenWidth, kScreenHeight, 20, 30);
-    for (auto& form : forms) form->progress = &kept;
+    for (auto& form : forms) {
+        form->progress = &kept;
+        form->scenes = &sceneSlots;
+    }
     currentForm = forms[0].get();
 }
 
@@ -101,6 +106,7 @@ void GameApp::ReplayFrom(ReplayReader reader) {
     replay = std::move(reader);
     watched = kept;
     watched.speed = replay->Header().speed;
+    sceneSlots.KeepWritesInMemory();
     for (auto& form : forms) form->progress = &watched;
     SetSeed(replay->Header().seed);
     SwitchTo(replay->Header().firstScreen);
@@ -170,6 +176,7 @@ bool GameApp::RunFrame() {
     SetPassRate(ShownProgress().speed);
     if (PumpMessages() != 0) return false;
     const WindowRequests requests = TakeWindowRequests();
+    if (!requests.droppedFile.empty()) OfferDroppedScene(requests.droppedFile);
     const InputState live = TakeInputState();
     if (EscapeHeld(live)) return false;
 
@@ -223,8 +230,28 @@ bool GameApp::RunFrame() {
     return true;
 }
 
+void GameApp::OfferDroppedScene(const std::string& path) {
+    // A recording holds the player's input alone: a scene from outside would not be in it.
+    if (recording || replay) {
+        std::fprintf(stderr, "scene: %s: not loaded while a game is recorded or replayed\n", path.c_str());
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "scene: %s: cannot open it\n", path.c_str());
+        return;
+    }
+    // One byte past the largest scene, so that the sandbox turns a huge file down.
+    std::string text(kMaxSceneFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    // The sandbox takes it on its next pass, now if it is the current screen.
+    sceneSlots.Offer(std::move(text), std::filesystem::path(path).filename().string());
+}
+
 void GameApp::KeepProgressIn(std::unique_ptr<ProgressFile> file, bool forgetLevels) {
     progressFile = std::move(file);
+    sceneSlots.KeepIn(progressFile->Path().parent_path());
     kept = progressFile->Load();
     if (forgetLevels) {
         kept.ForgetLevels();

@@ -12,6 +12,7 @@
 #include "app/Progress.h"
 #include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
+#include "app/SceneSlots.h"
 #include "app/ScreenRow.h"
 #include "app/Transition.h"
 #include "app/WindowForm.h"
@@ -63,6 +64,9 @@ public:
     // The player's own record (a replay's clears and scores never reach it).
     const PlayerProgress& Progress() const { return kept; }
 
+    // The sandbox's scene slots (kept beside the progress file) and a scene handed in.
+    SceneSlots& Scenes() { return sceneSlots; }
+
     PhysicsWorld& Physics() { return *physics; }
     LateralBlind& Transition() { return transition; }
     WindowForm& Form(int formId) { return *forms.at(formId - 1); }
@@ -87,6 +91,8 @@ private:
     void Resume(const InputState& live);
     void ShowPaused();
     void CheckFingerprint();
+    // A file dropped on the window: offered to the sandbox as a scene.
+    void OfferDroppedScene(const std::string& path);
     // Mute and fullscreen as the record has them (once the window is open).
     void ApplySettings();
     // Takes in the window's settings and saves the record if anything changed.
@@ -111,6 +117,7 @@ private:
     PlayerProgress watched;   // what the screens add to while a replay plays
     PlayerProgress lastSaved; // kept as it was at the last save (or load)
     std::unique_ptr<ProgressFile> progressFile;
+    SceneSlots sceneSlots;
 
     int controlsForm = 0;               // the screen whose touch and pad controls are set
     bool paused = false;

@@ -28,7 +28,7 @@ constexpr long kMaxFileBytes = 8L << 20;              // a busy hour is under 2 
 constexpr long kMaxPasses = 60L * 60 * 60 * 24 * 7;   // a week of play
 constexpr int kMaxCursor = 1 << 20;                   // pixels, either way
 constexpr std::size_t kMaxVersionLength = 64;
-constexpr std::uint16_t kAllKeys = static_cast<std::uint16_t>((1u << kRecordedKeyCount) - 1);
+constexpr KeyMask kAllKeys = static_cast<KeyMask>((1ull << kRecordedKeyCount) - 1);
 constexpr std::uint8_t kAllButtons = kMouseButtons | TOUCH_FINGER;
 constexpr std::uint8_t kFormat2Buttons = kMouseButtons;  // before the finger was kept
 
@@ -277,7 +277,7 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
                 std::uint64_t keys = 0;
                 if (!cursor.Varint(&keys)) return damaged("a change is cut short");
                 if (keys & ~static_cast<std::uint64_t>(kAllKeys)) return damaged("a key that the game does not have");
-                state.keysHeld = static_cast<std::uint16_t>(keys);
+                state.keysHeld = static_cast<KeyMask>(keys);
             }
             if (fields & kButtonsChanged) {
                 std::uint8_t buttons = 0;

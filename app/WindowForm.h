@@ -7,6 +7,7 @@
 
 class PhysicsWorld;
 class PlayerProgress;
+class SceneSlots;
 class Wiper;
 
 class WindowForm {
@@ -44,6 +45,8 @@ public:
     // The player's clears and best scores, which levels add to and level-selects
     // show; none for a screen run on its own.
     PlayerProgress* progress = nullptr;
+    // Where scenes are saved and loaded, and a scene handed in from outside.
+    SceneSlots* scenes = nullptr;
 
 protected:
     // Captures what this frame has drawn so far and plays the blind onto the picture.

@@ -17,8 +17,12 @@ constexpr int kFramesPerSecond = 60;
 enum KeyCode : int {
     KEY_ESCAPE = 1,
     KEY_BACK = 14,
+    KEY_TAB = 15,
     KEY_T = 20,
     KEY_RETURN = 28,
+    KEY_S = 31,
+    KEY_L = 38,
+    KEY_Z = 44,
     KEY_SPACE = 57,
     KEY_F1 = 59,
     KEY_F2 = 60,

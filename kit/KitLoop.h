@@ -2,6 +2,7 @@
 // What only the frame loop asks of the kit. Screens and games never include this:
 // they get each pass's input record from the loop (the build refuses it elsewhere).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kit/InputRecord.h"
@@ -16,6 +17,7 @@ InputState TakeInputState();
 struct WindowRequests {
     bool pauseKey = false;    // P was pressed
     bool focusLost = false;   // the window lost the keyboard focus, was hidden or minimised
+    std::string droppedFile;  // the path of the last file dropped on the window, if any
 };
 WindowRequests TakeWindowRequests();
 

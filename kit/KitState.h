@@ -17,7 +17,7 @@ namespace kit_internal {
 // or the cursor moving (screen pixels; buttons carry where they happened too).
 struct QueuedInput {
     enum class Kind : std::uint8_t { Key, Button, Motion } kind;
-    std::uint16_t keyBit = 0;    // Key: RecordedKeyBit
+    KeyMask keyBit = 0;          // Key: RecordedKeyBit
     std::uint8_t buttonBit = 0;  // Button: MOUSE_* bit
     bool down = false;
     int x = 0, y = 0;            // Button, Motion
@@ -61,6 +61,7 @@ struct Session {
     std::deque<QueuedInput> pendingInput;
     InputState input;          // the state the last record was made from
     bool pauseKeyPressed = false;
+    std::string droppedFile;   // dropped on the window since the last TakeWindowRequests
     bool focusLost = false;    // a focus loss or hiding since the last TakeWindowRequests
     bool hadFocus = false;     // the window has had the keyboard focus at some time
     ScreenControls controls;   // what touch and pad mean on the current screen
@@ -125,7 +126,7 @@ std::string DiskPath(const std::string& gamePath);
 
 // Input events into the queue: a key (RecordedKeyBit) or mouse button (MOUSE_*)
 // going down or up, the cursor moving; screen pixels.
-void QueueKey(std::uint16_t keyBit, bool down);
+void QueueKey(KeyMask keyBit, bool down);
 void QueueButtonAt(int buttonBit, bool down, int x, int y);
 void QueueMotionAt(int x, int y);
 // Presses or lets go what a touch button or pad slot stands for: a key code,

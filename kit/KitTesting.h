@@ -21,6 +21,7 @@ void MoveMouse(int x, int y);            // screen pixels
 void PressMouseButton(int buttonBit);    // MOUSE_LEFT / MOUSE_RIGHT / MOUSE_MIDDLE
 void ReleaseMouseButton(int buttonBit);
 void RequestQuit();                      // as if the window's close button was pressed
+void DropFile(const std::string& path);  // as if the file was dropped on the window
 
 // The screen as drawn so far: 0x00RRGGBB at (x, y).
 std::uint32_t ReadScreenPixel(int x, int y);
