@@ -19,10 +19,12 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "kit/KitLoop.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -122,6 +124,13 @@ public:
     bool Set(int key, bool down) {
         const bool isDown = std::find(held.begin(), held.end(), key) != held.end();
         if (down == isDown) return true;
+        if (device == Device::Touch && IsArrow(key) && ArrowPad()) {
+            // A screen with the steering pad: one finger on it, toward the arrows held.
+            if (down) held.push_back(key);
+            else std::erase(held, key);
+            SteerPad(*ArrowPad());
+            return true;
+        }
         if (!Send(key, down)) return false;
         if (down) held.push_back(key);
         else std::erase(held, key);
@@ -148,6 +157,30 @@ public:
 
 private:
     static constexpr int kWakeFinger = 9;
+    static constexpr int kPadFinger = 8;
+    static constexpr int kPadReach = 30;  // window pixels from the pad's middle, well inside it
+    static bool IsArrow(int key) { return key == KEY_UP || key == KEY_DOWN || key == KEY_LEFT || key == KEY_RIGHT; }
+    bool Holds(int key) const { return std::find(held.begin(), held.end(), key) != held.end(); }
+    std::optional<kit_test::TouchButton> ArrowPad() const {
+        for (const kit_test::TouchButton& b : kit_test::TouchButtons())
+            if (b.action == kArrowPad) return b;
+        return std::nullopt;
+    }
+    // Puts the pad finger where the held arrows point (down on the pad first, then
+    // sliding), or lifts it when no arrow is held.
+    void SteerPad(const kit_test::TouchButton& pad) {
+        const int dx = Holds(KEY_RIGHT) - Holds(KEY_LEFT), dy = Holds(KEY_DOWN) - Holds(KEY_UP);
+        const int x = pad.centre.x + dx * kPadReach, y = pad.centre.y + dy * kPadReach;
+        if (dx == 0 && dy == 0) {
+            if (padDown) kit_test::TouchUp(kPadFinger, padX, padY);
+            padDown = false;
+            return;
+        }
+        padDown ? kit_test::TouchMove(kPadFinger, x, y) : kit_test::TouchDown(kPadFinger, x, y);
+        padDown = true;
+        padX = x;
+        padY = y;
+    }
     bool Send(int key, bool down) {
         switch (device) {
             case Device::Keys:
@@ -178,6 +211,8 @@ private:
     Device device;
     int pad = -1;
     std::vector<int> held;
+    bool padDown = false;
+    int padX = 0, padY = 0;
 };
 
 // What a person plays by: called with what they see, a reaction time late.
