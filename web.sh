@@ -20,7 +20,7 @@ out="$root/build-web"
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-need=(emscripten fonttools dpkg-dev ninja-build cmake python3 gzip fonts-ipafont-gothic fontconfig)
+need=(emscripten fonttools dpkg-dev ninja-build cmake python3 gzip fonts-ipafont-gothic fontconfig pngquant imagemagick zopfli)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -67,21 +67,9 @@ fi
 
 bash "$root/web/stage.sh" "$root/build" "$out"
 
-mkdir -p "$out/dist"
-# The page's loading bar counts both downloads against their whole sizes.
-sed -e "s/@WASM_BYTES@/$(stat -c %s "$out/game/game.wasm")/" -e "s/@DATA_BYTES@/$(stat -c %s "$out/game.data")/" \
-  "$root/web/index.html" >"$out/index.html"
-for f in "$out/index.html" "$root/web/page.js" "$out/game/game.js" "$out/game/game.wasm" \
-  "$out/data.js" "$out/game.data"; do
-  name=$(basename "$f")
-  if ! cmp -s "$f" "$out/dist/$name"; then
-    cp "$f" "$out/dist/$name"
-    gzip -9 -k -f "$out/dist/$name"
-  fi
-done
-raw=$(du -cb "$out"/dist/{index.html,page.js,game.js,game.wasm,data.js,game.data} | tail -1 | cut -f1)
-packed=$(du -cb "$out"/dist/*.gz | tail -1 | cut -f1)
-echo "Web build ready: $((raw / 1024)) KiB, $((packed / 1024)) KiB sent gzip-compressed"
+# The page and its files under names that carry their content's hash, the
+# service worker and the icons; the last line gives the download.
+python3 "$root/web/dist.py" "$root" "$out" "$out/dist"
 
 case "$mode" in
   build) ;;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include <filesystem>
+#include <fstream>
 
 #include "app/ScreenControls.h"
 #include "app/Texts.h"
@@ -17,7 +19,7 @@ namespace {
 constexpr const char* kWindowTitle = TrLater("その名の通りズモルゲームですよ。");
 constexpr const char* kLoadingText = TrLater("なうろーでぃんぐ");
 constexpr const char* kPausedText = TrLater("いちじていし");
-constexpr const char* kResumeHelpText = TrLater("Pキーかクリックでつづける");
+constexpr const char* kResumeHelpText = TrLater("Pキー、クリックかタップでつづける");
 constexpr const char* kPadResumeHelpText = TrLater("パッドのSTARTでつづける");
 constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
@@ -36,7 +38,10 @@ GameApp::GameApp(Screens screens) : forms(std::move(screens)) {
     physics = std::make_unique<PhysicsWorld>(0.0f, 9.8f, kScreenWidth, kScreenHeight);
     physics->SetScale(0.1f, 30);  // 300 pixels to the metre
     transition.Configure(kScreenWidth, kScreenHeight, 20, 30);
-    for (auto& form : forms) form->progress = &kept;
+    for (auto& form : forms) {
+        form->progress = &kept;
+        form->scenes = &sceneSlots;
+    }
     currentForm = forms[0].get();
 }
 
@@ -86,6 +91,7 @@ bool GameApp::RecordTo(const std::string& path, std::string* error) {
     header.gameVersion = GAME_VERSION;
     header.seed = seed;
     header.firstScreen = CurrentFormId();
+    header.speed = kept.speed;
     auto writer = std::make_unique<ReplayWriter>();
     if (!writer->Open(path, header, error)) return false;
     recording = std::move(writer);
@@ -102,6 +108,8 @@ bool GameApp::FinishRecording(std::string* error) {
 void GameApp::ReplayFrom(ReplayReader reader) {
     replay = std::move(reader);
     watched = kept;
+    watched.speed = replay->Header().speed;
+    sceneSlots.KeepWritesInMemory();
     for (auto& form : forms) form->progress = &watched;
     SetSeed(replay->Header().seed);
     SwitchTo(replay->Header().firstScreen);
@@ -141,7 +149,12 @@ void GameApp::ShowPaused() {
     SetTextSize(60);
     DrawTextFormatted(270, 220, white, "%s", Tr(kPausedText));
     SetTextSize(30);
-    DrawTextFormatted(255, 320, white, "%s", Tr(PadInUse() ? kPadResumeHelpText : kResumeHelpText));
+    // The longer line starts further left, so that both sit under the word above.
+    if (PadInUse()) {
+        DrawTextFormatted(255, 320, white, "%s", Tr(kPadResumeHelpText));
+    } else {
+        DrawTextFormatted(195, 320, white, "%s", Tr(kResumeHelpText));
+    }
 }
 
 void GameApp::CheckFingerprint() {
@@ -162,8 +175,11 @@ bool GameApp::RunFrame() {
         controlsForm = CurrentFormId();
         SetScreenControls(ControlsFor(controlsForm));
     }
+    // The assist: the speed a level-select chose paces this pass and the later ones.
+    SetPassRate(ShownProgress().speed);
     if (PumpMessages() != 0) return false;
     const WindowRequests requests = TakeWindowRequests();
+    if (!requests.droppedFile.empty()) OfferDroppedScene(requests.droppedFile);
     const InputState live = TakeInputState();
     if (EscapeHeld(live)) return false;
     if (requests.languageKey && !paused && currentForm->switchesLanguage) SwitchLanguage();
@@ -218,8 +234,28 @@ bool GameApp::RunFrame() {
     return true;
 }
 
+void GameApp::OfferDroppedScene(const std::string& path) {
+    // A recording holds the player's input alone: a scene from outside would not be in it.
+    if (recording || replay) {
+        std::fprintf(stderr, "scene: %s: not loaded while a game is recorded or replayed\n", path.c_str());
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "scene: %s: cannot open it\n", path.c_str());
+        return;
+    }
+    // One byte past the largest scene, so that the sandbox turns a huge file down.
+    std::string text(kMaxSceneFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    // The sandbox takes it on its next pass, now if it is the current screen.
+    sceneSlots.Offer(std::move(text), std::filesystem::path(path).filename().string());
+}
+
 void GameApp::KeepProgressIn(std::unique_ptr<ProgressFile> file, bool forgetLevels) {
     progressFile = std::move(file);
+    sceneSlots.KeepIn(progressFile->Path().parent_path());
     kept = progressFile->Load();
     if (forgetLevels) {
         kept.ForgetLevels();

@@ -12,6 +12,7 @@
 #include "app/Progress.h"
 #include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
+#include "app/SceneSlots.h"
 #include "app/ScreenRow.h"
 #include "app/Transition.h"
 #include "app/WindowForm.h"
@@ -67,6 +68,9 @@ public:
     // The player's own record (a replay's clears and scores never reach it).
     const PlayerProgress& Progress() const { return kept; }
 
+    // The sandbox's scene slots (kept beside the progress file) and a scene handed in.
+    SceneSlots& Scenes() { return sceneSlots; }
+
     PhysicsWorld& Physics() { return *physics; }
     LateralBlind& Transition() { return transition; }
     WindowForm& Form(int formId) { return *forms.at(formId - 1); }
@@ -91,12 +95,16 @@ private:
     void Resume(const InputState& live);
     void ShowPaused();
     void CheckFingerprint();
+    // A file dropped on the window: offered to the sandbox as a scene.
+    void OfferDroppedScene(const std::string& path);
     // Mute and fullscreen as the record has them (once the window is open).
     void ApplySettings();
     // The next language, at once, kept as the player's choice.
     void SwitchLanguage();
     // Takes in the window's settings and saves the record if anything changed.
     void KeepProgress();
+    // What the screens read and add to: the player's own, or a replay's copy.
+    const PlayerProgress& ShownProgress() const { return replay ? watched : kept; }
 
     InputRecord input;
     std::unique_ptr<PhysicsWorld> physics;
@@ -115,6 +123,7 @@ private:
     PlayerProgress watched;   // what the screens add to while a replay plays
     PlayerProgress lastSaved; // kept as it was at the last save (or load)
     std::unique_ptr<ProgressFile> progressFile;
+    SceneSlots sceneSlots;
 
     int controlsForm = 0;               // the screen whose touch and pad controls are set
     bool paused = false;

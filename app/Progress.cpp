@@ -1,6 +1,8 @@
 #include "app/Progress.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstring>
 #include <vector>
 
@@ -57,6 +59,23 @@ bool ReadNumber(std::string_view text, int highest, int* value) {
     return error == std::errc() && end == text.data() + text.size() && *value >= 0 && *value <= highest;
 }
 
+// A score against the best kept: any score beats none, one at full speed beats one
+// made with the assist, and otherwise the higher wins.
+bool Beats(int score, bool assisted, int kept, bool keptAssisted) {
+    if (kept < 0) return true;
+    if (assisted != keptAssisted) return !assisted;
+    return score > kept;
+}
+
+// "name" or "name assisted", the record's mark of the assist; false for anything
+// else, and for the mark in a format that had none.
+bool ReadAssisted(std::string_view rest, int format, std::string_view* name, bool* assisted) {
+    std::string_view tail;
+    *name = FirstWord(rest, &tail);
+    *assisted = !tail.empty() || rest.size() > name->size();
+    return !*assisted || (format >= 2 && tail == "assisted");
+}
+
 ProgressText Damaged(std::string* why, const std::string& what) {
     *why = what;
     return ProgressText::Damaged;
@@ -69,6 +88,14 @@ std::array<int, kFormCount + 1> PlayerProgress::MakeUnscored() {
     return unscored;
 }
 
+int NextGameSpeed(int speed) {
+    const std::size_t count = std::size(kGameSpeeds);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (kGameSpeeds[i] == speed) return kGameSpeeds[(i + 1) % count];
+    }
+    return kFullSpeed;
+}
+
 const KeptLevel* FindKeptLevel(int formId) {
     for (const KeptLevel& level : kKeptLevels) {
         if (level.formId == formId) return &level;
@@ -76,33 +103,47 @@ const KeptLevel* FindKeptLevel(int formId) {
     return nullptr;
 }
 
-bool PlayerProgress::Cleared(int formId) const { return Valid(formId) && cleared[formId]; }
+bool PlayerProgress::Cleared(int formId) const { return Valid(formId) && cleared[formId] != kNotCleared; }
+
+bool PlayerProgress::ClearedWithAssist(int formId) const {
+    return Valid(formId) && cleared[formId] == kClearedWithAssist;
+}
 
 int PlayerProgress::BestScore(int formId) const { return Valid(formId) ? best[formId] : -1; }
 
-bool PlayerProgress::MarkCleared(int formId) {
+bool PlayerProgress::BestWithAssist(int formId) const { return Valid(formId) && best[formId] >= 0 && bestAssisted[formId]; }
+
+bool PlayerProgress::MarkCleared(int formId, bool assisted) {
     const KeptLevel* level = FindKeptLevel(formId);
-    if (!level || level->scored || cleared[formId]) return false;
-    cleared[formId] = true;
+    const Clear clear = assisted ? kClearedWithAssist : kClearedAtFullSpeed;
+    if (!level || level->scored || cleared[formId] >= clear) return false;
+    cleared[formId] = clear;
     return true;
 }
 
-bool PlayerProgress::OfferScore(int formId, int score) {
+bool PlayerProgress::OfferScore(int formId, int score, bool assisted) {
     const KeptLevel* level = FindKeptLevel(formId);
-    if (!level || !level->scored || score < 0 || score > kHighestScore || score <= best[formId]) return false;
+    if (!level || !level->scored || score < 0 || score > kHighestScore ||
+        !Beats(score, assisted, best[formId], bestAssisted[formId]))
+        return false;
     best[formId] = score;
+    bestAssisted[formId] = assisted;
     return true;
 }
 
 void PlayerProgress::ForgetLevels() {
-    cleared.fill(false);
+    cleared.fill(kNotCleared);
     best = MakeUnscored();
+    bestAssisted.fill(false);
 }
 
 void PlayerProgress::TakeBestOf(const PlayerProgress& other) {
     for (int id = 0; id <= kFormCount; ++id) {
-        cleared[id] = cleared[id] || other.cleared[id];
-        if (other.best[id] > best[id]) best[id] = other.best[id];
+        cleared[id] = std::max(cleared[id], other.cleared[id]);
+        if (other.best[id] >= 0 && Beats(other.best[id], other.bestAssisted[id], best[id], bestAssisted[id])) {
+            best[id] = other.best[id];
+            bestAssisted[id] = other.bestAssisted[id];
+        }
     }
 }
 
@@ -111,11 +152,15 @@ std::string FormatProgress(const PlayerProgress& progress) {
     text += "# Settings and progress of the physics game collection, kept by the game.\n";
     text += std::string("muted ") + (progress.muted ? "1" : "0") + "\n";
     text += std::string("fullscreen ") + (progress.fullscreen ? "1" : "0") + "\n";
+    text += "speed " + std::to_string(progress.speed) + "\n";
     if (!progress.language.empty()) text += "language " + progress.language + "\n";
     for (const KeptLevel& level : kKeptLevels) {
-        if (level.scored && progress.BestScore(level.formId) >= 0)
-            text += std::string("best ") + level.name + " " + std::to_string(progress.BestScore(level.formId)) + "\n";
-        if (!level.scored && progress.Cleared(level.formId)) text += std::string("cleared ") + level.name + "\n";
+        const int id = level.formId;
+        if (level.scored && progress.BestScore(id) >= 0)
+            text += std::string("best ") + level.name + " " + std::to_string(progress.BestScore(id)) +
+                    (progress.BestWithAssist(id) ? " assisted" : "") + "\n";
+        if (!level.scored && progress.Cleared(id))
+            text += std::string("cleared ") + level.name + (progress.ClearedWithAssist(id) ? " assisted" : "") + "\n";
     }
     text += "end\n";
     return text;
@@ -138,7 +183,7 @@ ProgressText ParseProgress(std::string_view text, PlayerProgress* progress, std:
     if (!SplitLines(text, &lines)) return Damaged(why, "it is cut short or holds bytes that do not belong");
     if (lines.back() != "end") return Damaged(why, "it is cut short (no \"end\" line)");
     PlayerProgress read;
-    bool mutedSeen = false, fullscreenSeen = false, languageSeen = false;
+    bool mutedSeen = false, fullscreenSeen = false, speedSeen = false, languageSeen = false;
     for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const std::string where = "line " + std::to_string(i + 1);
@@ -150,25 +195,36 @@ ProgressText ParseProgress(std::string_view text, PlayerProgress* progress, std:
             if (seen || !ReadNumber(rest, 1, &value)) return Damaged(why, where + " is not a setting of 0 or 1");
             seen = true;
             (word == "muted" ? read.muted : read.fullscreen) = value == 1;
-        } else if (word == "language" && format >= 2) {
+        } else if (word == "speed" && format >= 2) {
+            if (speedSeen || !ReadNumber(rest, kFullSpeed, &value) ||
+                std::find(std::begin(kGameSpeeds), std::end(kGameSpeeds), value) == std::end(kGameSpeeds))
+                return Damaged(why, where + " is not one of the game's speeds");
+            speedSeen = true;
+            read.speed = value;
+        } else if (word == "language" && format >= 3) {
             if (languageSeen || !LanguageCode(rest)) return Damaged(why, where + " is not one language's code");
             languageSeen = true;
             read.language = std::string(rest);
         } else if (word == "cleared") {
-            const KeptLevel* level = FindByName(rest);
-            if (!level || level->scored || !read.MarkCleared(level->formId))
+            std::string_view name;
+            bool assisted = false;
+            const KeptLevel* level = ReadAssisted(rest, format, &name, &assisted) ? FindByName(name) : nullptr;
+            if (!level || level->scored || read.Cleared(level->formId) || !read.MarkCleared(level->formId, assisted))
                 return Damaged(why, where + " names no level that can be cleared, or one twice");
         } else if (word == "best") {
-            std::string_view score;
+            std::string_view score, number;
+            bool assisted = false;
             const KeptLevel* level = FindByName(FirstWord(rest, &score));
             if (!level || !level->scored || read.BestScore(level->formId) >= 0 ||
-                !ReadNumber(score, kHighestScore, &value) || !read.OfferScore(level->formId, value))
+                !ReadAssisted(score, format, &number, &assisted) || !ReadNumber(number, kHighestScore, &value) ||
+                !read.OfferScore(level->formId, value, assisted))
                 return Damaged(why, where + " is not one best score of a scored level");
         } else {
             return Damaged(why, where + " is not a line of the format");
         }
     }
-    if (!mutedSeen || !fullscreenSeen) return Damaged(why, "a setting is missing");
+    // Format 1 had no speed: it played at full speed.
+    if (!mutedSeen || !fullscreenSeen || (format >= 2 && !speedSeen)) return Damaged(why, "a setting is missing");
     *progress = read;
     return ProgressText::Read;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the game remembers of a player between runs: a few settings and, for every
-// level that keeps a record, whether it was cleared and its best score. The
+// level that keeps a record, whether it was cleared and its best score, and
+// whether that was done with the assist (the game slowed down). The
 // record is kept as a few lines of text (see FormatProgress): small, readable by
 // a person, with its format's version on the first line and "end" on the last,
 // so that a file cut short is never taken for a smaller record.
@@ -25,11 +26,19 @@ inline constexpr KeptLevel kKeptLevels[] = {
     {FORM_WEIGHTLESS_LEVEL3, "weightlessness-3", false}, {FORM_WEIGHTLESS_LEVEL4, "weightlessness-4", false},
 };
 
-// The format this game writes and the newest it reads. Format 2 added the
-// language line, which a record may leave out; format 1 files read as they are.
-constexpr int kProgressFormat = 2;
+// The format this game writes and the newest it reads. Format 2 added the game
+// speed and the assisted records, format 3 the language line, which a record may
+// leave out; format 1 and 2 files read as they are.
+constexpr int kProgressFormat = 3;
 // No score the game makes comes near this; a larger one is damage.
 constexpr int kHighestScore = 1000;
+
+// The assist: the game's speed in percent, full speed first. The world still steps
+// once per pass; the passes come slower. The level-select's key steps through them.
+inline constexpr int kGameSpeeds[] = {100, 75, 50};
+constexpr int kFullSpeed = 100;
+// The speed after `speed` in kGameSpeeds, round to full speed again.
+int NextGameSpeed(int speed);
 
 class PlayerProgress {
 public:
@@ -38,15 +47,25 @@ public:
     // The language the player chose ("en"); empty until one is chosen, when the
     // system's preference decides.
     std::string language;
+    int speed = kFullSpeed;  // one of kGameSpeeds
+    // Whatever is cleared or scored now is done with the assist.
+    bool Assisted() const { return speed != kFullSpeed; }
 
     bool Cleared(int formId) const;
+    // Cleared only with the assist so far.
+    bool ClearedWithAssist(int formId) const;
     // The best score made on a level, -1 before the first.
     int BestScore(int formId) const;
-    // Only levels that keep a clear; true when the level was not cleared before.
-    bool MarkCleared(int formId);
+    // The best score was made with the assist.
+    bool BestWithAssist(int formId) const;
+    // Only levels that keep a clear; true when the record grew: the level was not
+    // cleared before, or only with the assist and now without it.
+    bool MarkCleared(int formId, bool assisted = false);
     // Only levels that keep a score; true when it beats the best so far (the first
-    // score counts as a best). Negative scores are not scores.
-    bool OfferScore(int formId, int score);
+    // score counts as a best). A score at full speed beats any made with the assist;
+    // among scores both made so, or both not, the higher one is better. Negative
+    // scores are not scores.
+    bool OfferScore(int formId, int score, bool assisted = false);
     // Every level back to not played; the settings stay.
     void ForgetLevels();
     // Takes in what `other` has more of: its clears and any better scores. Never
@@ -56,8 +75,11 @@ public:
     bool operator==(const PlayerProgress& other) const = default;
 
 private:
-    std::array<bool, kFormCount + 1> cleared{};
+    // How each level was cleared; a better clear replaces a worse one.
+    enum Clear : unsigned char { kNotCleared, kClearedWithAssist, kClearedAtFullSpeed };
+    std::array<Clear, kFormCount + 1> cleared{};
     std::array<int, kFormCount + 1> best = MakeUnscored();
+    std::array<bool, kFormCount + 1> bestAssisted{};
     static std::array<int, kFormCount + 1> MakeUnscored();
 };
 

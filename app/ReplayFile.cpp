@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Progress.h"
+
 namespace {
 
 constexpr std::uint8_t kMagic[8] = {'P', 'G', 'C', 'R', 'E', 'P', 0x1A, '\n'};
@@ -26,8 +28,9 @@ constexpr long kMaxFileBytes = 8L << 20;              // a busy hour is under 2 
 constexpr long kMaxPasses = 60L * 60 * 60 * 24 * 7;   // a week of play
 constexpr int kMaxCursor = 1 << 20;                   // pixels, either way
 constexpr std::size_t kMaxVersionLength = 64;
-constexpr std::uint16_t kAllKeys = static_cast<std::uint16_t>((1u << kRecordedKeyCount) - 1);
-constexpr std::uint8_t kAllButtons = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
+constexpr KeyMask kAllKeys = static_cast<KeyMask>((1ull << kRecordedKeyCount) - 1);
+constexpr std::uint8_t kAllButtons = kMouseButtons | TOUCH_FINGER;
+constexpr std::uint8_t kFormat2Buttons = kMouseButtons;  // before the finger was kept
 
 void PutVarint(std::vector<std::uint8_t>& out, std::uint64_t value) {
     while (value >= 0x80) {
@@ -107,6 +110,7 @@ bool ReplayWriter::Open(const std::string& target, const ReplayHeader& header, s
     bytes.insert(bytes.end(), version.begin(), version.end());
     PutVarint(bytes, header.seed);
     PutVarint(bytes, static_cast<std::uint64_t>(header.firstScreen));
+    if (header.formatVersion >= 2) PutVarint(bytes, static_cast<std::uint64_t>(header.speed));
     Put(bytes);
     return true;
 }
@@ -216,9 +220,9 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
 
     std::uint64_t format = 0, versionLength = 0, seed = 0, firstScreen = 0;
     if (!cursor.Varint(&format)) return damaged("the header ends early");
-    if (format != kReplayFormatVersion) {
-        Fail(error, "recorded in format " + std::to_string(format) + "; this game reads format " +
-                        std::to_string(kReplayFormatVersion));
+    if (format < kOldestReplayFormat || format > kReplayFormatVersion) {
+        Fail(error, "recorded in format " + std::to_string(format) + "; this game reads formats " +
+                        std::to_string(kOldestReplayFormat) + " to " + std::to_string(kReplayFormatVersion));
         return std::nullopt;
     }
     if (!cursor.Varint(&versionLength)) return damaged("the header ends early");
@@ -234,6 +238,13 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
     if (!cursor.Varint(&firstScreen)) return damaged("the header ends early");
     if (firstScreen < 1 || firstScreen > static_cast<std::uint64_t>(screenCount))
         return damaged("the first screen does not exist");
+    std::uint64_t speed = kFullSpeed;  // format 1 played at full speed
+    if (format >= 2) {
+        if (!cursor.Varint(&speed)) return damaged("the header ends early");
+        if (std::find(std::begin(kGameSpeeds), std::end(kGameSpeeds), speed) == std::end(kGameSpeeds))
+            return damaged("the game speed is not one of the game's");
+    }
+    reader.header.speed = static_cast<int>(speed);
     reader.header.formatVersion = static_cast<int>(format);
     reader.header.seed = static_cast<std::uint32_t>(seed);
     reader.header.firstScreen = static_cast<int>(firstScreen);
@@ -266,12 +277,13 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
                 std::uint64_t keys = 0;
                 if (!cursor.Varint(&keys)) return damaged("a change is cut short");
                 if (keys & ~static_cast<std::uint64_t>(kAllKeys)) return damaged("a key that the game does not have");
-                state.keysHeld = static_cast<std::uint16_t>(keys);
+                state.keysHeld = static_cast<KeyMask>(keys);
             }
             if (fields & kButtonsChanged) {
                 std::uint8_t buttons = 0;
                 if (!cursor.Byte(&buttons)) return damaged("a change is cut short");
-                if (buttons & ~kAllButtons) return damaged("a mouse button that the game does not have");
+                if (buttons & ~(format < 3 ? kFormat2Buttons : kAllButtons))
+                    return damaged("a mouse button that the game does not have");
                 state.buttonsHeld = buttons;
             }
             for (int* coordinate : {&state.mouseX, &state.mouseY}) {

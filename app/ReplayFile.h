@@ -1,6 +1,8 @@
 #pragma once
-// A recorded game: a header (format, game version, random seed, first screen), the
-// input state of every pass, and a world fingerprint every kFingerprintEvery passes.
+// A recorded game: a header (format, game version, random seed, first screen, the
+// game's speed), the input state of every pass, and a world fingerprint every
+// kFingerprintEvery passes. A change of speed during the game is a key in the input,
+// so it replays at the same pass.
 //
 // The passes are coded as changes: a change names how many passes the state before
 // it lasted and which fields differ (keys, buttons, cursor moves as small deltas),
@@ -13,7 +15,10 @@
 
 #include "kit/InputRecord.h"
 
-inline constexpr int kReplayFormatVersion = 1;
+// The format written: 2 added the game speed, 3 the finger (TOUCH_FINGER) to the
+// buttons. Formats 1 (played at full speed) and 2 (no finger) are still read.
+inline constexpr int kReplayFormatVersion = 3;
+inline constexpr int kOldestReplayFormat = 1;
 inline constexpr int kFingerprintEvery = 60;  // passes: one a second
 
 struct ReplayHeader {
@@ -21,6 +26,7 @@ struct ReplayHeader {
     std::string gameVersion;
     std::uint32_t seed = 0;
     int firstScreen = 1;
+    int speed = 100;  // percent at the start, one of the game's speeds (app/Progress.h)
 };
 
 // Writes a recording as the game plays: into "<path>.part", which Finish flushes

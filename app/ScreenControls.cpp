@@ -59,13 +59,14 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_A] = kLeftClick;
             break;
         case Kind::LevelSelect:
-            // Levels clockwise from the top, the tutorial on A.
-            c.touchKeys = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_BACK};
+            // Levels clockwise from the top, the tutorial on A, the game's speed on Y.
+            c.touchKeys = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK};
             c.pad[PAD_UP] = KEY_F1;
             c.pad[PAD_RIGHT] = KEY_F2;
             c.pad[PAD_DOWN] = KEY_F3;
             c.pad[PAD_LEFT] = KEY_F4;
             c.pad[PAD_A] = KEY_T;
+            c.pad[PAD_Y] = KEY_SPACE;
             break;
         case Kind::DemolitionTutorial:
             c.touchKeys = {KEY_SPACE};
@@ -91,7 +92,9 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_A] = KEY_RETURN;
             break;
         case Kind::WeightlessLevel:
-            c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, KEY_RETURN, KEY_BACK};
+            // Steered by one held finger: four buttons under one thumb lose the
+            // diagonals and slip between each other.
+            c.touchKeys = {kArrowPad, KEY_RETURN, KEY_BACK};
             Arrows(c);
             c.pad[PAD_A] = KEY_RETURN;
             break;
@@ -113,7 +116,7 @@ const char* PadHelpFor(int formId) {
     switch (KindOf(formId)) {
         case Kind::OpeningDemo: return Tr("パッド　A:すすむ　START:いちじていし");
         case Kind::MainMenu: return Tr("パッド　スティック:カーソル　A:えらぶ");
-        case Kind::LevelSelect: return Tr("パッド　十字↑→↓←:レベル1〜4　A:チュートリアル　B:メニュー");
+        case Kind::LevelSelect: return Tr("パッド　十字↑→↓←:レベル1〜4　A:チュートリアル　Y:はやさ　B:メニュー");
         case Kind::DemolitionTutorial: return Tr("パッド　スティック:カーソル　A:クリック　Y:次へ");
         case Kind::DemolitionLevel: return Tr("パッド　スティック:ねらう　A:なげる　Y:リトライ　B:メニュー");
         case Kind::RollingTutorial: return Tr("パッド　十字:回転・ジャンプ　A:次へ");

@@ -16,6 +16,8 @@ void WindowForm::UpdateMouse(const InputRecord& input) {
         leftDown = false;
         rightDown = false;
     }
+    fingerLanded = input.FingerOn() && !fingerOn;
+    fingerOn = input.FingerOn();
     mouseX = input.MouseX();
     mouseY = input.MouseY();
 }

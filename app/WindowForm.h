@@ -7,6 +7,7 @@
 
 class PhysicsWorld;
 class PlayerProgress;
+class SceneSlots;
 class Wiper;
 
 class WindowForm {
@@ -35,6 +36,9 @@ public:
     bool rightClicked = false;
     bool leftDown = true;     // true: a button already held on entry gives no click
     bool rightDown = true;
+    // A finger is on the game (the cursor follows it), and it went down in this sample.
+    bool fingerOn = false;
+    bool fingerLanded = false;
     int captureImage = -1;    // 900 x 600 image that receives the screen before a transition
     int textColor = 0;
     bool switchesLanguage = false;  // the language key (L) works on this screen
@@ -42,6 +46,8 @@ public:
     // The player's clears and best scores, which levels add to and level-selects
     // show; none for a screen run on its own.
     PlayerProgress* progress = nullptr;
+    // Where scenes are saved and loaded, and a scene handed in from outside.
+    SceneSlots* scenes = nullptr;
 
 protected:
     // Captures what this frame has drawn so far and plays the blind onto the picture.

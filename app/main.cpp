@@ -2,7 +2,9 @@
 // window closes. Every way it can fail to start says why on stderr and exits 1.
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -68,7 +70,7 @@ std::string ProgressFileForHelp() {
 
 void PrintHelp(const std::string& name) {
     std::printf(
-        "Usage: %s [--help] [--version] [--lang ja|en] [--forget-progress] [--record FILE | --replay FILE]\n"
+        "Usage: %s [--help] [--version] [--lang ja|en] [--forget-progress] [--record FILE | --replay FILE | --scene FILE]\n"
         "Four small physics games in one window: demolition, rolling, weightlessness and a sandbox.\n"
         "Esc quits, P pauses, F11 or Alt+Enter toggles fullscreen, M mutes, L on the main menu\n"
         "switches between Japanese and English.\n"
@@ -77,6 +79,7 @@ void PrintHelp(const std::string& name) {
         "  --record FILE  keep everything the player does in FILE, to be replayed later\n"
         "  --replay FILE  play a game kept with --record; says whether it played the same\n"
         "                 (what a replay clears or scores is not kept)\n"
+        "  --scene FILE   start in the sandbox with the scene kept in FILE (docs/scenes.md)\n"
         "  --forget-progress  forget every cleared level and best score, keep the settings,\n"
         "                 and play\n"
         "Mute, fullscreen, the language chosen, cleared levels and best scores are kept in %s\n"
@@ -102,12 +105,13 @@ std::vector<fs::path> PlacesToLook() {
 
 int main(int argc, char** argv) {
     const std::string name = ProgramName(argc, argv);
-    std::string recordPath, replayPath, language;
+    std::string recordPath, replayPath, scenePath, language;
     bool forgetProgress = false;
     // Any other argument is ignored.
     for (int i = 1; i < argc; ++i) {
         const bool record = std::strcmp(argv[i], "--record") == 0;
-        if (record || std::strcmp(argv[i], "--replay") == 0) {
+        const bool scene = std::strcmp(argv[i], "--scene") == 0;
+        if (record || scene || std::strcmp(argv[i], "--replay") == 0) {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "%s: %s needs a file name\n", name.c_str(), argv[i]);
                 return 1;
@@ -115,7 +119,7 @@ int main(int argc, char** argv) {
             // Named from where the player is, before the game moves into its data folder.
             std::error_code error;
             const std::string path = fs::absolute(argv[++i], error).string();
-            (record ? recordPath : replayPath) = path;
+            (record ? recordPath : scene ? scenePath : replayPath) = path;
             continue;
         }
         if (std::strcmp(argv[i], "--lang") == 0) {
@@ -143,6 +147,25 @@ int main(int argc, char** argv) {
     if (!recordPath.empty() && !replayPath.empty()) {
         std::fprintf(stderr, "%s: --record and --replay cannot be used together\n", name.c_str());
         return 1;
+    }
+    // A recording holds the player's input alone: a scene from outside would not be in it.
+    if (!scenePath.empty() && (!recordPath.empty() || !replayPath.empty())) {
+        std::fprintf(stderr, "%s: --scene cannot be used with --record or --replay\n", name.c_str());
+        return 1;
+    }
+    // The scene is read before the game moves into its data folder; the sandbox checks it.
+    std::string sceneText;
+    if (!scenePath.empty()) {
+        std::ifstream in(scenePath, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "%s: scene %s: cannot open it: %s\n", name.c_str(), scenePath.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+        // One byte past the largest scene, so that the sandbox turns a huge file down.
+        sceneText.resize(kMaxSceneFileBytes + 1);
+        in.read(sceneText.data(), static_cast<std::streamsize>(sceneText.size()));
+        sceneText.resize(static_cast<std::size_t>(in.gcount()));
     }
     // A damaged recording is turned down before any window opens.
     std::optional<ReplayReader> replay;
@@ -204,6 +227,10 @@ int main(int argc, char** argv) {
             result = -1;
         } else {
             if (replay) app.ReplayFrom(std::move(*replay));
+            if (!scenePath.empty()) {
+                app.Scenes().Offer(sceneText, fs::path(scenePath).filename().string());
+                app.SwitchTo(FORM_FREE_SPACE);
+            }
             while (app.RunFrame()) {
             }
             differentStep = app.FirstDifferentStep();

@@ -1,7 +1,8 @@
 // How steadily PresentScreen holds the loop at 60 passes a second. Run it under a
 // real display (or Xvfb, which has no vsync at all) to see the kit's own pacing;
 // without DISPLAY it uses the offscreen driver. Reports the rate over 3 s and the
-// longest and shortest gap between presents.
+// longest and shortest gap between presents, at full speed and at the assist's
+// slower speeds (the argument, in percent: 60, 45 and 30 passes a second).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "kit/Kit.h"
+#include "kit/KitLoop.h"
 #include "kit/KitTesting.h"
 #include "tools/driver/ScratchSaveFolder.h"
 
@@ -25,6 +27,7 @@ void BM_PresentPacing(benchmark::State& state) {
         return;
     }
     SetClearColor(255, 255, 255);
+    SetPassRate(static_cast<int>(state.range(0)));
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         long presents = 0;
@@ -49,10 +52,11 @@ void BM_PresentPacing(benchmark::State& state) {
         state.counters["longest_gap_ms"] = longest;
         state.counters["shortest_gap_ms"] = shortest;
     }
+    SetPassRate(100);
     ShutdownKit();
     kit_test::SetPacing(false);
 }
-BENCHMARK(BM_PresentPacing)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_PresentPacing)->Arg(100)->Arg(75)->Arg(50)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -15,7 +15,7 @@ ScreenPoint ScreenPointOf(int windowX, int windowY) {
     return WindowToScreen(windowX, windowY, windowWidth, windowHeight, outputWidth, outputHeight);
 }
 
-void QueueKey(std::uint16_t keyBit, bool down) {
+void QueueKey(KeyMask keyBit, bool down) {
     QueuedInput input{QueuedInput::Kind::Key};
     input.keyBit = keyBit;
     input.down = down;
@@ -52,7 +52,7 @@ void QueueAction(int action, bool down) {
         QueueButtonAt(action == kLeftClick ? MOUSE_LEFT : MOUSE_RIGHT, down, at.x, at.y);
         return;
     }
-    const std::uint16_t bit = RecordedKeyBit(action);
+    const KeyMask bit = RecordedKeyBit(action);
     if (bit != 0) QueueKey(bit, down);
 }
 

@@ -13,18 +13,24 @@
 
 #include "kit/Kit.h"
 
-// The keys a record carries, one bit each, in this order.
+// The keys a record carries, one bit each, in this order. Recordings keep these
+// bits, so a new key goes at the end and none is ever taken out or moved.
 inline constexpr int kRecordedKeys[] = {
     KEY_ESCAPE, KEY_BACK, KEY_T,  KEY_RETURN, KEY_SPACE, KEY_F1,   KEY_F2,
     KEY_F3,     KEY_F4,   KEY_UP, KEY_LEFT,   KEY_RIGHT, KEY_DOWN,
+    // The sandbox's scene keys: save, load, undo, next slot.
+    KEY_S,      KEY_L,    KEY_Z,  KEY_TAB,
 };
 inline constexpr int kRecordedKeyCount = sizeof kRecordedKeys / sizeof kRecordedKeys[0];
-static_assert(kRecordedKeyCount <= 16, "the keys are one 16-bit mask");
+
+// One bit per recorded key.
+using KeyMask = std::uint32_t;
+static_assert(kRecordedKeyCount <= 32, "the keys are one 32-bit mask");
 
 // The bit of a key code in the masks; 0 for a key the record does not carry.
-constexpr std::uint16_t RecordedKeyBit(int keyCode) {
+constexpr KeyMask RecordedKeyBit(int keyCode) {
     for (int i = 0; i < kRecordedKeyCount; ++i) {
-        if (kRecordedKeys[i] == keyCode) return static_cast<std::uint16_t>(1u << i);
+        if (kRecordedKeys[i] == keyCode) return static_cast<KeyMask>(1u << i);
     }
     return 0;
 }
@@ -32,8 +38,8 @@ constexpr std::uint16_t RecordedKeyBit(int keyCode) {
 // The held state alone: what the kit reads off the events, and what a replay file
 // keeps. The edges follow from two states in a row.
 struct InputState {
-    std::uint16_t keysHeld = 0;    // RecordedKeyBit bits
-    std::uint8_t buttonsHeld = 0;  // MOUSE_* bits
+    KeyMask keysHeld = 0;          // RecordedKeyBit bits
+    std::uint8_t buttonsHeld = 0;  // MOUSE_* bits and TOUCH_FINGER
     int mouseX = 0;
     int mouseY = 0;
 
@@ -55,7 +61,8 @@ public:
     bool Pressed(int keyCode) const { return (keysPressed & RecordedKeyBit(keyCode)) != 0; }
     bool Released(int keyCode) const { return (keysReleased & RecordedKeyBit(keyCode)) != 0; }
 
-    int Buttons() const { return state.buttonsHeld; }  // MOUSE_* bits held
+    int Buttons() const { return state.buttonsHeld & kMouseButtons; }  // MOUSE_* bits held
+    bool FingerOn() const { return (state.buttonsHeld & TOUCH_FINGER) != 0; }
     bool ButtonPressed(int buttonBit) const { return (buttonsPressed & buttonBit) != 0; }
     bool ButtonReleased(int buttonBit) const { return (buttonsReleased & buttonBit) != 0; }
     int MouseX() const { return state.mouseX; }
@@ -65,8 +72,8 @@ public:
 
 private:
     InputState state;
-    std::uint16_t keysPressed = 0;
-    std::uint16_t keysReleased = 0;
+    KeyMask keysPressed = 0;
+    KeyMask keysReleased = 0;
     std::uint8_t buttonsPressed = 0;
     std::uint8_t buttonsReleased = 0;
 };

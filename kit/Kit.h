@@ -17,8 +17,12 @@ constexpr int kFramesPerSecond = 60;
 enum KeyCode : int {
     KEY_ESCAPE = 1,
     KEY_BACK = 14,
+    KEY_TAB = 15,
     KEY_T = 20,
     KEY_RETURN = 28,
+    KEY_S = 31,
+    KEY_L = 38,
+    KEY_Z = 44,
     KEY_SPACE = 57,
     KEY_F1 = 59,
     KEY_F2 = 60,
@@ -34,6 +38,11 @@ enum KeyCode : int {
 constexpr int MOUSE_LEFT = 1;
 constexpr int MOUSE_RIGHT = 2;
 constexpr int MOUSE_MIDDLE = 4;
+// Not a mouse button: a finger is on the game and the cursor is where it is. A
+// touch and a mouse give the same clicks; the few rules that read a finger better
+// than a cursor (the demolition throw) tell the two apart by this.
+constexpr int TOUCH_FINGER = 8;
+constexpr int kMouseButtons = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
 
 // The kit shows the game one way only: in a resizable window holding the 900 x 600
 // screen at kFramesPerSecond, in 32-bit colour, with no log file.

@@ -72,6 +72,16 @@ int PresentScreen() {
     return 0;
 }
 
+void SetPassRate(int percent) {
+    Process& p = P();
+    const int rate = std::clamp(percent, 1, 100);
+    if (rate == p.passPercent) return;
+    p.passPercent = rate;
+    p.nextDeadline = 0;  // the desktop's schedule starts again at the new rate
+}
+
+double kit_internal::PassPeriodMs() { return 1000.0 * 100.0 / (kFramesPerSecond * P().passPercent); }
+
 int DelayMs(int ms) {
     Session& s = S();
     if (!s.up) return -1;

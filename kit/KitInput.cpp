@@ -23,7 +23,8 @@ constexpr KeyBinding kKeyBindings[] = {
     {KEY_RETURN, SDL_SCANCODE_RETURN}, {KEY_SPACE, SDL_SCANCODE_SPACE},    {KEY_F1, SDL_SCANCODE_F1},
     {KEY_F2, SDL_SCANCODE_F2},         {KEY_F3, SDL_SCANCODE_F3},          {KEY_F4, SDL_SCANCODE_F4},
     {KEY_UP, SDL_SCANCODE_UP},         {KEY_LEFT, SDL_SCANCODE_LEFT},      {KEY_RIGHT, SDL_SCANCODE_RIGHT},
-    {KEY_DOWN, SDL_SCANCODE_DOWN},
+    {KEY_DOWN, SDL_SCANCODE_DOWN},     {KEY_S, SDL_SCANCODE_S},            {KEY_L, SDL_SCANCODE_L},
+    {KEY_Z, SDL_SCANCODE_Z},           {KEY_TAB, SDL_SCANCODE_TAB},
 };
 
 SDL_Scancode ScancodeOf(int gameCode) {
@@ -101,7 +102,7 @@ void OnKey(const SDL_KeyboardEvent& key) {
             return;
         }
     }
-    const std::uint16_t bit = RecordedKeyBit(GameCodeOf(code));
+    const KeyMask bit = RecordedKeyBit(GameCodeOf(code));
     if (bit == 0) return;
     if (down) s.padInUse = false;
     QueueKey(bit, down);
@@ -165,6 +166,12 @@ void HandleEvents() {
             case SDL_WINDOWEVENT:
                 OnWindowEvent(event.window);
                 break;
+            case SDL_DROPFILE:
+                if (event.drop.file) {
+                    s.droppedFile = event.drop.file;
+                    SDL_free(event.drop.file);
+                }
+                break;
             default:
                 break;
         }
@@ -214,7 +221,7 @@ InputState TakeInputState() {
     Session& s = S();
     MovePadCursor();
     InputState& state = s.input;
-    std::uint16_t keysChanged = 0, keysWaiting = 0;
+    KeyMask keysChanged = 0, keysWaiting = 0;
     std::uint8_t buttonsChanged = 0;
     // Once a button's second change waits, the cursor waits with it: a click is
     // seen where it happened. Keys wait each on their own.
@@ -268,6 +275,8 @@ WindowRequests TakeWindowRequests() {
     const bool away = (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0 ||
                       (s.hadFocus && !(flags & SDL_WINDOW_INPUT_FOCUS));
     requests.focusLost = s.focusLost && away;
+    requests.droppedFile = std::move(s.droppedFile);
+    s.droppedFile.clear();
     s.pauseKeyPressed = false;
     s.languageKeyPressed = false;
     s.focusLost = false;
@@ -318,6 +327,14 @@ void PushButton(int buttonBit, bool down) {
 
 void PressKey(int keyCode) { PushKey(keyCode, true); }
 void ReleaseKey(int keyCode) { PushKey(keyCode, false); }
+
+void DropFile(const std::string& path) {
+    if (!S().up) return;
+    SDL_Event event{};
+    event.type = SDL_DROPFILE;
+    event.drop.file = SDL_strdup(path.c_str());
+    SDL_PushEvent(&event);
+}
 
 void MoveMouse(int x, int y) {
     if (!S().up) return;

@@ -2,6 +2,7 @@
 // What only the frame loop asks of the kit. Screens and games never include this:
 // they get each pass's input record from the loop (the build refuses it elsewhere).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kit/InputRecord.h"
@@ -17,6 +18,7 @@ struct WindowRequests {
     bool pauseKey = false;    // P was pressed
     bool languageKey = false; // L was pressed
     bool focusLost = false;   // the window lost the keyboard focus, was hidden or minimised
+    std::string droppedFile;  // the path of the last file dropped on the window, if any
 };
 WindowRequests TakeWindowRequests();
 
@@ -26,6 +28,12 @@ int PauseAllSound(bool paused);
 // Seeds RandomUpTo, so that a game can be played again the same.
 void SeedRandomNumbers(std::uint32_t seed);
 
+// The assist: the loop runs `percent` (1 to 100) of kFramesPerSecond passes a
+// second, on the desktop and in the browser. The world still steps
+// 1/kFramesPerSecond s per pass, so the whole game plays slower; the schedule
+// starts afresh at the next present. 100 until called.
+void SetPassRate(int percent);
+
 // Dims the whole screen by this share (0..1) of black.
 int DimScreen(double share);
 
@@ -34,12 +42,17 @@ int DimScreen(double share);
 // recording cannot tell them from a keyboard and a mouse.
 constexpr int kLeftClick = -1;   // in place of a key code: the left mouse button
 constexpr int kRightClick = -2;  // the right mouse button
+// Touch only: pauses and goes on, like P (every screen has one).
+constexpr int kPauseButton = -3;
+// Touch only: one round pad for the four arrows, held and steered: the arrows
+// toward the finger are held, two at once for a diagonal.
+constexpr int kArrowPad = -4;
 // The pad's buttons a screen gives a meaning to. Start always pauses. The
 // directions are the d-pad's and, unless it moves the cursor, the left stick's.
 enum PadSlot : int { PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_UP, PAD_RIGHT, PAD_DOWN, PAD_LEFT, kPadSlots };
 enum class PadCursor { None, RightStick, EitherStick };
 struct ScreenControls {
-    std::vector<int> touchKeys;  // on-screen buttons: key codes or kRightClick
+    std::vector<int> touchKeys;  // on-screen buttons: key codes, kRightClick or kArrowPad
     int pad[kPadSlots] = {};     // what each pad slot presses: key code, kLeftClick, kRightClick or 0
     PadCursor cursor = PadCursor::None;
     // A finger on the game holds the left button down until it lifts (for pulling

@@ -103,43 +103,6 @@ void BindScreen() {
     SDL_RenderSetClipRect(s.renderer, s.clipOn && !s.clipEmpty ? &s.clip : nullptr);
 }
 
-#ifdef __EMSCRIPTEN__
-namespace {
-// Puts RGBA pixels from the game's memory into the canvas.
-EM_JS(void, PutCanvasPixels, (const void* pixels, int width, int height), {
-    var canvas = Module['canvas'];
-    if (!Module.gameCanvas2d || Module.gameCanvas2d.canvas !== canvas) Module.gameCanvas2d = canvas.getContext('2d');
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    Module.gameCanvas2d.putImageData(new ImageData(bytes, width, height), 0, 0);
-});
-
-// SDL's software renderer shows a frame in the browser by converting the screen
-// into the window's pixels (red first), copying those into the canvas's and then
-// setting every alpha byte in JavaScript: most of a pass's work. A screen that
-// fills the canvas exactly goes in with one copy and one pass that orders the
-// bytes as the canvas wants them (in SIMD lanes).
-bool ShowScreenInCanvas() {
-    Session& s = S();
-    int width = 0, height = 0;
-    OutputSize(&width, &height);
-    const bool redLast = s.screenFormat == SDL_PIXELFORMAT_RGB888;
-    if (!s.softwareRenderer || (!redLast && s.screenFormat != SDL_PIXELFORMAT_BGR888) ||
-        width != kScreenWidth * s.renderScale || height != kScreenHeight * s.renderScale) {
-        return false;
-    }
-    static std::vector<Uint32> frame;
-    frame.resize(static_cast<std::size_t>(width) * height);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, s.screenFormat, frame.data(), width * 4) != 0) return false;
-    if (redLast) {
-        for (Uint32& p : frame) p = 0xFF000000u | (p & 0x00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-    } else {
-        for (Uint32& p : frame) p |= 0xFF000000u;
-    }
-    PutCanvasPixels(frame.data(), width, height);
-    return true;
-}
-}  // namespace
-#endif
 
 void ShowScreen() {
     Session& s = S();
@@ -152,7 +115,7 @@ void ShowScreen() {
         return;
     }
 #ifdef __EMSCRIPTEN__
-    if (ShowScreenInCanvas()) return;
+    if (PresentInCanvas()) return;
 #endif
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);

@@ -106,22 +106,6 @@ bool MakeRenderer(Session& s) {
     }
 #endif
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-#ifdef __EMSCRIPTEN__
-    // In the browser the software renderer paints a picture of the window's size
-    // into the canvas: a canvas of device pixels (a 2x display) would show it in one
-    // corner. Its window keeps the page's pixels; the browser scales them.
-    SDL_RendererInfo info{};
-    if (s.renderer && SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-        (SDL_GetWindowFlags(s.window) & SDL_WINDOW_ALLOW_HIGHDPI)) {
-        SDL_DestroyRenderer(s.renderer);
-        SDL_DestroyWindow(s.window);
-        s.renderer = nullptr;
-        s.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
-                                    SDL_WINDOW_RESIZABLE);
-        if (!s.window) return false;
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-#endif
     return s.renderer != nullptr;
 }
 
@@ -173,6 +157,9 @@ int ShutdownKit() {
     StopTouch();
     StopText();
     StopImages();
+#ifdef __EMSCRIPTEN__
+    ForgetButtonLayer();
+#endif
     SDL_DestroyTexture(s.screen);
     if (s.clearPicture) SDL_DestroyTexture(s.clearPicture);
     SDL_DestroyRenderer(s.renderer);

@@ -17,7 +17,7 @@ namespace kit_internal {
 // or the cursor moving (screen pixels; buttons carry where they happened too).
 struct QueuedInput {
     enum class Kind : std::uint8_t { Key, Button, Motion } kind;
-    std::uint16_t keyBit = 0;    // Key: RecordedKeyBit
+    KeyMask keyBit = 0;          // Key: RecordedKeyBit
     std::uint8_t buttonBit = 0;  // Button: MOUSE_* bit
     bool down = false;
     int x = 0, y = 0;            // Button, Motion
@@ -62,6 +62,7 @@ struct Session {
     InputState input;          // the state the last record was made from
     bool pauseKeyPressed = false;
     bool languageKeyPressed = false;
+    std::string droppedFile;   // dropped on the window since the last TakeWindowRequests
     bool focusLost = false;    // a focus loss or hiding since the last TakeWindowRequests
     bool hadFocus = false;     // the window has had the keyboard focus at some time
     ScreenControls controls;   // what touch and pad mean on the current screen
@@ -76,6 +77,7 @@ struct Session {
 struct Process {
     bool pacing = true;
     std::uint64_t nextDeadline = 0;  // performance-counter time the next present may return
+    int passPercent = 100;           // the share of kFramesPerSecond the loop runs (SetPassRate)
     void (*muteListener)(bool) = nullptr;
     std::string lastError;
     // Drawing at more than one target pixel per screen pixel costs the CPU renderer
@@ -107,6 +109,13 @@ bool ScreenCoveredBy(float x, float y, float width, float height);
 void FlushDrawing();
 // Copies the screen into the window, letterboxed, and shows it. No pacing.
 void ShowScreen();
+#ifdef __EMSCRIPTEN__
+// In the browser, with SDL's software renderer: the screen into the canvas at the
+// display's pixels, with the on-screen buttons (kit/browser/CanvasPresent.cpp).
+// False where it cannot, and SDL shows the window instead.
+bool PresentInCanvas();
+void ForgetButtonLayer();  // before the renderer goes
+#endif
 // Handles every pending SDL event.
 void HandleEvents();
 // Rebuilds the screen target for the window's current output size, keeping what is drawn.
@@ -118,7 +127,7 @@ std::string DiskPath(const std::string& gamePath);
 
 // Input events into the queue: a key (RecordedKeyBit) or mouse button (MOUSE_*)
 // going down or up, the cursor moving; screen pixels.
-void QueueKey(std::uint16_t keyBit, bool down);
+void QueueKey(KeyMask keyBit, bool down);
 void QueueButtonAt(int buttonBit, bool down, int x, int y);
 void QueueMotionAt(int x, int y);
 // Presses or lets go what a touch button or pad slot stands for: a key code,
@@ -139,6 +148,11 @@ void StopPads();
 bool HandleTouchEvent(const SDL_Event& event);
 // The on-screen buttons over the window's output, once a finger has been seen.
 void DrawTouchButtons(int outputWidth, int outputHeight);
+// Output pixels per point: per window pixel on the desktop, per CSS pixel in the browser.
+double PixelsPerPoint(int outputWidth);
+// Beneath the screen, where the window leaves room: a readable copy of the frame's
+// lines of text that are drawn too small to read there.
+void DrawReadableCopy(int outputWidth, int outputHeight, double pixelsPerPoint);
 void StartTouch();  // before the renderer is made
 void StopTouch();
 
@@ -162,7 +176,10 @@ void ReportUnusableFileOnce(const char* kind, const std::string& file, const cha
 // Pacing, one file for the desktop and one for the browser (kit/pacing/).
 // Blocks until the performance counter reaches the deadline, handling nothing.
 void WaitUntil(Uint64 deadline);
-// Holds the loop to kFramesPerSecond passes a second; called by every present.
+// Holds the loop to kFramesPerSecond passes a second (or the share SetPassRate
+// asked for); called by every present.
 void PaceFrame();
+// Milliseconds from one pass to the next at the rate asked for.
+double PassPeriodMs();
 
 }  // namespace kit_internal

@@ -18,6 +18,8 @@ void SetPacing(bool on) {
 
 long PresentCount() { return S().presentCount; }
 
+int PassRate() { return P().passPercent; }
+
 std::uint32_t ReadScreenPixel(int x, int y) {
     Session& s = S();
     if (!s.up || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;

@@ -9,6 +9,8 @@ namespace kit_test {
 
 // Off: PresentScreen and DelayMs return at once (headless runs faster than real time).
 void SetPacing(bool on);
+// The share of kFramesPerSecond (percent) the loop is paced to run, as the game set it.
+int PassRate();
 // Seeds RandomUpTo so that a run can be repeated.
 void SeedRandom(std::uint32_t seed);
 
@@ -19,6 +21,7 @@ void MoveMouse(int x, int y);            // screen pixels
 void PressMouseButton(int buttonBit);    // MOUSE_LEFT / MOUSE_RIGHT / MOUSE_MIDDLE
 void ReleaseMouseButton(int buttonBit);
 void RequestQuit();                      // as if the window's close button was pressed
+void DropFile(const std::string& path);  // as if the file was dropped on the window
 
 // The screen as drawn so far: 0x00RRGGBB at (x, y).
 std::uint32_t ReadScreenPixel(int x, int y);
@@ -84,6 +87,15 @@ struct TouchButton {
     bool overGame = false;
 };
 std::vector<TouchButton> TouchButtons();
+// Each line of text the last shown frame drew, at the height the player sees it
+// in points: in the game, and again as its readable copy beneath the game where
+// the game's own is too small to read.
+struct ShownLine {
+    std::string text;
+    int points = 0;
+    bool copy = false;
+};
+std::vector<ShownLine> ShownText();
 
 // Pads, through SDL's virtual joysticks: plugged in and out as a player would.
 // PlugPad returns the pad's number for the calls below, -1 if SDL cannot make one.

@@ -2,7 +2,9 @@
 // rendered lines kept in a small cache so that a steady screen renders nothing twice.
 #include <SDL.h>
 #include <SDL_ttf.h>
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <fontconfig/fontconfig.h>
 #endif
 
@@ -13,17 +15,25 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "kit/DrawLog.h"
 #include "kit/Kit.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
+#include "kit/ScreenMapping.h"
+#include "kit/TouchLayout.h"
 
 using namespace kit_internal;
 
 namespace {
 constexpr std::size_t kCachedLines = 384;
 constexpr int kFormatLimit = 2048;
+constexpr std::size_t kFrameLines = 32;
+// The readable copy: its text this many points high, shrunk to fit the width but
+// never under the smallest; a line drawn smaller than that is copied.
+constexpr int kCopyPoints = 14;
+constexpr int kSmallestReadablePoints = 12;
 
 struct FontFile {
     bool searched = false;
@@ -37,8 +47,16 @@ struct RenderedLine {
     int height = 0;
 };
 
+// A line of text as drawn in the frame being made: what the readable copy repeats.
+struct FrameLine {
+    std::string text;
+    int pixelHeight;  // screen pixels
+};
+
 struct TextState {
     bool ttfUp = false;
+    std::vector<FrameLine> frameLines;  // this frame's, up to kFrameLines
+    long frameLinesOf = -1;             // the present count they were drawn after
     int pixelHeight = 16;
     std::map<int, TTF_Font*> fonts;  // by pixel size in target pixels
     // Least recently used at the back.
@@ -166,9 +184,91 @@ const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour
     text.index.emplace(std::move(key), text.lines.begin());
     return &text.lines.front().second;
 }
+void RememberLine(const std::string& line, int pixelHeight) {
+    TextState& text = Text();
+    if (text.frameLinesOf != S().presentCount) {
+        text.frameLines.clear();
+        text.frameLinesOf = S().presentCount;
+    }
+    for (const FrameLine& known : text.frameLines) {
+        if (known.text == line) return;  // drawn twice (a shadow): copied once
+    }
+    if (text.frameLines.size() < kFrameLines) text.frameLines.push_back({line, pixelHeight});
+}
+
+#ifdef __EMSCRIPTEN__
+// The text of the frame as the player sees it, each line at its height in CSS
+// pixels (in the game or as its copy), in Module.shownText: the page's tests read it.
+EM_JS(void, PublishShownText, (const char* json), { Module.shownText = JSON.parse(UTF8ToString(json)); });
+
+void Publish(const std::vector<kit_test::ShownLine>& shown) {
+    static std::string published;
+    std::string json = "[";
+    for (const kit_test::ShownLine& line : shown) {
+        if (json.size() > 1) json += ',';
+        json += "{\"text\":\"";
+        for (char c : line.text) {
+            if (c == '"' || c == '\\') json += '\\';
+            if (static_cast<unsigned char>(c) >= 0x20) json += c;
+        }
+        json += "\",\"points\":" + std::to_string(line.points) + ",\"copy\":" + (line.copy ? "true" : "false") + "}";
+    }
+    json += "]";
+    if (json == published) return;
+    published = json;
+    PublishShownText(json.c_str());
+}
+#endif
+
+std::vector<kit_test::ShownLine>& Shown() {
+    static std::vector<kit_test::ShownLine> shown;
+    return shown;
+}
 }  // namespace
 
 namespace kit_internal {
+void DrawReadableCopy(int outputWidth, int outputHeight, double pixelsPerPoint) {
+    TextState& text = Text();
+    std::vector<kit_test::ShownLine>& shown = Shown();
+    shown.clear();
+    if (text.frameLinesOf != S().presentCount - 1 && text.frameLinesOf != S().presentCount) text.frameLines.clear();
+    const ScreenBox box = FitScreen(outputWidth, outputHeight);
+    if (box.w <= 0 || !(pixelsPerPoint > 0)) return;
+    const double pointsPerScreenPixel = box.w / static_cast<double>(kScreenWidth) / pixelsPerPoint;
+    // Beneath the screen, in the room the buttons leave at the top of the bar.
+    const int left = static_cast<int>(kButtonEdgePoints * pixelsPerPoint);
+    const int width = outputWidth - 2 * left;
+    int top = box.y + box.h + left;
+    const int bottom = std::min(outputHeight, box.y + box.h + static_cast<int>(kReadableCopyPoints * pixelsPerPoint));
+    for (const FrameLine& line : text.frameLines) {
+        const double points = line.pixelHeight * pointsPerScreenPixel;
+        shown.push_back({line.text, static_cast<int>(points), false});
+        if (points >= kSmallestReadablePoints || !text.ttfUp || top + left > bottom) continue;
+        int size = static_cast<int>(kCopyPoints * pixelsPerPoint);
+        TTF_Font* font = FontOfSize(size);
+        int lineWidth = 0, lineHeight = 0;
+        if (!font || TTF_SizeUTF8(font, line.text.c_str(), &lineWidth, &lineHeight) != 0) continue;
+        if (lineWidth > width) {
+            size = std::max(static_cast<int>(kSmallestReadablePoints * pixelsPerPoint), size * width / lineWidth);
+            font = FontOfSize(size);
+            if (!font) continue;
+        }
+        const int skip = TTF_FontLineSkip(font);
+        if (top + skip > bottom) continue;
+        const RenderedLine* rendered = LineOf(line.text, size, 0xFFFFFF);
+        if (!rendered) continue;
+        // Cut at the window's margin should it still be too long.
+        const SDL_Rect source{0, 0, std::min(rendered->width, width), rendered->height};
+        const SDL_Rect destination{left, top, source.w, source.h};
+        SDL_RenderCopy(S().renderer, rendered->texture, &source, &destination);
+        shown.push_back({line.text, static_cast<int>(size / pixelsPerPoint), true});
+        top += skip;
+    }
+#ifdef __EMSCRIPTEN__
+    Publish(shown);
+#endif
+}
+
 bool StartText() {
     TextState& text = Text();
     text = TextState{};
@@ -240,6 +340,7 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
         std::size_t end = all.find('\n', start);
         if (end == std::string::npos) end = all.size();
         const std::string line = all.substr(start, end - start);
+        if (!line.empty()) RememberLine(line, text.pixelHeight);
         if (!line.empty()) {
             if (const RenderedLine* rendered = LineOf(line, targetPixels, colour & 0xFFFFFF)) {
                 const SDL_FRect destination{static_cast<float>(x), top, static_cast<float>(rendered->width) / scale,
@@ -254,6 +355,7 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
 }
 
 namespace kit_test {
+std::vector<ShownLine> ShownText() { return Shown(); }
 bool HasFont() { return Text().ttfUp && !Font().path.empty(); }
 long RenderedTextLines() { return Text().rendered; }
 

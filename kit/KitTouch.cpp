@@ -9,6 +9,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,7 +25,13 @@ namespace {
 struct HeldButton {
     SDL_FingerID finger;
     int action;
+    TouchButtonBox box;   // where it was pressed (the pad steers from its centre)
+    int arrowsHeld = 0;   // the pad: the arrow keys it holds now, as a set of kArrows bits
+    int fingerX = 0, fingerY = 0;  // the pad: the finger, in output pixels
 };
+
+// The pad's arrows, one bit each in HeldButton::arrowsHeld.
+constexpr int kArrows[] = {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT};
 
 struct TouchState {
     bool pointerDown = false;  // a finger on the game moves the cursor
@@ -41,6 +48,29 @@ TouchState& T() {
 }
 
 #ifdef __EMSCRIPTEN__
+// The canvas's width on the page in CSS pixels (0 before it is laid out).
+EM_JS(double, CanvasCssWidth, (), {
+    var canvas = Module['canvas'];
+    return canvas ? canvas.getBoundingClientRect().width : 0;
+});
+#endif
+}  // namespace
+
+namespace kit_internal {
+double PixelsPerPoint(int outputWidth) {
+#ifdef __EMSCRIPTEN__
+    // Whatever SDL takes the window's size to be, a CSS pixel is what a finger meets.
+    const double css = CanvasCssWidth();
+    if (css > 0 && outputWidth > 0) return outputWidth / css;
+#endif
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
+    return windowWidth > 0 && outputWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
+}
+}  // namespace kit_internal
+
+namespace {
+#ifdef __EMSCRIPTEN__
 // The buttons as the page lays them out, in CSS pixels, in Module.touchButtons:
 // the page's tests press them where the player would see them.
 EM_JS(void, PublishTouchButtons, (const int* buttons, int count), {
@@ -54,15 +84,21 @@ EM_JS(void, PublishTouchButtons, (const int* buttons, int count), {
 
 void Publish(const std::vector<TouchButtonBox>& layout, int outputWidth) {
     static std::vector<int> published;
-    int windowWidth = 0, windowHeight = 0;
-    SDL_GetWindowSize(S().window, &windowWidth, &windowHeight);
     std::vector<int> flat;
-    const auto css = [&](int v) { return outputWidth ? v * windowWidth / outputWidth : v; };
+    const double pixelsPerPoint = PixelsPerPoint(outputWidth);
+    const auto css = [&](int v) { return static_cast<int>(std::lround(v / pixelsPerPoint)); };
     for (const TouchButtonBox& b : layout) flat.insert(flat.end(), {b.action, css(b.x), css(b.y), css(b.size)});
     if (flat == published) return;
     published = flat;
     PublishTouchButtons(flat.data(), static_cast<int>(flat.size() / 4));
 }
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page notes a touch on itself (page.js), such as the tap that started the game.
+EM_JS(int, PageWasTouched, (), { return window.gamePage && window.gamePage.touched ? 1 : 0; });
+#else
+bool PageWasTouched() { return false; }
 #endif
 
 const char* PictureName(int action) {
@@ -80,12 +116,15 @@ const char* PictureName(int action) {
         case KEY_F4: return "f4";
         case KEY_T: return "t";
         case kRightClick: return "next";
+        case kPauseButton: return "pause";
+        case kArrowPad: return "pad";
         default: return nullptr;
     }
 }
 
-constexpr int kTouchActions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE, KEY_RETURN, KEY_BACK,
-                                 KEY_F1, KEY_F2,   KEY_F3,   KEY_F4,    KEY_T,     kRightClick};
+constexpr int kTouchActions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE,   KEY_RETURN,   KEY_BACK,
+                                 KEY_F1, KEY_F2,   KEY_F3,   KEY_F4,    KEY_T,       kRightClick, kPauseButton,
+                                 kArrowPad};
 
 void LoadPictures() {
     TouchState& t = T();
@@ -114,11 +153,37 @@ int KeepWindowPlace(void*, SDL_Event* event) {
     return 0;
 }
 
+std::vector<TouchButtonBox> LayoutFor(int outputWidth, int outputHeight) {
+    return LayOutTouchButtons(S().controls.touchKeys, outputWidth, outputHeight, PixelsPerPoint(outputWidth));
+}
+
 std::vector<TouchButtonBox> CurrentLayout() {
     int outputWidth = 0, outputHeight = 0;
     OutputSize(&outputWidth, &outputHeight);
     if (!S().touchSeen) return {};
-    return LayOutTouchButtons(S().controls.touchKeys, outputWidth, outputHeight);
+    return LayoutFor(outputWidth, outputHeight);
+}
+
+// The arrows a finger on the pad asks for: those toward it from the pad's centre,
+// two at once within a diagonal's eighth of the circle; none near the centre.
+int ArrowsToward(const TouchButtonBox& pad, int x, int y) {
+    const double dx = x - (pad.x + pad.size / 2.0), dy = y - (pad.y + pad.size / 2.0);
+    const double length = std::hypot(dx, dy);
+    if (length < pad.size * 0.12) return 0;
+    // cos 67.5 degrees: each arrow covers three eighths of the circle around its side.
+    const double reach = 0.3827 * length;
+    return (dy < -reach ? 1 : 0) | (dx > reach ? 2 : 0) | (dy > reach ? 4 : 0) | (dx < -reach ? 8 : 0);
+}
+
+void SteerPad(HeldButton& held, int x, int y) {
+    held.fingerX = x;
+    held.fingerY = y;
+    const int now = ArrowsToward(held.box, x, y);
+    for (int i = 0; i < 4; ++i) {
+        const int bit = 1 << i;
+        if ((now & bit) != (held.arrowsHeld & bit)) QueueAction(kArrows[i], (now & bit) != 0);
+    }
+    held.arrowsHeld = now;
 }
 
 struct FingerPoint {
@@ -154,8 +219,14 @@ void FingerDown(const SDL_TouchFingerEvent& finger) {
     if (!first) {
         for (const TouchButtonBox& button : CurrentLayout()) {
             if (!button.Contains(at.outputX, at.outputY)) continue;
-            t.held.push_back({finger.fingerId, button.action});
-            QueueAction(button.action, true);
+            t.held.push_back({finger.fingerId, button.action, button});
+            if (button.action == kArrowPad) {
+                SteerPad(t.held.back(), at.outputX, at.outputY);
+            } else if (button.action == kPauseButton) {
+                s.pauseKeyPressed = true;  // exactly the P key
+            } else {
+                QueueAction(button.action, true);
+            }
             return;
         }
     }
@@ -165,11 +236,19 @@ void FingerDown(const SDL_TouchFingerEvent& finger) {
     t.pointer = finger.fingerId;
     t.pointerHolds = s.controls.fingerHolds;
     QueueMotionAt(at.screen.x, at.screen.y);
+    QueueButtonAt(TOUCH_FINGER, true, at.screen.x, at.screen.y);
     if (t.pointerHolds) QueueButtonAt(MOUSE_LEFT, true, at.screen.x, at.screen.y);
 }
 
 void FingerMotion(const SDL_TouchFingerEvent& finger) {
     TouchState& t = T();
+    for (HeldButton& held : t.held) {
+        if (held.finger != finger.fingerId || held.action != kArrowPad) continue;
+        // The pad keeps steering wherever its finger goes, off the pad too.
+        const FingerPoint at = PointOf(finger);
+        SteerPad(held, at.outputX, at.outputY);
+        return;
+    }
     if (!t.pointerDown || finger.fingerId != t.pointer) return;
     const FingerPoint at = PointOf(finger);
     QueueMotionAt(at.screen.x, at.screen.y);
@@ -179,7 +258,11 @@ void FingerUp(const SDL_TouchFingerEvent& finger) {
     TouchState& t = T();
     for (auto it = t.held.begin(); it != t.held.end(); ++it) {
         if (it->finger != finger.fingerId) continue;
-        QueueAction(it->action, false);
+        if (it->action == kArrowPad) {
+            SteerPad(*it, it->box.x + it->box.size / 2, it->box.y + it->box.size / 2);  // back to the centre
+        } else if (it->action != kPauseButton) {
+            QueueAction(it->action, false);
+        }
         t.held.erase(it);
         return;
     }
@@ -191,6 +274,8 @@ void FingerUp(const SDL_TouchFingerEvent& finger) {
     QueueMotionAt(at.screen.x, at.screen.y);
     if (!t.pointerHolds) QueueButtonAt(MOUSE_LEFT, true, at.screen.x, at.screen.y);
     QueueButtonAt(MOUSE_LEFT, false, at.screen.x, at.screen.y);
+    // After the click: the click is the finger's, as the game sees it.
+    QueueButtonAt(TOUCH_FINGER, false, at.screen.x, at.screen.y);
 }
 }  // namespace
 
@@ -206,10 +291,11 @@ bool HandleTouchEvent(const SDL_Event& event) {
 
 void DrawTouchButtons(int outputWidth, int outputHeight) {
     Session& s = S();
+    DrawReadableCopy(outputWidth, outputHeight, PixelsPerPoint(outputWidth));
     if (!s.touchSeen) return;
     TouchState& t = T();
     if (!t.picturesLoaded) LoadPictures();
-    const std::vector<TouchButtonBox> layout = LayOutTouchButtons(s.controls.touchKeys, outputWidth, outputHeight);
+    const std::vector<TouchButtonBox> layout = LayoutFor(outputWidth, outputHeight);
 #ifdef __EMSCRIPTEN__
     Publish(layout, outputWidth);
 #endif
@@ -229,11 +315,26 @@ void DrawTouchButtons(int outputWidth, int outputHeight) {
             SDL_RenderFillRect(s.renderer, &rect);
         }
     }
+    // Where the pad's finger steers: a knob on the line from the centre, kept on the pad.
+    for (const HeldButton& held : t.held) {
+        if (held.action != kArrowPad) continue;
+        const double cx = held.box.x + held.box.size / 2.0, cy = held.box.y + held.box.size / 2.0;
+        double dx = held.fingerX - cx, dy = held.fingerY - cy;
+        const double length = std::hypot(dx, dy), most = held.box.size * 0.33;
+        if (length > most) dx *= most / length, dy *= most / length;
+        const int knob = held.box.size / 3;
+        const SDL_Rect rect{static_cast<int>(cx + dx) - knob / 2, static_cast<int>(cy + dy) - knob / 2, knob, knob};
+        SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(s.renderer, 250, 250, 250, 170);
+        SDL_RenderFillRect(s.renderer, &rect);
+    }
 }
 
 void StartTouch() {
     // Watchers run in the order they were added: this one must come before the renderer's.
     SDL_AddEventWatch(KeepWindowPlace, nullptr);
+    // A game started by a tap on the page shows its buttons at once.
+    S().touchSeen = PageWasTouched();
 }
 
 void StopTouch() {

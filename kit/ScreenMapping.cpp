@@ -16,8 +16,10 @@ ScreenBox FitScreen(int outputWidth, int outputHeight) {
         box.h = outputHeight;
         box.w = static_cast<int>(std::lround(static_cast<double>(outputHeight) * kScreenWidth / kScreenHeight));
     }
+    // Bars beside the screen are shared left and right; a taller window keeps the
+    // screen at its top and all its room beneath, where the buttons go.
     box.x = (outputWidth - box.w) / 2;
-    box.y = (outputHeight - box.h) / 2;
+    box.y = 0;
     return box;
 }
 

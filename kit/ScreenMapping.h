@@ -12,8 +12,8 @@ struct ScreenBox {
     int h = 0;
 };
 
-// Largest box of the screen's aspect ratio that fits the output, centred: the
-// rest are black bars left and right or above and below.
+// Largest box of the screen's aspect ratio that fits the output: centred between
+// black bars left and right, or at the top of a taller output over one bar beneath.
 ScreenBox FitScreen(int outputWidth, int outputHeight);
 
 struct ScreenPoint {

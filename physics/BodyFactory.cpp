@@ -8,9 +8,6 @@
 #include "physics/PhysicsWorldImpl.h"
 
 namespace {
-// Degrees to radians with the game's own value of pi.
-float ToRadians(float angleDeg) { return static_cast<float>(angleDeg * 3.14159263 / 180.0); }
-
 // The engine damps spin by w / (1 + h c) per step; this c gives a ball the decay
 // w (1 - 3.0 h) it was tuned with, h being the game's step.
 constexpr float kBallAngularDamping = 3.0f / (1.0f - 3.0f / kFramesPerSecond);
@@ -18,6 +15,15 @@ constexpr float kBallAngularDamping = 3.0f / (1.0f - 3.0f / kFramesPerSecond);
 // The smallest half-size a box's core polygon may have after the skin is taken off;
 // only boxes under about 8 pixels ever come near it.
 constexpr float kMinCoreHalfSize = 0.5f * b2_linearSlop;
+
+// The starting push of a new dynamic body, for its first step only.
+void ApplyStartingPush(b2Body* body, float forceX, float forceY, float torque) {
+    body->ApplyTorque(torque, true);
+    ApplyGameForce(body, b2Vec2(forceX, forceY), body->GetPosition());
+}
+}  // namespace
+
+float BallAngularDamping() { return kBallAngularDamping; }
 
 // The engine wraps every polygon in a skin of b2_polygonRadius. The core is shrunk by
 // that much on each side, so the box collides at exactly its pixel size, and the
@@ -56,13 +62,6 @@ void AddCircleFixture(b2Body* body, float radius, float density, float restituti
     body->CreateFixture(&def);
 }
 
-// The starting push of a new dynamic body, for its first step only.
-void ApplyStartingPush(b2Body* body, float forceX, float forceY, float torque) {
-    body->ApplyTorque(torque, true);
-    ApplyGameForce(body, b2Vec2(forceX, forceY), body->GetPosition());
-}
-}  // namespace
-
 b2Body* PhysicsWorld::Impl::CreateTaggedBody(b2BodyType type, int x, int y, float angleDeg,
                                              int image, int id, float angularDamping) {
     b2BodyDef def;
@@ -83,6 +82,8 @@ void PhysicsWorld::AddStaticBox(int x, int y, int width, int height, float angle
     b2Body* body = w.CreateTaggedBody(b2_staticBody, x, y, angleDeg, image, id, 0.0f);
     AddBoxFixture(body, w.ToMetres(width / 2), w.ToMetres(height / 2), 0.0f, restitution,
                   friction);
+    TagOf(body)->widthPx = width;
+    TagOf(body)->heightPx = height;
 }
 
 CircleShape PhysicsWorld::AddStaticCircle(int x, int y, int radius, float angleDeg,
@@ -91,6 +92,8 @@ CircleShape PhysicsWorld::AddStaticCircle(int x, int y, int radius, float angleD
     Impl& w = *impl_;
     b2Body* body = w.CreateTaggedBody(b2_staticBody, x, y, angleDeg, image, id, 0.0f);
     AddCircleFixture(body, w.ToMetres(radius), 0.0f, restitution, friction, isSensor);
+    TagOf(body)->ball = true;
+    TagOf(body)->radiusPx = radius;
     return CircleShape{TagOf(body)->serial};
 }
 
@@ -103,6 +106,9 @@ void PhysicsWorld::AddDynamicBox(int x, int y, int width, int height, float angl
     b2Body* body = w.CreateTaggedBody(type, x, y, angleDeg, image, id, 0.0f);
     AddBoxFixture(body, w.ToMetres(width / 2), w.ToMetres(height / 2), density, restitution,
                   friction);
+    TagOf(body)->widthPx = width;
+    TagOf(body)->heightPx = height;
+    TagOf(body)->density = density;
     if (type == b2_dynamicBody) ApplyStartingPush(body, forceX, forceY, torque);
 }
 
@@ -114,6 +120,9 @@ void PhysicsWorld::AddDynamicCircle(int x, int y, int radius, float angleDeg, fl
     b2Body* body =
         w.CreateTaggedBody(type, x, y, angleDeg, image, id, kBallAngularDamping);
     AddCircleFixture(body, w.ToMetres(radius), density, restitution, friction, false);
+    TagOf(body)->ball = true;
+    TagOf(body)->radiusPx = radius;
+    TagOf(body)->density = density;
     if (type == b2_dynamicBody) ApplyStartingPush(body, forceX, forceY, torque);
 }
 
@@ -193,6 +202,20 @@ void PhysicsWorld::PushFromPoint(int id, int x, int y, float strength, int reach
     ApplyGameForce(body, b2Vec2(strength * std::sin(theta), strength * std::cos(theta)), b);
 }
 
+void PhysicsWorld::Impl::StartDrag(b2Body* body, float maxForce) {
+    b2MouseJointDef& def = dragJointDef;
+    def.bodyA = groundBody;
+    def.bodyB = body;
+    def.target = body->GetPosition();
+    def.maxForce = maxForce;
+    // A 5 Hz spring, damping ratio 0.7, with the step folded into both
+    // figures the way the drag was tuned.
+    b2LinearStiffness(def.stiffness, def.damping, 5.0f, 0.7f, def.bodyA, def.bodyB);
+    def.stiffness /= 1.0f / kFramesPerSecond;
+    def.damping /= 1.0f / kFramesPerSecond;
+    dragJoint = static_cast<b2MouseJoint*>(world.CreateJoint(&def));
+}
+
 void PhysicsWorld::DragWithMouse(int id, float maxForce, bool dragging, int cursorX, int cursorY) {
     Impl& w = *impl_;
     if (!dragging) {
@@ -203,20 +226,7 @@ void PhysicsWorld::DragWithMouse(int id, float maxForce, bool dragging, int curs
         return;
     }
     if (!w.dragJoint) {
-        b2Body* body = w.FindBody(id);
-        if (body) {
-            b2MouseJointDef& def = w.dragJointDef;
-            def.bodyA = w.groundBody;
-            def.bodyB = body;
-            def.target = body->GetPosition();
-            def.maxForce = maxForce;
-            // A 5 Hz spring, damping ratio 0.7, with the step folded into both
-            // figures the way the drag was tuned.
-            b2LinearStiffness(def.stiffness, def.damping, 5.0f, 0.7f, def.bodyA, def.bodyB);
-            def.stiffness /= 1.0f / kFramesPerSecond;
-            def.damping /= 1.0f / kFramesPerSecond;
-            w.dragJoint = static_cast<b2MouseJoint*>(w.world.CreateJoint(&def));
-        }
+        if (b2Body* body = w.FindBody(id)) w.StartDrag(body, maxForce);
     }
     if (w.dragJoint) {
         // Wake it even when the cursor has not moved: a sleeping body ignores the spring.

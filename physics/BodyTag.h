@@ -13,4 +13,9 @@ struct BodyTag {
     // step can tell in advance whether the body will be fast.
     float pendingForceX = 0;
     float pendingForceY = 0;
+    // How the body was made, as its maker gave it, so that a kept scene can make it again.
+    bool ball = false;
+    int widthPx = 0, heightPx = 0;  // a box
+    int radiusPx = 0;               // a ball
+    float density = 0;
 };

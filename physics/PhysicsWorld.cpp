@@ -47,6 +47,10 @@ b2AABB SweptBox(const b2Body* body, const b2Transform& before) {
 
 PhysicsWorld::Impl::Impl(float gravityX, float gravityY, int width, int height)
     : screenWidth(width), screenHeight(height), gravity(gravityX, gravityY), world(gravity) {
+    SetUpWorld();
+}
+
+void PhysicsWorld::Impl::SetUpWorld() {
     world.SetAllowSleeping(true);
     // The ground body anchors the mouse drag; created first, it stays last in the list.
     b2BodyDef groundDef;
@@ -127,6 +131,7 @@ void PhysicsWorld::StepWorld(int stepsPerSecond) {
     if (stepsPerSecond <= 0) return;  // no time passes
     Impl& w = *impl_;
     const float timeStep = 1.0f / static_cast<float>(stepsPerSecond);
+    w.stepsPerSecond = stepsPerSecond;
     w.MarkFastBodiesAsBullets(timeStep);
     // Every body that may move this step, asleep or not: a sleeping one can be woken
     // and moved inside the step.

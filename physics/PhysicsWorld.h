@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "physics/SceneState.h"
+
 // A body's centre in whole screen pixels (metres x scale, truncated toward zero).
 struct PixelPoint {
     int x = 0;
@@ -139,6 +141,14 @@ public:
     // A hash of every body's id, place, turn, speeds and state, in list order: two
     // runs that played the same give the same value, and any drift shows.
     std::uint32_t Fingerprint() const;
+
+    // The whole scene as plain values: every body but the ground, the hinges and the
+    // cursor's spring (other joints are not kept).
+    SceneState TakeScene() const;
+    // Replaces everything in the world with the scene, in a fresh engine world (see
+    // physics/SceneState.h). The caller checks the scene first: hinges and a string
+    // naming bodies that are not there are left out.
+    void LoadScene(const SceneState& scene);
 
     // For tests and tools: every body, newest first (the ground body last).
     std::vector<BodySnapshot> Snapshot() const;

@@ -13,6 +13,19 @@ inline BodyTag* TagOf(const b2Body* body) {
     return reinterpret_cast<BodyTag*>(const_cast<b2Body*>(body)->GetUserData().pointer);
 }
 
+// Degrees to radians with the game's own value of pi.
+inline float ToRadians(float angleDeg) { return static_cast<float>(angleDeg * 3.14159263 / 180.0); }
+constexpr double kSceneDegreesPerRadian = 180.0 / 3.14159263;
+
+// The shapes every body is made of (BodyFactory.cpp): a box that collides at exactly
+// its size, with the mass and turning of its full size, and a ball.
+void AddBoxFixture(b2Body* body, float halfWidth, float halfHeight, float density, float restitution,
+                   float friction);
+void AddCircleFixture(b2Body* body, float radius, float density, float restitution, float friction,
+                      bool isSensor);
+// A ball's spin damping, for the engine, from the decay it was tuned with.
+float BallAngularDamping();
+
 // Every force the game applies goes through here: it wakes the body, acts for the
 // next step only, and is noted in the tag so the step knows of it in advance.
 inline void ApplyGameForce(b2Body* body, const b2Vec2& force, const b2Vec2& point) {
@@ -58,6 +71,13 @@ struct PhysicsWorld::Impl {
     void MarkFastBodiesAsBullets(float timeStep);
     // Stops every body that left the world's bounds during the last step.
     void StopBodiesOutOfBounds();
+    // The engine world's settings, its ground body and listeners, on a fresh world.
+    void SetUpWorld();
+    // Replaces the engine world with a fresh one holding only the ground body, as if
+    // it had been stepping all along at the game's rate.
+    void RenewWorld(const b2Vec2& newGravity);
+    // Holds the body on the cursor's spring (the yo-yo's string), anchored at its centre.
+    void StartDrag(b2Body* body, float maxForce);
 
     float scale = 1.0f;
     int screenWidth;
@@ -69,6 +89,7 @@ struct PhysicsWorld::Impl {
     b2MouseJointDef dragJointDef;
     bool dynamicBodiesAreBullets = false;
     std::uint64_t nextSerial = 1;
+    int stepsPerSecond = 60;  // the rate of the last step
     // Scratch for the bounds test: each moving body's transform before the step.
     struct BodyBefore {
         b2Body* body;

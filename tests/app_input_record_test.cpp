@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPausedLine = "いちじていし";
-constexpr const char* kResumeLine = "Pキーかクリックでつづける";
+constexpr const char* kResumeLine = "Pキー、クリックかタップでつづける";
 
 // Fingerprints of what each of n frames drew.
 std::vector<std::uint64_t> FrameFingerprints(GameHarness& h, int n) {
@@ -302,11 +302,13 @@ TEST_F(ReplayTest, AWriteThatCannotBeMadeSaysSoAndLeavesNothing) {
 
 // --- damaged recordings ------------------------------------------------------
 
-std::vector<std::uint8_t> GoodRecording(const std::string& path) {
+std::vector<std::uint8_t> GoodRecording(const std::string& path, int format = kReplayFormatVersion) {
     ReplayHeader header;
+    header.formatVersion = format;
     header.gameVersion = "1.0.0";
     header.seed = 99;
     header.firstScreen = FORM_ROLLING_LEVEL1;
+    header.speed = 75;
     ReplayWriter writer;
     std::string why;
     EXPECT_TRUE(writer.Open(path, header, &why)) << why;
@@ -314,6 +316,7 @@ std::vector<std::uint8_t> GoodRecording(const std::string& path) {
     for (int pass = 0; pass < 300; ++pass) {
         if (pass % 13 == 0) state.keysHeld ^= RecordedKeyBit(KEY_UP);
         if (pass % 29 == 0) state.buttonsHeld ^= MOUSE_RIGHT;
+        if (format >= 3 && pass % 31 == 0) state.buttonsHeld ^= TOUCH_FINGER;  // no finger before format 3
         state.mouseX = pass * 3 - 40;
         writer.AddPass(state);
         if ((pass + 1) % kFingerprintEvery == 0) writer.AddFingerprint(0xC0FFEEu + pass);
@@ -339,9 +342,9 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
         bytes.insert(bytes.end(), tail.begin(), tail.end());
         return bytes;
     };
-    // The header: magic (8 bytes), format, version "1.0.0", seed 99, first screen.
-    const std::size_t kFormatAt = 8, kScreenAt = 8 + 1 + 1 + 5 + 1;
-    std::vector<std::uint8_t> endless(good.begin(), good.begin() + kScreenAt + 1);
+    // The header: magic (8 bytes), format, version "1.0.0", seed 99, first screen, speed.
+    const std::size_t kFormatAt = 8, kScreenAt = 8 + 1 + 1 + 5 + 1, kSpeedAt = kScreenAt + 1;
+    std::vector<std::uint8_t> endless(good.begin(), good.begin() + kSpeedAt + 1);
     endless.push_back('C');
     endless.insert(endless.end(), 12, 0xFF);  // a gap no varint can hold
     std::vector<std::uint8_t> week(good.begin(), good.end() - 3);  // the end mark is 'E' + two bytes for 300
@@ -355,7 +358,13 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     const Damaged cases[] = {
         {"empty", {}, "not a recording of this game"},
         {"another program's file", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a recording of this game"},
-        {"a newer format", withByte(kFormatAt, 2), "format 2; this game reads format 1"},
+        {"a newer format", withByte(kFormatAt, 4), "format 4; this game reads formats 1 to 3"},
+        {"no format", withByte(kFormatAt, 0), "format 0; this game reads formats 1 to 3"},
+        {"a speed the game does not have", withByte(kSpeedAt, 60), "the game speed is not one of the game's"},
+        {"no speed", withByte(kSpeedAt, 0), "the game speed is not one of the game's"},
+        {"a speed past full", withByte(kSpeedAt, 101), "the game speed is not one of the game's"},
+        // Format 2 had no finger: the same bytes marked as format 2 name an unknown button.
+        {"a finger in format 2", withByte(kFormatAt, 2), "a mouse button that the game does not have"},
         {"cut inside the header", cut(12), "the header ends early"},
         {"cut before its end mark", cut(good.size() - 3), "cut short"},
         {"cut inside the end mark", cut(good.size() - 1), "the end mark is cut short"},
@@ -363,7 +372,7 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
         {"an absurd gap", endless, "a change is cut short"},
         {"a pass count past any game", week, "more passes than a week of play"},
         {"something after the end", withTail({'C', 1, 1, 0}), "more after the end mark"},
-        {"an unknown mark", withByte(kScreenAt + 1, 'Z'), "an unknown mark"},
+        {"an unknown mark", withByte(kSpeedAt + 1, 'Z'), "an unknown mark"},
     };
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,12 +383,30 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     }
 }
 
+// Every format reads: the first format's recordings played at full speed; the
+// speed a recording starts at comes back.
+TEST_F(ReplayTest, ARecordingOfEveryFormatReadsWithItsSpeed) {
+    for (int format : {1, 2, 3}) {
+        SCOPED_TRACE(format);
+        const std::vector<std::uint8_t> bytes = GoodRecording(File("good.replay"), format);
+        std::string why;
+        auto reader = ReplayReader::Parse(bytes, kFormCount, &why);
+        ASSERT_TRUE(reader) << why;
+        EXPECT_EQ(reader->Header().formatVersion, format);
+        EXPECT_EQ(reader->Header().speed, format == 1 ? 100 : 75);
+        EXPECT_EQ(reader->Passes(), 300);
+        EXPECT_EQ(reader->Header().firstScreen, FORM_ROLLING_LEVEL1);
+    }
+}
+
 TEST_F(ReplayTest, ThousandsOfDamagedCopiesNeverCrashTheReader) {
-    const std::vector<std::uint8_t> good = GoodRecording(File("good.replay"));
+    const std::vector<std::uint8_t> goods[] = {GoodRecording(File("good.replay")),
+                                               GoodRecording(File("old.replay"), 1)};
     std::mt19937 rng(20261215);
     int refused = 0;
     for (int i = 0; i < 5000; ++i) {
         bool accepted = false;
+        const std::vector<std::uint8_t>& good = goods[i % 2];
         const std::string fault = replay_fuzz::Check(replay_fuzz::Damage(good, rng), &accepted);
         ASSERT_EQ(fault, "") << "damaged copy " << i;
         refused += !accepted;

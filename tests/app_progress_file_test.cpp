@@ -45,6 +45,9 @@ PlayerProgress RichRecord() {
     p.MarkCleared(FORM_WEIGHTLESS_LEVEL1);
     p.OfferScore(FORM_BREAKER_LEVEL1, 78);
     p.OfferScore(FORM_BREAKER_LEVEL4, 0);
+    p.speed = 75;
+    p.MarkCleared(FORM_WEIGHTLESS_LEVEL2, true);
+    p.OfferScore(FORM_BREAKER_LEVEL2, 91, true);
     return p;
 }
 
@@ -83,8 +86,9 @@ TEST_F(ProgressFileTest, ARecordComesBackAsItWasWrittenInASmallReadableFile) {
     EXPECT_TRUE(Leftovers().empty());
     const std::string text = ReadText(File());
     EXPECT_LT(text.size(), 512u);
-    for (const char* line : {"physics-game-collection-progress 2\n", "muted 1\n", "fullscreen 0\n", "language en\n",
-                             "cleared rolling-versus\n", "best demolition-1 78\n", "best demolition-4 0\n"})
+    for (const char* line : {"physics-game-collection-progress 3\n", "muted 1\n", "fullscreen 0\n", "speed 75\n",
+                             "language en\n", "cleared rolling-versus\n", "best demolition-1 78\n", "best demolition-4 0\n",
+                             "cleared weightlessness-2 assisted\n", "best demolition-2 91 assisted\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     EXPECT_EQ(text.substr(text.size() - 4), "end\n");
 }
@@ -115,6 +119,111 @@ TEST_F(ProgressFileTest, ASaveTakesInWhatAnotherCopyWroteAndNeverWritesLess) {
     ASSERT_TRUE(second.Replace(forgotten));
     EXPECT_EQ(ProgressFile(folder).Load(), forgotten);
     EXPECT_TRUE(forgotten.fullscreen);
+}
+
+TEST_F(ProgressFileTest, AFileOfTheFirstFormatStillReadsAsPlayedAtFullSpeed) {
+    WriteText(File(),
+              "physics-game-collection-progress 1\n# kept by the game\nmuted 0\nfullscreen 1\n"
+              "best demolition-3 64\ncleared rolling-2\nend\n");
+    const PlayerProgress read = ProgressFile(folder).Load();
+    EXPECT_EQ(read.speed, kFullSpeed);
+    EXPECT_TRUE(read.fullscreen);
+    EXPECT_TRUE(read.Cleared(FORM_ROLLING_LEVEL2));
+    EXPECT_FALSE(read.ClearedWithAssist(FORM_ROLLING_LEVEL2));
+    EXPECT_EQ(read.BestScore(FORM_BREAKER_LEVEL3), 64);
+    EXPECT_FALSE(read.BestWithAssist(FORM_BREAKER_LEVEL3));
+    EXPECT_FALSE(fs::exists(folder / "progress.txt.bad"));
+}
+
+// Lines that only the second format has, or that no format has; each is damage.
+TEST_F(ProgressFileTest, EachLineOfTheAssistIsReadOnlyWhereItsFormatHasIt) {
+    const std::string v1 = "physics-game-collection-progress 1\nmuted 0\nfullscreen 0\n";
+    const std::string v2 = "physics-game-collection-progress 2\nmuted 0\nfullscreen 0\n";
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    const Case cases[] = {
+        {v2 + "speed 50\nend\n", true},
+        {v2 + "speed 75\ncleared rolling-1 assisted\nbest demolition-1 0 assisted\nend\n", true},
+        {v2 + "end\n", false},                                   // the speed is missing
+        {v2 + "speed 60\nend\n", false},                        // not one of the speeds
+        {v2 + "speed 101\nend\n", false},
+        {v2 + "speed 50\nspeed 50\nend\n", false},
+        {v2 + "speed 100\ncleared rolling-1 helped\nend\n", false},
+        {v2 + "speed 100\ncleared rolling-1 \nend\n", false},
+        {v2 + "speed 100\ncleared rolling-1 assisted assisted\nend\n", false},
+        {v2 + "speed 100\ncleared rolling-1\ncleared rolling-1 assisted\nend\n", false},
+        {v2 + "speed 100\nbest demolition-1 assisted\nend\n", false},
+        {v2 + "speed 100\nbest demolition-1 1001 assisted\nend\n", false},
+        {v1 + "end\n", true},
+        {v1 + "speed 100\nend\n", false},                       // the first format had no speed
+        {v1 + "cleared rolling-1 assisted\nend\n", false},      // nor the assist's mark
+        {v1 + "best demolition-1 5 assisted\nend\n", false},
+    };
+    for (const Case& c : cases) {
+        PlayerProgress progress;
+        std::string why;
+        EXPECT_EQ(ParseProgress(c.text, &progress, &why) == ProgressText::Read, c.reads) << c.text << why;
+        if (!c.reads) EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+    }
+}
+
+// A clear or a best made with the assist is kept with its mark; one at full speed
+// replaces it, and is never replaced by one with the assist. The same rule holds
+// for the player's own record, for a merge with another copy's, and in the file.
+TEST_F(ProgressFileTest, ARecordMadeAtFullSpeedReplacesOneMadeWithTheAssistAndNeverTheOtherWay) {
+    struct Offer {
+        int score;
+        bool assisted;
+    };
+    struct Case {
+        Offer first, then;
+        bool thenBeats;
+        int best;
+        bool bestAssisted;
+    };
+    const Case cases[] = {
+        {{60, true}, {40, false}, true, 40, false},   // full speed beats the assist, lower or not
+        {{60, false}, {90, true}, false, 60, false},  // the assist never beats full speed
+        {{60, true}, {61, true}, true, 61, true},
+        {{60, true}, {60, true}, false, 60, true},
+        {{60, false}, {60, false}, false, 60, false},
+        {{60, false}, {59, false}, false, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first.score) + (c.first.assisted ? "a " : " ") + std::to_string(c.then.score) +
+                     (c.then.assisted ? "a" : ""));
+        PlayerProgress one;
+        ASSERT_TRUE(one.OfferScore(FORM_BREAKER_LEVEL1, c.first.score, c.first.assisted));
+        PlayerProgress merged = one;
+        EXPECT_EQ(one.OfferScore(FORM_BREAKER_LEVEL1, c.then.score, c.then.assisted), c.thenBeats);
+        PlayerProgress other;
+        other.OfferScore(FORM_BREAKER_LEVEL1, c.then.score, c.then.assisted);
+        merged.TakeBestOf(other);
+        for (const PlayerProgress* p : {&one, &merged}) {
+            EXPECT_EQ(p->BestScore(FORM_BREAKER_LEVEL1), c.best);
+            EXPECT_EQ(p->BestWithAssist(FORM_BREAKER_LEVEL1), c.bestAssisted);
+        }
+        ASSERT_TRUE(ProgressFile(folder).Replace(one));
+        EXPECT_EQ(ProgressFile(folder).Load(), one);
+    }
+    // Clears: with the assist first, then at full speed, and the other way.
+    PlayerProgress helped;
+    EXPECT_TRUE(helped.MarkCleared(FORM_ROLLING_LEVEL2, true));
+    EXPECT_TRUE(helped.ClearedWithAssist(FORM_ROLLING_LEVEL2));
+    EXPECT_FALSE(helped.MarkCleared(FORM_ROLLING_LEVEL2, true));
+    PlayerProgress unhelped;
+    EXPECT_TRUE(unhelped.MarkCleared(FORM_ROLLING_LEVEL2, false));
+    PlayerProgress merged = helped;
+    merged.TakeBestOf(unhelped);
+    EXPECT_TRUE(merged.Cleared(FORM_ROLLING_LEVEL2));
+    EXPECT_FALSE(merged.ClearedWithAssist(FORM_ROLLING_LEVEL2));
+    unhelped.TakeBestOf(helped);
+    EXPECT_FALSE(unhelped.ClearedWithAssist(FORM_ROLLING_LEVEL2));
+    EXPECT_FALSE(unhelped.MarkCleared(FORM_ROLLING_LEVEL2, true));
+    EXPECT_TRUE(helped.MarkCleared(FORM_ROLLING_LEVEL2, false)) << "a clear at full speed upgrades the record";
+    EXPECT_FALSE(helped.ClearedWithAssist(FORM_ROLLING_LEVEL2));
 }
 
 TEST_F(ProgressFileTest, AWriteThatFailsHalfwayKeepsTheOldFileAndSaysSoOnce) {
@@ -204,8 +313,9 @@ TEST_F(ProgressFileTest, AFileCutShortAnywhereIsKeptAsideAndTheGameStartsAfresh)
     }
 }
 
-TEST_F(ProgressFileTest, AFormat1FileReadsAsItIsAndTheLanguageLineIsOneCodeOnceFromFormat2On) {
+TEST_F(ProgressFileTest, OlderFormatsReadAsTheyAreAndTheLanguageLineIsOneCodeOnceFromFormat3On) {
     const std::string kept = "muted 1\nfullscreen 0\nbest demolition-1 78\n";
+    const std::string kept3 = "muted 1\nfullscreen 0\nspeed 100\nbest demolition-1 78\n";
     struct Case {
         std::string text;
         bool read;
@@ -214,15 +324,17 @@ TEST_F(ProgressFileTest, AFormat1FileReadsAsItIsAndTheLanguageLineIsOneCodeOnceF
     const Case cases[] = {
         {"physics-game-collection-progress 1\n" + kept + "end\n", true, ""},
         {"physics-game-collection-progress 1\n" + kept + "language en\nend\n", false, ""},
-        {"physics-game-collection-progress 2\n" + kept + "end\n", true, ""},
-        {"physics-game-collection-progress 2\n" + kept + "language en\nend\n", true, "en"},
-        {"physics-game-collection-progress 2\nlanguage pt_BR\n" + kept + "end\n", true, "pt_BR"},
-        {"physics-game-collection-progress 2\n" + kept + "language EN\nend\n", false, ""},
-        {"physics-game-collection-progress 2\n" + kept + "language e\nend\n", false, ""},
-        {"physics-game-collection-progress 2\n" + kept + "language eng\nend\n", false, ""},
-        {"physics-game-collection-progress 2\n" + kept + "language pt-BR\nend\n", false, ""},
-        {"physics-game-collection-progress 2\n" + kept + "language\nend\n", false, ""},
-        {"physics-game-collection-progress 2\n" + kept + "language en\nlanguage ja\nend\n", false, ""},
+        {"physics-game-collection-progress 2\nspeed 100\n" + kept + "end\n", true, ""},
+        {"physics-game-collection-progress 2\nspeed 100\n" + kept + "language en\nend\n", false, ""},
+        {"physics-game-collection-progress 3\n" + kept3 + "end\n", true, ""},
+        {"physics-game-collection-progress 3\n" + kept3 + "language en\nend\n", true, "en"},
+        {"physics-game-collection-progress 3\nlanguage pt_BR\n" + kept3 + "end\n", true, "pt_BR"},
+        {"physics-game-collection-progress 3\n" + kept3 + "language EN\nend\n", false, ""},
+        {"physics-game-collection-progress 3\n" + kept3 + "language e\nend\n", false, ""},
+        {"physics-game-collection-progress 3\n" + kept3 + "language eng\nend\n", false, ""},
+        {"physics-game-collection-progress 3\n" + kept3 + "language pt-BR\nend\n", false, ""},
+        {"physics-game-collection-progress 3\n" + kept3 + "language\nend\n", false, ""},
+        {"physics-game-collection-progress 3\n" + kept3 + "language en\nlanguage ja\nend\n", false, ""},
     };
     for (const Case& c : cases) {
         PlayerProgress progress;
@@ -240,7 +352,7 @@ TEST_F(ProgressFileTest, AFormat1FileReadsAsItIsAndTheLanguageLineIsOneCodeOnceF
 
 TEST_F(ProgressFileTest, AFileOfANewerVersionIsLeftAsItIs) {
     const std::string newer =
-        "physics-game-collection-progress 3\nmuted 1\nfullscreen 0\nstars demolition-1 3\nend\n";
+        "physics-game-collection-progress 4\nmuted 1\nfullscreen 0\nstars demolition-1 3\nend\n";
     WriteText(File(), newer);
     ProgressFile file(folder);
     testing::internal::CaptureStderr();
@@ -257,12 +369,16 @@ TEST_F(ProgressFileTest, AFileOfANewerVersionIsLeftAsItIs) {
 }
 
 TEST_F(ProgressFileTest, RandomBytesAndThousandsOfDamagedCopiesNeverCrashTheReader) {
-    const std::string good = FormatProgress(RichRecord());
-    const std::vector<std::uint8_t> goodBytes(good.begin(), good.end());
+    // From a record of this format and one of the first format.
+    const std::string goods[] = {FormatProgress(RichRecord()),
+                                 "physics-game-collection-progress 1\nmuted 1\nfullscreen 0\nbest demolition-1 78\n"
+                                 "cleared rolling-versus\nend\n"};
     std::mt19937 rng(20261215);
     int read = 0, damaged = 0;
     for (int i = 0; i < 20000; ++i) {
-        const std::vector<std::uint8_t> bytes = replay_fuzz::Damage(goodBytes, rng);
+        const std::string& good = goods[i % 2];
+        const std::vector<std::uint8_t> bytes =
+            replay_fuzz::Damage(std::vector<std::uint8_t>(good.begin(), good.end()), rng);
         const std::string text(bytes.begin(), bytes.end());
         PlayerProgress progress = RichRecord();
         std::string why;

@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(ScreenMapping, TheScreenFitsCentredWithBars) {
+TEST(ScreenMapping, TheScreenFitsBetweenBarsOrAtTheTop) {
     struct Case {
         int outputWidth, outputHeight;
         ScreenBox box;
@@ -14,8 +14,9 @@ TEST(ScreenMapping, TheScreenFitsCentredWithBars) {
         {900, 600, {0, 0, 900, 600}},
         {1800, 1200, {0, 0, 1800, 1200}},
         {1200, 600, {150, 0, 900, 600}},    // bars left and right
-        {900, 900, {0, 150, 900, 600}},     // bars above and below
-        {450, 400, {0, 50, 450, 300}},      // shrunk
+        {900, 900, {0, 0, 900, 600}},       // taller: at the top, one bar beneath
+        {450, 400, {0, 0, 450, 300}},       // shrunk
+        {390, 844, {0, 0, 390, 260}},       // a phone held upright
         {1280, 800, {40, 0, 1200, 800}},
         {901, 600, {0, 0, 900, 600}},       // odd pixel left over: bar of 0 and 1
     };
@@ -43,7 +44,7 @@ TEST(ScreenMapping, WindowPointsLandOnScreenPixels) {
         {1200, 600, 1200, 600, 1049, 599, 899, 599},       // last column left of the bar
         {1200, 600, 1200, 600, 10, 300, 0, 300},           // on the left bar: the left edge
         {1200, 600, 1200, 600, 1190, 300, 899, 300},       // on the right bar: the right edge
-        {900, 900, 900, 900, 450, 20, 450, 0},             // on the top bar
+        {900, 900, 900, 900, 450, 20, 450, 20},            // a taller window: the screen starts at its top
         {900, 900, 900, 900, 450, 880, 450, 599},          // on the bottom bar
         {450, 300, 450, 300, 225, 150, 451, 301},          // shrunk to half: a point spans two pixels
         {900, 600, 1800, 1200, 450, 300, 450, 300},        // 2x pixel density: points, not pixels

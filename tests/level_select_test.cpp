@@ -1,5 +1,5 @@
 // What every family's level-select has in common, checked once over a table of the
-// three families: the six help lines in the family's text colour, the keys leading
+// three families: the six help lines and the speed line in the family's text colour, the keys leading
 // where their lines say, and a blind only on the way back to the main menu.
 #include <gtest/gtest.h>
 
@@ -48,6 +48,7 @@ TEST(LevelSelect, EveryFamilyNamesItsKeysInItsOwnColour) {
                                          {"F2キー:レベル2", 400, 80, c, 25},
                                          {"F3キー:レベル3", 100, 120, c, 25},
                                          {"F4キー:レベル4", 400, 120, c, 25},
+                                         {"スペースキー:はやさ 100％", 100, 160, c, 25},
                                      }));
     }
 }

@@ -229,4 +229,14 @@ TEST_F(PadPlay, LevelSelectTakesTheDpadClockwiseAndAForTheTutorial) {
         EXPECT_TRUE(HoldUntilScreen(c.input, c.level));
     }
 }
+
+TEST_F(PadPlay, YOnALevelSelectStepsTheGameSpeed) {
+    h.GoTo(FORM_BREAKER_MENU);
+    h.Frames(2);
+    for (const char* line : {"スペースキー:はやさ 75％", "スペースキー:はやさ 50％", "スペースキー:はやさ 100％"}) {
+        Push(PadInput::Y);
+        EXPECT_TRUE(DrawFrames(h).HasText(line)) << line;
+    }
+    EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
+}
 }  // namespace

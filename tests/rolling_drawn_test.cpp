@@ -72,7 +72,9 @@ TEST(RollingDrawn, StageShowsTheOutcomeWordOnThePlateOverTheBodies) {
         auto& form = h.FormAs<RollingGame>(stage.formId);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(stage.name) + ", " + c.what);
-            h.Tap(KEY_RETURN);  // a fresh attempt
+            // A fresh attempt in a fresh visit, so that no hint has come up after failed tries.
+            h.Tap(KEY_BACK);
+            ASSERT_TRUE(h.HoldUntilScreen(KEY_F1 + (stage.formId - FORM_ROLLING_LEVEL1), stage.formId));
             if (c.off == Rival || c.off == Both || c.off == RivalThenPlayer) PlaceBall(h, form.rivalBallId, -100, 300);
             if (c.off == Player || c.off == Both || c.off == PlayerThenRival) PlaceBall(h, form.playerBallId, 1000, 300);
             h.Frames(1);
@@ -140,7 +142,9 @@ TEST(RollingDrawn, BallCountsAsGoneJustPastTheScreensMargins) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rival ? "rival" : "player") + " at (" + std::to_string(c.x) + ", " +
                      std::to_string(c.y) + ")");
-        h.Tap(KEY_RETURN);
+        // A fresh attempt in a fresh visit, so that no hint has come up after failed tries.
+        h.Tap(KEY_BACK);
+        ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_ROLLING_LEVEL1));
         PlaceBall(h, c.rival ? stage.rivalBallId : stage.playerBallId, c.x, c.y);
         const DrawnFrame frame = DrawFrames(h, 1);
         EXPECT_TRUE(DrewExactlyTexts(frame, c.word ? WithHelp({{c.word, 340, 210, kWhite, 80}}) : kStageHelp));

@@ -1,15 +1,21 @@
 // Touch on the desktop through SDL's finger events: a tap is one click at the
-// letterboxed point, a drag aims before the click, the on-screen buttons press
-// the screen's keys, and where the buttons go in any window.
+// letterboxed point, a drag aims before the click and past the reach still
+// throws, the on-screen buttons press the screen's keys, the pause button pauses,
+// the pad steers, and where the buttons go in any window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 
 #include "kit/KitLoop.h"
 #include "kit/ScreenMapping.h"
 #include "kit/TouchLayout.h"
 #include "games/breaker/BreakerGame.h"
+#include "games/weightlessness/WeightlessnessGame.h"
+#include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -84,15 +90,22 @@ TEST_F(TouchPlay, DemolitionAimsWhileTheFingerIsDownAndThrowsAsItLifts) {
 }
 
 TEST_F(TouchPlay, ButtonsShowAfterTheFirstTouchAndPressTheirKeys) {
-    h.GoTo(FORM_WEIGHTLESS_MENU);
+    h.GoTo(FORM_ROLLING_MENU);
     h.Frames(2);
     EXPECT_TRUE(kit_test::TouchButtons().empty()) << "buttons before any touch";
     Tap(450, 300);  // a touch anywhere; the level-select ignores clicks
     std::vector<int> actions;
     for (const TouchButton& b : kit_test::TouchButtons()) actions.push_back(b.action);
-    EXPECT_EQ(actions, (std::vector<int>{KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_BACK}));
-    EXPECT_TRUE(PressButtonUntil(KEY_F2, FORM_WEIGHTLESS_LEVEL2));
-    // The level's arrows push the block as the keys do.
+    EXPECT_EQ(actions, (std::vector<int>{kPauseButton, KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK}));
+    // The speed button steps the game's speed, as Space does.
+    const TouchButton* speed = ButtonFor(KEY_SPACE);
+    ASSERT_NE(speed, nullptr);
+    kit_test::TouchDown(2, speed->centre.x, speed->centre.y);
+    h.Frames(1);
+    kit_test::TouchUp(2, speed->centre.x, speed->centre.y);
+    EXPECT_TRUE(DrawFrames(h, 2).HasText("スペースキー:はやさ 75％"));
+    EXPECT_TRUE(PressButtonUntil(KEY_F2, FORM_ROLLING_LEVEL2));
+    // The level's arrows press the keys while a finger is on them.
     const TouchButton* up = ButtonFor(KEY_UP);
     ASSERT_NE(up, nullptr);
     kit_test::TouchDown(3, up->centre.x, up->centre.y);
@@ -101,7 +114,199 @@ TEST_F(TouchPlay, ButtonsShowAfterTheFirstTouchAndPressTheirKeys) {
     kit_test::TouchUp(3, up->centre.x, up->centre.y);
     h.Frames(2);
     EXPECT_FALSE(h.App().Input().Held(KEY_UP));
-    EXPECT_TRUE(PressButtonUntil(KEY_BACK, FORM_WEIGHTLESS_MENU));
+    EXPECT_TRUE(PressButtonUntil(KEY_BACK, FORM_ROLLING_MENU));
+}
+
+// The pad holds the arrows toward the finger, diagonals as two, follows the
+// finger as it slides, and lets go of everything as it lifts; the block goes
+// the way the finger points.
+TEST_F(TouchPlay, TheWeightlessPadPushesTowardTheFinger) {
+    kit_test::ResizeWindow(844, 390);  // a phone on its side: the pad in the left bar
+    h.GoTo(FORM_WEIGHTLESS_MENU);
+    h.Frames(2);
+    Tap(450, 300);
+    ASSERT_TRUE(PressButtonUntil(KEY_F1, FORM_WEIGHTLESS_LEVEL1));
+    h.Frames(30);
+    const TouchButton* pad = ButtonFor(kArrowPad);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(ButtonFor(KEY_UP), nullptr) << "arrow buttons beside the pad";
+    EXPECT_FALSE(pad->overGame);
+    const int block = h.FormAs<WeightlessnessGame>(FORM_WEIGHTLESS_LEVEL1).playerBlockId;
+    const PixelPoint start = h.World().GetBodyPosition(block);
+    const int cx = pad->centre.x, cy = pad->centre.y;
+    auto held = [&] {
+        std::vector<int> keys;
+        for (int key : {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT})
+            if (h.App().Input().Held(key)) keys.push_back(key);
+        return keys;
+    };
+    kit_test::TouchDown(4, cx + 2, cy - 1);  // the middle: nothing
+    h.Frames(2);
+    EXPECT_EQ(held(), std::vector<int>{});
+    kit_test::TouchMove(4, cx + 30, cy - 30);  // up and to the right
+    h.Frames(2);
+    EXPECT_EQ(held(), (std::vector<int>{KEY_UP, KEY_RIGHT}));
+    h.Frames(20);
+    const PixelPoint pushed = h.World().GetBodyPosition(block);
+    EXPECT_GT(pushed.x, start.x) << "the block went left";
+    EXPECT_LT(pushed.y, start.y) << "the block went down";
+    kit_test::TouchMove(4, cx - 200, cy + 10);  // slid far off the pad to the left: still steering
+    h.Frames(2);
+    EXPECT_EQ(held(), std::vector<int>{KEY_LEFT});
+    kit_test::TouchUp(4, cx - 200, cy + 10);
+    h.Frames(2);
+    EXPECT_EQ(held(), std::vector<int>{});
+}
+
+// The pause button is the P key by touch: it pauses every screen under the
+// dimmed plate, whose line names the tap, and a second tap goes on.
+TEST_F(TouchPlay, ThePauseButtonPausesAndGoesOn) {
+    for (const auto& window : {std::pair{390, 844}, std::pair{900, 600}}) {
+        SCOPED_TRACE(::testing::Message() << window.first << "x" << window.second);
+        GameHarness game{7};
+        kit_test::ResizeWindow(window.first, window.second);
+        game.GoTo(FORM_ROLLING_LEVEL1);
+        game.Frames(60);
+        const WindowPoint at = kit_test::WindowPointOf(450, 300);
+        kit_test::TouchDown(1, at.x, at.y);  // the first touch shows the buttons
+        game.Frames(1);
+        kit_test::TouchUp(1, at.x, at.y);
+        game.Frames(3);
+        const TouchButton* pause = nullptr;
+        const auto buttons = kit_test::TouchButtons();
+        for (const TouchButton& b : buttons)
+            if (b.action == kPauseButton) pause = &b;
+        ASSERT_NE(pause, nullptr);
+        kit_test::TouchDown(2, pause->centre.x, pause->centre.y);
+        game.Frames(1);
+        kit_test::TouchUp(2, pause->centre.x, pause->centre.y);
+        const DrawnFrame paused = DrawFrames(game, 3);
+        EXPECT_TRUE(game.App().Paused());
+        EXPECT_TRUE(paused.HasText("Pキー、クリックかタップでつづける")) << paused.Dump();
+        kit_test::TouchDown(2, pause->centre.x, pause->centre.y);
+        game.Frames(1);
+        kit_test::TouchUp(2, pause->centre.x, pause->centre.y);
+        game.Frames(2);
+        EXPECT_FALSE(game.App().Paused()) << "a second tap did not go on";
+        EXPECT_EQ(game.Current(), FORM_ROLLING_LEVEL1);
+    }
+}
+
+// A finger that went down on the ball throws wherever it lifts: within the
+// reach as a click there would (the push is the aim), past it at full strength
+// toward the finger. A click past the reach throws nothing, as ever.
+TEST(TouchThrow, PastTheReachAFingerThrowsAtFullStrengthAndTheMouseDoesNot) {
+    struct Case {
+        const char* name;
+        bool finger;
+        float distance;  // from the ball's centre, up and to the left
+    };
+    const Case cases[] = {
+        {"a click just within the reach", false, 199.0f},
+        {"a click just past it", false, 201.0f},
+        {"a finger lifted just within", true, 199.0f},
+        {"a finger lifted just past", true, 201.0f},
+        {"a finger lifted far past", true, 420.0f},
+        {"a finger lifted halfway", true, 100.0f},
+    };
+    double travelled[std::size(cases)] = {};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        GameHarness h{7};
+        h.GoTo(FORM_BREAKER_MENU);
+        h.Frames(2);
+        ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_BREAKER_LEVEL1));
+        h.Frames(90);
+        const int ballId = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+        const PixelPoint ball = h.World().GetBodyPosition(ballId);
+        const int x = ball.x - static_cast<int>(std::lround(c.distance * 0.8f));
+        const int y = ball.y - static_cast<int>(std::lround(c.distance * 0.6f));
+        if (c.finger) {
+            const WindowPoint on = kit_test::WindowPointOf(ball.x - 10, ball.y);
+            const WindowPoint off = kit_test::WindowPointOf(x, y);
+            kit_test::TouchDown(1, on.x, on.y);
+            h.Frames(2);
+            for (int step = 1; step <= 8; ++step) {
+                kit_test::TouchMove(1, on.x + (off.x - on.x) * step / 8, on.y + (off.y - on.y) * step / 8);
+                h.Frames(1);
+            }
+            kit_test::TouchUp(1, off.x, off.y);
+        } else {
+            h.ClickAt(x, y);
+        }
+        // The ball's speed over the two passes after it starts to move, before it
+        // reaches anything: the push it was given.
+        const bool moved = h.RunUntil([&] {
+            const PixelPoint now = h.World().GetBodyPosition(ballId);
+            return std::hypot(now.x - ball.x, now.y - ball.y) >= 1;
+        }, 30);
+        if (!moved) continue;
+        const PixelPoint first = h.World().GetBodyPosition(ballId);
+        h.Frames(2);
+        const PixelPoint then = h.World().GetBodyPosition(ballId);
+        travelled[i] = std::hypot(then.x - first.x, then.y - first.y);
+        EXPECT_LT(then.x, first.x) << "thrown the wrong way";
+    }
+    auto travel = [&](const char* name) {
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            if (std::string(cases[i].name) == name) return travelled[i];
+        return -1.0;
+    };
+    const double full = travel("a click just within the reach");
+    EXPECT_GT(full, 10) << "the mouse's throw did not go";
+    EXPECT_EQ(travel("a click just past it"), 0) << "a click past the reach threw";
+    const double close = full * 0.04;  // whole pixels, and 200 against 199
+    EXPECT_NEAR(travel("a finger lifted just within"), full, close) << "a finger within the reach differs from a click";
+    EXPECT_NEAR(travel("a finger lifted just past"), full, close) << "a finger just past the reach lost its throw";
+    EXPECT_NEAR(travel("a finger lifted far past"), full, close) << "far past, not the full strength";
+    EXPECT_LT(travel("a finger lifted halfway"), full * 0.75) << "the strength no longer follows the finger";
+}
+
+// While it holds the ball the finger sees a thick line from the ball through
+// itself and on past it; a finger on nothing aimable sees the ring within
+// which the ball can be grabbed.
+TEST(TouchThrow, TheFingerSeesALineBeyondItAndOtherwiseTheReach) {
+    GameHarness h{7};
+    h.GoTo(FORM_BREAKER_MENU);
+    h.Frames(2);
+    ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_BREAKER_LEVEL1));
+    h.Frames(90);
+    const int ballId = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+    const PixelPoint ball = h.World().GetBodyPosition(ballId);
+    const WindowPoint on = kit_test::WindowPointOf(ball.x - 10, ball.y);
+    const WindowPoint finger = kit_test::WindowPointOf(ball.x - 150, ball.y);
+    kit_test::TouchDown(1, on.x, on.y);
+    h.Frames(2);
+    kit_test::TouchMove(1, finger.x, finger.y);
+    const DrawnFrame aiming = DrawFrames(h, 3);
+    int longest = 0;
+    for (const auto& line : aiming.Segments()) {
+        if (line.size < 6 || line.x1 != ball.x || line.y1 != ball.y) continue;
+        longest = std::max(longest, ball.x - line.x2);
+    }
+    EXPECT_GE(longest, 150 + 80) << "no thick line past the finger:\n" << aiming.Dump();
+    kit_test::TouchUp(1, finger.x, finger.y);  // a throw: this attempt is over
+    h.Frames(5);
+    h.PressForOneFrame(KEY_RETURN);  // retry
+    h.Frames(90);
+    const int retriedBall = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+    const PixelPoint rested = h.World().GetBodyPosition(retriedBall);
+
+    const WindowPoint nothing = kit_test::WindowPointOf(80, 300);  // far from the ball
+    kit_test::TouchDown(2, nothing.x, nothing.y);
+    const DrawnFrame lost = DrawFrames(h, 3);
+    int onRing = 0;
+    for (const auto& line : lost.Segments()) {
+        if (std::abs(std::hypot(line.x1 - rested.x, line.y1 - rested.y) - BreakerGame::kThrowReach) <= 2) ++onRing;
+    }
+    EXPECT_GE(onRing, 24) << "no ring of the reach around the ball:\n" << lost.Dump();
+    kit_test::TouchUp(2, nothing.x, nothing.y);
+    const DrawnFrame after = DrawFrames(h, 3);
+    EXPECT_LT(after.Segments().size(), 4u) << "the ring stays after the finger lifted";
+    h.Frames(20);
+    const PixelPoint still = h.World().GetBodyPosition(retriedBall);
+    EXPECT_LT(std::hypot(still.x - rested.x, still.y - rested.y), 3) << "a lift far from the ball threw";
 }
 
 TEST_F(TouchPlay, SandboxNextActionButtonIsARightClick) {
@@ -141,29 +346,49 @@ TEST_F(TouchPlay, SandboxNextActionButtonIsARightClick) {
     h.Frames(2);
 }
 
-// Every button on the window, none on another, each at least a fingertip, and in
-// the bars wherever the bars have room.
-TEST(TouchLayout, FitsBarsOrGoesOverTheGame) {
+// Every button on the window at least a fingertip (44 points) and 8 points from
+// its edges, none on another, one pause button, and in the bars wherever the bars
+// have room: a phone either way up at 1x and 3x, and desktop windows.
+TEST(TouchLayout, ThumbSizedButtonsInTheBarsOrOverTheGame) {
     const std::vector<int> sandbox = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, kRightClick, KEY_SPACE, KEY_RETURN, KEY_BACK};
-    const std::vector<int> levelSelect = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_BACK};
+    const std::vector<int> levelSelect = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK};
+    const std::vector<int> rolling = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_RETURN, KEY_BACK};
+    const std::vector<int> weightless = {kArrowPad, KEY_RETURN, KEY_BACK};
+    const std::vector<int> menu = {};
     const struct {
         int w, h;
+        double pixelsPerPoint;
         bool inBars;
-    } windows[] = {{844, 390, true}, {390, 844, true}, {1688, 780, true}, {900, 600, false}, {1000, 600, false}};
+    } windows[] = {{844, 390, 1, true},    {390, 844, 1, true},    {2532, 1170, 3, true}, {1170, 2532, 3, true},
+                   {1688, 780, 2, true},   {1500, 700, 1, true},   {900, 600, 1, false},  {1000, 600, 1, false},
+                   {1800, 1200, 2, false}, {667, 375, 1, false}};
     for (const auto& window : windows) {
-        for (const auto* actions : {&sandbox, &levelSelect}) {
-            SCOPED_TRACE(::testing::Message() << window.w << "x" << window.h << " " << actions->size() << " buttons");
-            const auto boxes = LayOutTouchButtons(*actions, window.w, window.h);
-            ASSERT_EQ(boxes.size(), actions->size());
+        for (const auto* actions : {&sandbox, &levelSelect, &rolling, &weightless, &menu}) {
+            SCOPED_TRACE(::testing::Message() << window.w << "x" << window.h << " at " << window.pixelsPerPoint
+                                              << "x, " << actions->size() << " buttons");
+            const auto boxes = LayOutTouchButtons(*actions, window.w, window.h, window.pixelsPerPoint);
+            ASSERT_EQ(boxes.size(), actions->size() + 1);
+            EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [](const TouchButtonBox& b) {
+                          return b.action == kPauseButton;
+                      }), 1);
             const ScreenBox game = FitScreen(window.w, window.h);
+            const double point = window.pixelsPerPoint;
             for (std::size_t i = 0; i < boxes.size(); ++i) {
                 const TouchButtonBox& b = boxes[i];
-                EXPECT_GE(b.size, std::min(window.w, window.h) / 12);
-                EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.size <= window.w && b.y + b.size <= window.h);
+                SCOPED_TRACE(::testing::Message() << "button " << b.action << " at " << b.x << "," << b.y << " size "
+                                                  << b.size);
+                EXPECT_GE(b.size, kSmallestButtonPoints * point - 1);
+                EXPECT_GE(b.x, kButtonEdgePoints * point - 1);
+                EXPECT_GE(b.y, kButtonEdgePoints * point - 1);
+                EXPECT_LE(b.x + b.size, window.w - kButtonEdgePoints * point + 1);
+                EXPECT_LE(b.y + b.size, window.h - kButtonEdgePoints * point + 1);
                 const bool overlapsGame = b.x < game.x + game.w && b.x + b.size > game.x &&
                                           b.y < game.y + game.h && b.y + b.size > game.y;
-                EXPECT_EQ(overlapsGame, !window.inBars);
                 EXPECT_EQ(b.overGame, !window.inBars);
+                if (!b.overGame) EXPECT_FALSE(overlapsGame) << "drawn solid over the game";
+                // The page's fullscreen button keeps the top right corner.
+                const int corner = static_cast<int>(kPageCornerPoints * point);
+                EXPECT_FALSE(b.x + b.size > window.w - corner && b.y < corner) << "in the page's corner";
                 for (std::size_t j = 0; j < i; ++j) {
                     const TouchButtonBox& o = boxes[j];
                     EXPECT_FALSE(b.x < o.x + o.size && o.x < b.x + b.size && b.y < o.y + o.size && o.y < b.y + b.size)
@@ -171,6 +396,19 @@ TEST(TouchLayout, FitsBarsOrGoesOverTheGame) {
                 }
             }
         }
+    }
+}
+
+// Upright the game fills the width at the top and the buttons beneath it are
+// larger than a fingertip, under the room kept for the readable help lines.
+TEST(TouchLayout, UprightTheButtonsAreLargeBeneathTheGame) {
+    const std::vector<int> weightless = {kArrowPad, KEY_RETURN, KEY_BACK};
+    const ScreenBox game = FitScreen(390, 844);
+    EXPECT_EQ(game.y, 0);
+    EXPECT_EQ(game.w, 390);
+    for (const TouchButtonBox& b : LayOutTouchButtons(weightless, 390, 844)) {
+        EXPECT_GE(b.y, game.h + kReadableCopyPoints) << b.action;
+        EXPECT_GE(b.size, b.action == kArrowPad ? 150 : 64) << b.action;
     }
 }
 }  // namespace

@@ -56,7 +56,7 @@ void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c, bool mayHaveTouc
 
 TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
     const std::vector<Attractor> level2 = {
-        {450, 300, 30}, {500, 80, 10}, {150, 230, 20}, {200, 500, 20}, {720, 300, 20}};
+        {450, 300, 15}, {500, 80, 5}, {150, 230, 10}, {200, 500, 10}, {720, 300, 10}};
     const std::vector<Attractor> level3 = {{300, 300, 30}, {30, 24, 30}, {30, 570, 30}};
     const std::vector<Attractor> sun = {{200, 560, 80}};
     const PullCase cases[] = {

@@ -9,7 +9,7 @@ part=${2:-all}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev
   libfontconfig-dev fonts-ipafont-gothic
   libcairo2-dev libpango1.0-dev libmp3lame-dev libjpeg-dev)
 if [ "$mode" = test ]; then

@@ -16,6 +16,14 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
 list(FILTER GAME_SOURCES EXCLUDE REGEX "/kit/pacing/Desktop\\.cpp$")
 
 add_executable(game ${GAME_SOURCES})
+# JSON for scene files is header-only: the system's copy of its folder alone, since
+# the system's include folder as a whole must not reach the browser build.
+find_path(GAME_NLOHMANN_JSON_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT GAME_NLOHMANN_JSON_DIR)
+  message(FATAL_ERROR "nlohmann/json.hpp not found (Debian's nlohmann-json3-dev)")
+endif()
+file(COPY ${GAME_NLOHMANN_JSON_DIR}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/json-include)
+target_include_directories(game PRIVATE ${CMAKE_BINARY_DIR}/json-include)
 set_target_properties(game PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # emcc's own sysroot carries SDL 1 headers: the SDL2 folder must come first.
 target_include_directories(game PRIVATE ${CMAKE_SOURCE_DIR} ${GAME_WEB_DEPS}/include/SDL2 ${GAME_WEB_DEPS}/include)

@@ -47,6 +47,8 @@ page.renderer = params.get('renderer') || (webglOnCpu() ? 'software' : '');
 // after undoing the transfer's compression. The build writes both sizes into the
 // page, so the bar knows the whole before either download has begun.
 const sizes = document.currentScript.dataset;
+// The build names each file by its content (web/dist.py): the page says which.
+const fileNames = { 'game.wasm': sizes.wasmFile || 'game.wasm', 'game.data': sizes.dataFile || 'game.data' };
 const downloads = {
   wasm: { loaded: 0, total: Number(sizes.wasmBytes) || 0, done: false },
   data: { loaded: 0, total: Number(sizes.dataBytes) || 0, done: false },
@@ -88,21 +90,23 @@ async function fetchCounted(file, counter) {
   showProgress();
   return new Blob(parts).arrayBuffer();
 }
-const wasmDownload = fetchCounted('game.wasm', downloads.wasm);
+const wasmDownload = fetchCounted(fileNames['game.wasm'], downloads.wasm);
 wasmDownload.catch(() => {});  // reported when the game asks for it
 
-// SDL's software renderer paints the canvas at the page's pixels, and the browser
-// scales it to the device's. At a whole ratio (2x displays) every game pixel then
-// becomes an exact block: shown as blocks, not smoothed, edges stay sharp. At a
-// fractional ratio whole blocks would come out uneven; smoothing looks better there.
-// A WebGL canvas has every device pixel already, and nothing to scale.
-function fitPixels() {
-  const ratio = window.devicePixelRatio || 1;
-  canvas.style.imageRendering = Number.isInteger(ratio) && ratio > 1 ? 'pixelated' : 'auto';
-  // The browser zoom and a move to another display change the ratio.
-  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', fitPixels, { once: true });
+// The canvas holds the display's pixels: SDL sets its size to its CSS size times
+// devicePixelRatio at every resize, which a turn of a phone and the browser's zoom
+// both are. A change of the ratio alone (a move to another display) sends no
+// resize, so the page looks twice a second and sends one. (Not in animation
+// frames: those are the game's pacing.)
+function refitOnRatioChange() {
+  let ratio = window.devicePixelRatio;
+  setInterval(() => {
+    if (window.devicePixelRatio === ratio) return;
+    ratio = window.devicePixelRatio;
+    window.dispatchEvent(new Event('resize'));
+  }, 500);
 }
-fitPixels();
+refitOnRatioChange();
 
 // The player's settings and progress (progress.txt) live in the browser's storage
 // for this page (IndexedDB): mounted at /save and read in before the game starts,
@@ -149,8 +153,19 @@ function storeSaveFolder() {
   });
 }
 
+// Once the game has loaded, a service worker keeps this version's files for
+// playing offline (web/sw.js). It takes them from the browser's cache, which the
+// downloads just filled, so nothing is fetched twice.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator)) return;
+  navigator.serviceWorker.register('sw.js').catch((error) => {
+    console.warn('the game cannot be kept for playing offline: ' + error.message);
+  });
+}
+
 var Module = {
   canvas: canvas,
+  locateFile: (name) => fileNames[name] || name,
   // ?renderer=software or ?renderer=opengles2 overrides the choice, for comparisons.
   preRun: [function () {
     if (page.renderer) (Module.ENV || ENV).SDL_RENDER_DRIVER = page.renderer;
@@ -185,6 +200,7 @@ var Module = {
     page.state = 'ready';
     bar.style.display = 'none';
     showCover('click to start', true);
+    keepForOffline();
   },
   onGameEnded: () => {
     page.state = 'ended';

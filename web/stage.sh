@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Gathers what the page downloads: the generated pictures (BMP rewritten as PNG
-# data under the same names), the sounds, the language files, and the Japanese
-# font cut down to the characters the game draws; then packs them into game.data
-# + data.js.
-# Usage: web/stage.sh ASSETS_DIR OUT_DIR   (ASSETS_DIR holds picture/ and sound/)
+# data under the same names), the sounds (all MP3, at the browser's lower bit
+# rates, under the desktop's names), the language files, and the Japanese font cut
+# down to the characters the game draws; then packs them into game.data + data.js.
+# Usage: web/stage.sh ASSETS_DIR OUT_DIR   (ASSETS_DIR holds picture/ and tools/make_assets)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 assets=$1
@@ -19,8 +19,28 @@ fi
 
 rm -rf "$stage.new"
 mkdir -p "$stage.new"
-cp -r "$assets/picture" "$assets/sound" "$root/language" "$stage.new/"
+cp -r "$assets/picture" "$root/language" "$stage.new/"
+"$assets/tools/make_assets" "$stage.new" --web-sounds
 find "$stage.new/picture" -type f -iname '*.bmp' -print0 | xargs -0 -r "$tools/topng"
+# Each PNG in a palette of up to 256 colours and alphas (dithered) where that keeps
+# the picture's look (pngquant's quality 90 of 100 or better; otherwise it stays as
+# it was): a third of the bytes. A JPEG becomes such a PNG where that is smaller
+# (flat generated art is). The desktop keeps its full-colour files.
+quantize() {
+  pngquant --quality 90-100 --speed 3 --strip --skip-if-larger --force --output "$1.q" -- "$1" && mv "$1.q" "$1"
+  rm -f "$1.q"
+  return 0
+}
+from_jpeg() {
+  convert "$1" "png24:$1.png" && pngquant --quality 90-100 --speed 3 --strip --force --output "$1.q" -- "$1.png" &&
+    [ "$(stat -c %s "$1.q")" -lt "$(stat -c %s "$1")" ] && mv "$1.q" "$1"
+  rm -f "$1.q" "$1.png"
+  return 0
+}
+export -f quantize from_jpeg
+find "$stage.new/picture" -type f -iname '*.bmp' -print0 | xargs -0 -r -n 8 -P 2 bash -c 'for f; do quantize "$f"; done' _
+find "$stage.new/picture" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) -print0 |
+  xargs -0 -r -n 4 -P 2 bash -c 'for f; do from_jpeg "$f"; done' _
 
 # Every character of the game's texts: printable ASCII (numbers and formats) and
 # whatever else its sources and its language files spell out, all of them UTF-8.

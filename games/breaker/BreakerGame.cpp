@@ -69,6 +69,9 @@ std::string ScoreText(int percent) {
     std::snprintf(text, sizeof text, Tr("%d％"), percent);
     return text;
 }
+// A finger's aim line: this wide, and this far past the finger, which would hide its end.
+constexpr int kFingerLineWidth = 7;
+constexpr float kPastFinger = 110.0f;
 }  // namespace
 
 BreakerGame::BreakerGame(int form, const breaker::DemolitionLevel& demolitionLevel)
@@ -117,17 +120,34 @@ int BreakerGame::Update(PhysicsWorld& world, const InputRecord& input) {
 }
 
 void BreakerGame::LaunchWreckingBall(PhysicsWorld& world) {
-    if (!ballReady) return;
-    if (AimAt(world, wreckingBallId) < kThrowReach) {
-        aimLineShown = true;
-        if (leftClicked) {
-            // The aim vector itself is the force, for one step: the farther the
-            // cursor, the harder the throw.
-            world.PushBody(wreckingBallId, aimX, aimY, 0);
-            ballReady = false;
-            pistolSound.Play();
-        }
+    reachShown = false;
+    if (ballReady && TryThrow(world, wreckingBallId)) ballReady = false;
+}
+
+void BreakerGame::FollowFinger(float distance) {
+    if (fingerLanded) grabbed = distance < kThrowReach;
+    reachShown = fingerOn && !grabbed && distance >= kThrowReach;
+}
+
+bool BreakerGame::TryThrow(PhysicsWorld& world, int ballId) {
+    const float distance = AimAt(world, ballId);
+    FollowFinger(distance);
+    const bool holding = fingerOn && grabbed;
+    fullStrength = holding && distance >= kThrowReach;
+    aimLineShown = distance < kThrowReach || holding;
+    // The click of a lifted finger comes while it is still on: the hold ends after.
+    if (!fingerOn) grabbed = false;
+    if (!aimLineShown || !leftClicked) return false;
+    if (fullStrength) {
+        // A finger past the reach asks for all of it: a lost throw teaches nothing.
+        aimX *= kThrowReach / distance;
+        aimY *= kThrowReach / distance;
     }
+    // The aim vector itself is the force, for one step: the farther the cursor,
+    // the harder the throw.
+    world.PushBody(ballId, aimX, aimY, 0);
+    pistolSound.Play();
+    return true;
 }
 
 void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::DemolitionRules rules) {
@@ -147,24 +167,49 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::Demolitio
         scorePercent = static_cast<int>(static_cast<double>(fallenCount) / blockCount * 100.0);
     }
     // The first score of a level is its best too, but nothing to cheer when it is 0.
-    if (progress && progress->OfferScore(formId, scorePercent) && scorePercent > 0) newBest = true;
+    if (progress && progress->OfferScore(formId, scorePercent, progress->Assisted()) && scorePercent > 0) newBest = true;
 }
 
 void BreakerGame::ResetAttempt() {
     ballReady = true;
+    grabbed = false;
     framesSinceThrow = 0;
     fallenCount = 0;
     newBest = false;
 }
 
 void BreakerGame::DrawAimLine() {
-    DrawSegment(mouseX, mouseY, ballX, ballY, MakeColor(150, 150, 0), 1);
+    if (!fingerOn) {
+        DrawSegment(mouseX, mouseY, ballX, ballY, MakeColor(150, 150, 0), 1);
+        return;
+    }
+    // The finger hides the end of a line drawn to it: a thick line from the ball
+    // through the finger and on past it, outlined to show on light and dark alike.
+    const float length = std::sqrt(aimX * aimX + aimY * aimY);
+    if (length < 1.0f) return;
+    const float drawn = length + kPastFinger;
+    const int endX = ballX + static_cast<int>(std::lround(aimX / length * drawn));
+    const int endY = ballY + static_cast<int>(std::lround(aimY / length * drawn));
+    DrawSegment(ballX, ballY, endX, endY, MakeColor(60, 50, 0), kFingerLineWidth + 4);
+    DrawSegment(ballX, ballY, endX, endY, fullStrength ? MakeColor(255, 170, 40) : MakeColor(255, 230, 40),
+                kFingerLineWidth);
+}
+
+void BreakerGame::DrawReach() {
+    constexpr int kSides = 48;
+    for (int i = 0; i < kSides; ++i) {
+        const double a = 2 * M_PI * i / kSides, b = 2 * M_PI * (i + 1) / kSides;
+        DrawSegment(ballX + static_cast<int>(kThrowReach * std::cos(a)), ballY + static_cast<int>(kThrowReach * std::sin(a)),
+                    ballX + static_cast<int>(kThrowReach * std::cos(b)), ballY + static_cast<int>(kThrowReach * std::sin(b)),
+                    MakeColor(255, 230, 40), 4);
+    }
 }
 
 void BreakerGame::Draw(PhysicsWorld& world, Wiper&) {
     DrawBackdropAndBodies(world);
     DrawAttemptHelp();
     if (aimLineShown) DrawAimLine();
+    if (reachShown) DrawReach();
     if (resultShown) DrawResultPlate(kScoreX, ScoreText(scorePercent).c_str());
     if (resultShown && newBest) {
         SetTextSize(kNewBestSize);

@@ -81,6 +81,12 @@ public:
     float aimX = 0;
     float aimY = 0;
     bool aimLineShown = false;
+    // Touch: the finger on the glass went down within the reach and holds the ball;
+    // dragged past the reach, it throws at full strength (a cursor never does).
+    bool grabbed = false;
+    bool fullStrength = false;
+    // A finger that went down on nothing aimable: the ring the ball can be grabbed within.
+    bool reachShown = false;
     int fallenCount = 0;
     int blockCount = 0;
     int scorePercent = 0;
@@ -112,8 +118,19 @@ protected:
     void LaunchWreckingBall(PhysicsWorld& world);
     void UpdateDemolitionResult(PhysicsWorld& world, breaker::DemolitionRules rules);
     void ResetAttempt() override;
+    // A throw is done once its score shows; there is no losing.
+    bool AttemptWon() const override { return resultShown; }
 
+    // Where the finger went down decides whether it holds the ball (call every pass it may).
+    void FollowFinger(float distance);
+    // Aims at the ball with the cursor or finger and throws on a click: within the
+    // reach the aim itself is the push, for a finger that holds the ball anything
+    // past it is full strength in its direction. Sets what the aim draws; true once thrown.
+    bool TryThrow(PhysicsWorld& world, int ballId);
+
+    // The aim line, and the reach ring where a finger found nothing to aim.
     void DrawAimLine();
+    void DrawReach();
 
 private:
     const breaker::DemolitionLevel* level = nullptr;

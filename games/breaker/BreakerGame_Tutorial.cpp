@@ -64,16 +64,20 @@ int BreakerGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) 
     built = true;
 
     int result = FORM_STAY;
+    reachShown = false;
+    aimLineShown = false;
     switch (tutorialStep) {
-        case kApproachStep:
-            if (AimAt(world, kBallId) < kApproachReach) tutorialStep = kThrowStep;
-            break;
-        case kThrowStep:
-            if (AimAt(world, kBallId) < kThrowReach && leftClicked) {
-                world.PushBody(kBallId, aimX, aimY, 0);
-                tutorialStep = kThrowStep + 1;
-                pistolSound.Play();
+        case kApproachStep: {
+            const float distance = AimAt(world, kBallId);
+            FollowFinger(distance);
+            if (distance < kApproachReach) {
+                tutorialStep = kThrowStep;
+                aimLineShown = true;  // the throwing page opens with the line it names
             }
+            break;
+        }
+        case kThrowStep:
+            if (TryThrow(world, kBallId)) tutorialStep = kThrowStep + 1;
             break;
         case kLeavingStep:
             // The blind was played by last frame's Draw; now hand over.
@@ -87,7 +91,7 @@ int BreakerGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) 
 }
 
 void BreakerGame_Tutorial::DrawOverPage() {
-    if (tutorialStep == kThrowStep && std::sqrt(aimX * aimX + aimY * aimY) < kThrowReach) {
-        DrawAimLine();
-    }
+    const bool aiming = tutorialStep == kApproachStep || tutorialStep == kThrowStep;
+    if (tutorialStep == kThrowStep && aimLineShown) DrawAimLine();
+    if (aiming && reachShown) DrawReach();
 }

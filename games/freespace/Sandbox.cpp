@@ -2,6 +2,7 @@
 
 #include "app/Texts.h"
 #include "app/Transition.h"
+#include "games/freespace/SceneTexts.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
@@ -154,12 +155,21 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
         BuildFloor(world);
         built = true;
     }
+    // Scenes first, between steps, where no push of this pass is waiting yet: a scene
+    // taken here is all there is.
+    TakeOfferedScene(world);
+    if (!showHelp) HandleSceneKeys(world, input);
+    if (noticeFrames > 0) --noticeFrames;
     if (nextBodyId >= kIdLimit) canPlace = false;
 
     ReadLaunch(input);
 
     const sandbox::Action& action = CurrentAction();
     if (leftClicked && !showHelp) {
+        const bool changes = action.click == sandbox::OnClick::Explode ||
+                             action.click == sandbox::OnClick::SwitchGravity ||
+                             (action.click == sandbox::OnClick::Place && canPlace);
+        if (changes) KeepForUndo(world);
         switch (action.click) {
             case sandbox::OnClick::Explode:
                 PushAllFrom(world, kExplosionStrength, kExplosionReach);
@@ -190,6 +200,8 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
     leavingForMainMenu = input.Pressed(KEY_BACK);
     const int result = leavingForMainMenu ? FORM_MAIN_MENU : FORM_STAY;
     const bool clearPressed = input.Pressed(KEY_RETURN) && !showHelp;
+    if (clearPressed && result != FORM_MAIN_MENU) KeepForUndo(world);  // a clear can be undone too
+    if (result == FORM_MAIN_MENU) undoSteps.clear();  // the next visit starts afresh
     if (result == FORM_MAIN_MENU || clearPressed) TearDown(world, input.Pressed(KEY_RETURN));
     return result;
 }
@@ -200,6 +212,7 @@ void Sandbox::DrawControls(PhysicsWorld& world) {
     DrawTextFormatted(5, 35, textColor, "%s", Tr("Enterキー:クリア"));
     DrawTextFormatted(5, 65, textColor, "%s", Tr("方向キー:発射方向"));
     DrawTextFormatted(5, 95, textColor, "%s", Tr("Spaseキー:物体回転設置"));
+    DrawTextFormatted(5, 125, textColor, Tr(scene_texts::kKeyHelp), slot);
 
     DrawImage(500, 0, actionBoardPicture, true);
     const int white = MakeColor(255, 255, 255);
@@ -232,6 +245,7 @@ void Sandbox::DrawHelpPanel() {
     DrawTextFormatted(80, 250, black, "%s", Tr("右クリックでやることを選択して、クリックで実行します。"));
     DrawTextFormatted(80, 350, black, "%s", Tr("箱や玉は十字、スペースキーと組み合わせると、"));
     DrawTextFormatted(80, 400, black, "%s", Tr("「力」を加えて発射したりできます。"));
+    DrawTextFormatted(80, 450, black, "%s", Tr(scene_texts::kPanelHelp));
     SetTextSize(25);
     DrawTextFormatted(5, 5, textColor, "%s", Tr("Spaseキー:説明終了"));
 }
@@ -245,6 +259,10 @@ void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
         const int olive = MakeColor(100, 100, 0);
         DrawTextFormatted(100, 200, olive, "%s", Tr("もう出せません!"));
         DrawTextFormatted(100, 255, olive, "%s", Tr("エンターキーでリセットできます。"));
+    }
+    if (noticeFrames > 0) {
+        SetTextSize(20);
+        DrawTextFormatted(5, 545, textColor, "%s", notice.c_str());
     }
     if (showHelp) DrawHelpPanel();
     if (leavingForMainMenu) {

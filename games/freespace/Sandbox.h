@@ -3,9 +3,14 @@
 // a pull toward the cursor and a gravity switch, on one floor. What each action
 // does is its row in SandboxActions.h.
 #include <array>
+#include <deque>
+#include <string>
+#include <string_view>
 
+#include "app/SceneSlots.h"
 #include "app/WindowForm.h"
 #include "games/freespace/SandboxActions.h"
+#include "games/freespace/SceneFile.h"
 
 class Sandbox : public WindowForm {
 public:
@@ -30,6 +35,10 @@ public:
     static constexpr float kPullStrength = -0.5f;
     static constexpr int kPullReach = 700;
     static constexpr float kYoyoMaxForce = 5.0f;
+    // Ids a scene may use: the id limit, and the two more a car placed just below it takes.
+    static constexpr int kIdCeiling = kIdLimit + 2;
+    static constexpr int kUndoSteps = 30;
+    static constexpr int kNoticeFrames = 180;  // three seconds
 
     // The action's name as the board shows it (the gravity switch names what it will do).
     const char* ActionName() const;
@@ -63,7 +72,37 @@ public:
 
     int nextBodyId = 0;
 
+    // Scenes: the slot the keys save to and load from, the steps undo can take back,
+    // and the line the last of them left on the screen.
+    int slot = 1;
+    std::deque<scene_file::SandboxScene> undoSteps;  // oldest first; pictures as handles
+    std::string notice;
+    int noticeFrames = 0;
+
+    // What a scene file may name.
+    static const scene_file::Vocabulary& SceneNames();
+    // The scene as a file holds it.
+    std::string SceneText(PhysicsWorld& world) const;
+    // Puts a scene file's scene in place of this one; false with *error set (one
+    // line) and nothing changed when the text is not a usable scene.
+    bool PutSceneText(PhysicsWorld& world, std::string_view text, std::string* error);
+
 private:
+    scene_file::SandboxScene TakeScene(PhysicsWorld& world) const;  // pictures as handles
+    void PutScene(PhysicsWorld& world, const scene_file::SandboxScene& scene);
+    void KeepForUndo(PhysicsWorld& world);
+    void Undo(PhysicsWorld& world);
+    void SaveToSlot(PhysicsWorld& world);
+    void LoadFromSlot(PhysicsWorld& world);
+    void TakeOfferedScene(PhysicsWorld& world);
+    void HandleSceneKeys(PhysicsWorld& world, const InputRecord& input);
+    void Say(std::string line);
+    SceneSlots& Slots() { return scenes ? *scenes : ownSlots; }
+    int PictureHandle(int name) const;
+    int PictureName(int handle) const;
+
+    SceneSlots ownSlots;  // when the game gave none (a screen run on its own)
+
     void BuildFloor(PhysicsWorld& world);
     void ReadLaunch(const InputRecord& input);
     void Place(PhysicsWorld& world);

@@ -35,6 +35,7 @@ struct Placement {
 };
 
 struct Action {
+    const char* key;          // the action and its picture in a scene file, never changed
     const char* name;         // as the board shows it
     const char* picturePath;  // at the cursor, and on what it places
     OnClick click;
@@ -46,32 +47,32 @@ struct Action {
 inline constexpr const char* kWheelPicturePath = "picture\\game4\\車輪.bmp";
 
 inline constexpr Action kActions[] = {
-    {TrLater("小ブロック設置"), "picture\\game4\\ブロック小.bmp", OnClick::Place, OnHold::Nothing,
+    {"small-box", TrLater("小ブロック設置"), "picture\\game4\\ブロック小.bmp", OnClick::Place, OnHold::Nothing,
      {1, {{{BodyKind::DynamicBox, 0, 40, 40, 0.8f, 0.3f, 0.6f, false, 1, true}}}}},
-    {TrLater("中ブロック設置"), "picture\\game4\\ブロック中.bmp", OnClick::Place, OnHold::Nothing,
+    {"medium-box", TrLater("中ブロック設置"), "picture\\game4\\ブロック中.bmp", OnClick::Place, OnHold::Nothing,
      {1, {{{BodyKind::DynamicBox, 0, 70, 70, 1.0f, 0.3f, 0.6f, false, 4, true}}}}},
-    {TrLater("大ブロック設置"), "picture\\game4\\ブロック大.bmp", OnClick::Place, OnHold::Nothing,
+    {"large-box", TrLater("大ブロック設置"), "picture\\game4\\ブロック大.bmp", OnClick::Place, OnHold::Nothing,
      {1, {{{BodyKind::DynamicBox, 0, 100, 100, 1.2f, 0.3f, 0.6f, false, 9, true}}}}},
-    {TrLater("小玉設置"), "picture\\game4\\玉小.bmp", OnClick::Place, OnHold::Nothing,
+    {"small-ball", TrLater("小玉設置"), "picture\\game4\\玉小.bmp", OnClick::Place, OnHold::Nothing,
      {1, {{{BodyKind::DynamicCircle, 0, 20, 0, 0.8f, 0.3f, 0.6f, false, 1, true}}}}},
-    {TrLater("中玉設置"), "picture\\game4\\玉中.bmp", OnClick::Place, OnHold::Nothing,
+    {"medium-ball", TrLater("中玉設置"), "picture\\game4\\玉中.bmp", OnClick::Place, OnHold::Nothing,
      {1, {{{BodyKind::DynamicCircle, 0, 35, 0, 1.0f, 0.3f, 0.6f, false, 4, true}}}}},
-    {TrLater("大玉設置"), "picture\\game4\\玉大.bmp", OnClick::Place, OnHold::Nothing,
+    {"large-ball", TrLater("大玉設置"), "picture\\game4\\玉大.bmp", OnClick::Place, OnHold::Nothing,
      {1, {{{BodyKind::DynamicCircle, 0, 50, 0, 1.2f, 0.3f, 0.6f, false, 9, true}}}}},
     // The car: left wheel, right wheel, then the body; the wheels are hinged on afterwards
     // and turn freely, so they take no spin of their own.
-    {TrLater("車設置"), "picture\\game4\\車体.bmp", OnClick::Place, OnHold::Nothing,
+    {"car", TrLater("車設置"), "picture\\game4\\車体.bmp", OnClick::Place, OnHold::Nothing,
      {3,
       {{{BodyKind::DynamicCircle, -70, 30, 0, 1.0f, 0.3f, 0.8f, true, 3, false},
         {BodyKind::DynamicCircle, 70, 30, 0, 1.0f, 0.3f, 0.8f, true, 3, false},
         {BodyKind::DynamicBox, 0, 200, 40, 1.0f, 0.3f, 0.6f, false, 3, true}}},
       true}},
-    {TrLater("大爆発"), "picture\\game4\\ボム.bmp", OnClick::Explode},
-    {TrLater("引き寄せる"), "picture\\game4\\磁石.bmp", OnClick::Nothing, OnHold::Pull},
+    {"explosion", TrLater("大爆発"), "picture\\game4\\ボム.bmp", OnClick::Explode},
+    {"pull", TrLater("引き寄せる"), "picture\\game4\\磁石.bmp", OnClick::Nothing, OnHold::Pull},
     // The yo-yo hangs on the string at once, so it gets no launch push.
-    {TrLater("ヨーヨー"), "picture\\game4\\ヨーヨー.bmp", OnClick::Place, OnHold::HoldYoyo,
+    {"yoyo", TrLater("ヨーヨー"), "picture\\game4\\ヨーヨー.bmp", OnClick::Place, OnHold::HoldYoyo,
      {1, {{{BodyKind::DynamicCircle, 0, 40, 0, 2.0f, 0.4f, 0.5f, false, 0, true}}}}},
-    {TrLater("無重力だ!"), "picture\\game4\\重力シンボル.bmp", OnClick::SwitchGravity, OnHold::Nothing, {},
+    {"gravity", TrLater("無重力だ!"), "picture\\game4\\重力シンボル.bmp", OnClick::SwitchGravity, OnHold::Nothing, {},
      TrLater("重力を元に戻す")},
 };
 inline constexpr int kActionCount = static_cast<int>(std::size(kActions));
@@ -79,5 +80,9 @@ inline constexpr int kActionCount = static_cast<int>(std::size(kActions));
 // Picture slots: one per action by its row, then the wheel.
 inline constexpr int kWheelSlot = kActionCount;
 inline constexpr int kPictureSlots = kActionCount + 1;
+// A scene file's names for the pictures that are not an action's.
+inline constexpr const char* kWheelKey = "wheel";
+inline constexpr const char* kFloorKey = "floor";
+inline constexpr const char* kNoPictureKey = "none";
 
 }  // namespace sandbox

@@ -1,12 +1,28 @@
 #include "games/shared/FamilyGame.h"
 
+#include <cstring>
+
 #include "app/Progress.h"
 #include "app/Texts.h"
+#include "games/shared/AssistTexts.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
 namespace {
 constexpr int kHelpTextSize = 25;
+// The hint shows from the third failed try of a visit: two are part of finding out.
+constexpr int kFailedTriesBeforeHint = 3;
+constexpr int kHintX = 5, kHintY = 75;  // under the two lines of keys
+
+// The hint of a level, from the table of hints by the level's kept name; nullptr if none.
+const char* HintFor(int formId) {
+    const KeptLevel* level = FindKeptLevel(formId);
+    if (!level) return nullptr;
+    for (const LevelHint& hint : kLevelHints) {
+        if (std::strcmp(hint.level, level->name) == 0) return hint.text;
+    }
+    return nullptr;
+}
 constexpr int kPlateX = 300, kPlateY = 150;
 constexpr int kWordY = 210, kWordSize = 80;
 constexpr int kOutcomeWordX = 340;
@@ -36,7 +52,14 @@ void FamilyGame::DrawBackdropAndBodies(PhysicsWorld& world, bool stretched) cons
 }
 
 void FamilyGame::KeepClear() {
-    if (cleared && progress) progress->MarkCleared(formId);
+    if (cleared && progress) progress->MarkCleared(formId, progress->Assisted());
+    if (playerOut && !cleared) CountFailedTry();
+}
+
+void FamilyGame::CountFailedTry() {
+    if (tryFailed) return;
+    tryFailed = true;
+    ++failedTries;
 }
 
 void FamilyGame::SoundOutcomeOnce() {
@@ -53,6 +76,10 @@ int FamilyGame::RetryOrLeave(PhysicsWorld& world, const InputRecord& input, int 
     const int result = input.Pressed(KEY_BACK) ? levelSelectForm : FORM_STAY;
     if (result == FORM_STAY && !input.Pressed(KEY_RETURN)) return FORM_STAY;
 
+    if (!AttemptWon()) CountFailedTry();
+    tryFailed = false;
+    if (result == levelSelectForm) failedTries = 0;  // the visit ends
+
     RemoveBodies(world, nextBodyId);
     built = false;
     resultShown = false;
@@ -68,6 +95,8 @@ void FamilyGame::DrawAttemptHelp() const {
     SetTextSize(kHelpTextSize);
     DrawTextFormatted(5, 5, textColor, "%s", Tr("BackSpaseキー:メニュー"));
     DrawTextFormatted(5, 40, textColor, "%s", Tr("Enterキー:リトライ"));
+    const char* hint = failedTries >= kFailedTriesBeforeHint ? HintFor(formId) : nullptr;
+    if (hint) DrawTextFormatted(kHintX, kHintY, textColor, "%s", Tr(hint));
 }
 
 void FamilyGame::DrawResultPlate(int wordX, const char* word) const {

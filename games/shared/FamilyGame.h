@@ -2,7 +2,8 @@
 // What the three level-based families have in common beneath their own rules: what
 // they load, the pictures their bodies wear, the ids of the scene a screen builds,
 // the backdrop, and the attempt at a level (Enter retries, BackSpace leaves, and once
-// decided the plate shows the outcome's word). Their level-select and tutorial screens
+// decided the plate shows the outcome's word; after a few failed tries in one visit a
+// level with a hint shows it under its keys). Their level-select and tutorial screens
 // follow the shared rules in LevelSelect.h and Tutorial.h.
 #include <span>
 #include <vector>
@@ -57,7 +58,8 @@ protected:
     // Plays the outcome's sound on the first frame it is known. A win keeps its sound
     // even if the loss follows: it is tested first.
     void SoundOutcomeOnce();
-    // A cleared attempt goes into the player's progress (once is enough).
+    // A cleared attempt goes into the player's progress (with the assist's mark when
+    // the game runs slowed down), and a lost one on show counts as a failed try.
     void KeepClear();
     // Enter retries (the level is built afresh next frame) and BackSpace leaves for the
     // family's level-select; either clears the scene and the attempt. Returns the
@@ -65,7 +67,10 @@ protected:
     int RetryOrLeave(PhysicsWorld& world, const InputRecord& input, int levelSelectForm);
     // The family's own attempt state, put back when an attempt ends.
     virtual void ResetAttempt() {}
-    // The keys of an attempt, in the corner.
+    // The attempt reached what the player came for: a retry or a leave after it is no failure.
+    virtual bool AttemptWon() const { return cleared; }
+    // The keys of an attempt, in the corner, and under them the level's hint once
+    // this visit has seen enough failed tries.
     void DrawAttemptHelp() const;
     // The plate in the middle of the screen with the outcome's word on it.
     void DrawResultPlate(int wordX, const char* word) const;
@@ -73,5 +78,10 @@ protected:
     void DrawOutcome() const;
 
 private:
+    // A try ends failed once: when its loss shows, or when it is retried or left unwon.
+    void CountFailedTry();
+
     const FamilyResources& resources;
+    int failedTries = 0;      // in this visit: back to 0 on the way to the level-select
+    bool tryFailed = false;   // this try is already counted
 };

@@ -3,11 +3,14 @@
 // behind the key help, with a small mark beside each level the player has cleared
 // (and a demolition level's best score); a held key or BackSpace picks the next screen. Only the way
 // back to the main menu leaves the family: the blind plays and the music stops; the
-// tutorial and the levels play on with the same track.
+// tutorial and the levels play on with the same track. Space steps the game's speed
+// (the assist, kept with the player's progress) and a line under the help shows it.
+#include <cstdio>
 #include <span>
 
 #include "app/Progress.h"
 #include "app/Texts.h"
+#include "games/shared/AssistTexts.h"
 #include "games/shared/FamilyGame.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
@@ -51,6 +54,15 @@ struct MarkPlace {
 };
 inline constexpr MarkPlace kLevelMarkPlaces[] = {{282, 82}, {582, 82}, {282, 122}, {582, 122}};
 inline constexpr int kMarkSize = 24;
+// The key that steps the game's speed, and where its line goes: under the help, in
+// the left column; the sign's meaning after it, clear of its widest (100 %).
+inline constexpr int kSpeedKey = KEY_SPACE;
+inline constexpr MarkPlace kSpeedLinePlace = {100, 160};
+inline constexpr MarkPlace kAssistLegendPlace = {460, 160};
+// The assist's sign just after a mark; a score beside the mark moves past it.
+inline constexpr MarkPlace kAssistSignOffset = {kMarkSize + 2, 0};
+inline constexpr int kAssistSignSize = 22;
+inline constexpr int kAssistSignWidth = 22;
 
 // A level-select screen of a family, run from its table.
 template <class Family>
@@ -64,6 +76,9 @@ public:
             BuildBodies(world, table.scene, this->pictures, this->nextBodyId);
         }
         this->built = true;
+
+        if (input.Pressed(kSpeedKey) && this->progress)
+            this->progress->speed = NextGameSpeed(this->progress->speed);
 
         int result = FORM_STAY;
         for (const SelectKey& choice : table.keys) {
@@ -87,6 +102,7 @@ public:
         for (const HelpLine& line : table.help) {
             DrawTextFormatted(line.x, line.y, this->textColor, "%s", Tr(line.text));
         }
+        DrawSpeedLine();
         DrawLevelMarks();
         if (leavingForMainMenu) {
             this->PlayBlindTo(transition, table.blindPicture);
@@ -113,22 +129,42 @@ private:
         return FORM_STAY;
     }
 
-    // Beside each of F1 to F4: the mark once its level is cleared or scored, and the best score.
+    void DrawSpeedLine() const {
+        char line[64];
+        std::snprintf(line, sizeof line, kSpeedHelpFormat, this->progress ? this->progress->speed : kFullSpeed);
+        DrawTextFormatted(kSpeedLinePlace.x, kSpeedLinePlace.y, this->textColor, "%s", line);
+    }
+
+    // Beside each of F1 to F4: the mark once its level is cleared or scored, and the
+    // best score; over the mark's corner the assist's sign when it was done with the
+    // game slowed down, and then the sign's meaning under the help.
     void DrawLevelMarks() {
         if (!this->progress) return;
         // Loaded on the first draw, not with the family's pictures: a picture's handle
         // is part of a world's fingerprint, and recorded games keep those of the
         // pictures loaded at start-up (and of the sandbox floor, loaded when first built).
         if (table.markPicture && markPicture == 0) markPicture = LoadImageFile(table.markPicture);
+        bool signShown = false;
         for (int i = 0; i < 4; ++i) {
             const int level = LevelOnKey(KEY_F1 + i);
             const MarkPlace place = kLevelMarkPlaces[i];
             const int best = this->progress->BestScore(level);
             if (this->progress->Cleared(level) || best >= 0) DrawImage(place.x, place.y, markPicture, true);
+            const bool assisted = this->progress->ClearedWithAssist(level) || this->progress->BestWithAssist(level);
+            if (assisted) {
+                SetTextSize(kAssistSignSize);
+                DrawTextFormatted(place.x + kAssistSignOffset.x, place.y + kAssistSignOffset.y, this->textColor, "%s",
+                                  kAssistSign);
+                signShown = true;
+            }
             if (best < 0) continue;
             SetTextSize(kScoreTextSize);
-            DrawTextFormatted(place.x + kMarkSize + 4, place.y, this->textColor, Tr("%d％"), best);
+            DrawTextFormatted(place.x + kMarkSize + 4 + (assisted ? kAssistSignWidth : 0), place.y, this->textColor,
+                              Tr("%d％"), best);
         }
+        if (!signShown) return;
+        SetTextSize(kHelpTextSize);
+        DrawTextFormatted(kAssistLegendPlace.x, kAssistLegendPlace.y, this->textColor, "%s", kAssistLegend);
     }
 
     const LevelSelectTable& table;

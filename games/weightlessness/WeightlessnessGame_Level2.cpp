@@ -19,7 +19,7 @@ constexpr BodyRecord kLayout[] = {
 };
 
 // Pull of each attracting ball on the block, in creation order.
-constexpr float kPullStrengths[] = {30.0f, 10.0f, 20.0f, 20.0f, 20.0f};
+constexpr float kPullStrengths[] = {15.0f, 5.0f, 10.0f, 10.0f, 10.0f};
 
 // An escaped block is driven on to the left while it is still near the gap.
 constexpr int kDriveOffBelowX = 40;

@@ -60,7 +60,8 @@ EM_ASYNC_JS(double, WaitForDisplayFrame, (int held), {
 });
 
 // One pass per display frame, and kFramesPerSecond a second by the frames' own clock: a 120 or
-// 144 Hz display shows some passes twice instead of speeding up. Passes that
+// 144 Hz display shows some passes twice instead of speeding up. With the assist
+// (SetPassRate) the same holds at the slower rate: at 50 % every pass shows twice. Passes that
 // missed their display frames in a short stall (up to three) are made up at once
 // in the next one, so the world keeps its speed, as long as the passes to make up
 // usually take less than a frame: more would make every later frame later still.
@@ -70,8 +71,15 @@ void PaceFrame() {
     static std::size_t counted = 0;
     static int owed = 0;          // passes to run at once, without waiting
     static bool restarted = false;
-    constexpr double period = 1000.0 / kFramesPerSecond;
+    const double period = PassPeriodMs();
     constexpr int mostOwed = 3;
+    static double pacedPeriod = period;
+    if (period != pacedPeriod) {
+        // The player changed the speed: a fresh schedule at the new rate.
+        pacedPeriod = period;
+        next = 0.0;
+        owed = 0;
+    }
     const double work = resumedAt > 0.0 ? emscripten_get_now() - resumedAt : -1.0;
     if (work >= 0.0) recent[counted++ % recent.size()] = work;
     // The middle of the recent passes: one stalled pass says nothing about the next.
@@ -87,8 +95,7 @@ void PaceFrame() {
         return;
     }
     // Pictures nobody has drawn yet are decoded in what is left of the pass.
-    constexpr double kPassMs = 1000.0 / kFramesPerSecond;
-    while (resumedAt > 0.0 && DecodeWaitingPicture(kPassMs - (emscripten_get_now() - resumedAt) - kSpareMs)) {
+    while (resumedAt > 0.0 && DecodeWaitingPicture(period - (emscripten_get_now() - resumedAt) - kSpareMs)) {
     }
     double shown = WaitForDisplayFrame(0);
     if (P().pacing) {

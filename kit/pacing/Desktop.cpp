@@ -32,11 +32,12 @@ void WaitUntil(Uint64 deadline) {
 
 // Holds the loop to kFramesPerSecond passes a second by the clock, not the display:
 // the world steps by the same fraction of a second per pass, so any other rate
-// would change the game's speed.
+// would change the game's speed. The assist asks for exactly that: a share of
+// the rate (SetPassRate), and the game plays slower.
 void PaceFrame() {
     Process& p = P();
     if (!p.pacing) return;
-    const Uint64 period = SDL_GetPerformanceFrequency() / kFramesPerSecond;
+    const auto period = static_cast<Uint64>(PassPeriodMs() * static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0);
     const Uint64 now = SDL_GetPerformanceCounter();
     if (p.nextDeadline == 0 || now >= p.nextDeadline + period) {
         // First frame, or more than a frame late (a transition, a stall): start the

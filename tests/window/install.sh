@@ -16,7 +16,7 @@ check "the program is installed and runs --version" eval '"$installed" --version
 pictures=$(find "$data/picture" -type f | wc -l)
 sounds=$(find "$data/sound" -type f | wc -l)
 check "every picture and sound is installed ($pictures pictures, $sounds sounds)" \
-  eval '[ "$pictures" -eq 129 ] && [ "$sounds" -eq 14 ]'  # the level-selects' 3 marks and 13 touch buttons among them
+  eval '[ "$pictures" -eq 131 ] && [ "$sounds" -eq 14 ]'  # the level-selects' 3 marks and 15 touch pictures (13 buttons, the pause button and the pad) among them
 
 entry="$prefix/share/applications/physics-game-collection.desktop"
 check "a desktop entry with a name, a Japanese name and the Game category" \

@@ -6,11 +6,11 @@
 
 #include "tools/assets/SoundFiles.h"
 
-bool WriteMp3(const std::string& path, const Samples& samples, int kbps) {
+bool WriteMp3(const std::string& path, const Samples& samples, int kbps, int outRate) {
     lame_global_flags* lame = lame_init();
     if (!lame) return false;
     lame_set_in_samplerate(lame, kSampleRate);
-    lame_set_out_samplerate(lame, kSampleRate);
+    lame_set_out_samplerate(lame, outRate);
     lame_set_num_channels(lame, 1);
     lame_set_mode(lame, MONO);
     lame_set_VBR(lame, vbr_off);

@@ -160,6 +160,8 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/touch/f4.bmp", 96, 96, A, TouchF4},
     {"picture/touch/t.bmp", 96, 96, A, TouchT},
     {"picture/touch/next.bmp", 96, 96, A, TouchNext},
+    {"picture/touch/pause.bmp", 96, 96, A, TouchPause},
+    {"picture/touch/pad.bmp", 192, 192, A, TouchPad},
 };
 
 }  // namespace

@@ -137,4 +137,6 @@ void TouchF3(Canvas& c);
 void TouchF4(Canvas& c);
 void TouchT(Canvas& c);
 void TouchNext(Canvas& c);
+void TouchPause(Canvas& c);
+void TouchPad(Canvas& c);
 }  // namespace paint

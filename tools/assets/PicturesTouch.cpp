@@ -37,9 +37,43 @@ void Arrow(Canvas& c, double angle) {
     cairo_fill(cr);
     cairo_restore(cr);
 }
+// A small filled triangle at distance d from the centre, pointing outward at `angle`.
+void Tip(cairo_t* cr, double cx, double cy, double angle, double d, double r) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_move_to(cr, 0, -d - r);
+    cairo_line_to(cr, r, -d + r * 0.4);
+    cairo_line_to(cr, -r, -d + r * 0.4);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
 }  // namespace
 
 namespace paint {
+void TouchPause(Canvas& c) {
+    Cap(c);
+    SetColor(c.cr, kInk);
+    const double w = c.width * 0.12, h = c.height * 0.4;
+    cairo_rectangle(c.cr, c.width * 0.5 - w * 1.6, (c.height - h) / 2, w, h);
+    cairo_rectangle(c.cr, c.width * 0.5 + w * 0.6, (c.height - h) / 2, w, h);
+    cairo_fill(c.cr);
+}
+
+// The steering pad: a round plate with an arrow at each side.
+void TouchPad(Canvas& c) {
+    cairo_t* cr = c.cr;
+    const double cx = c.width / 2.0, cy = c.height / 2.0, r = c.width * 0.47;
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    SetColor(cr, kCap);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, c.width * 0.02);
+    SetColor(cr, Rgb255(140, 150, 170));
+    cairo_stroke(cr);
+    SetColor(cr, kInk);
+    for (int i = 0; i < 4; ++i) Tip(cr, cx, cy, i * M_PI / 2, r * 0.72, c.width * 0.07);
+}
 void TouchUp(Canvas& c) { Arrow(c, 0.0); }
 void TouchRight(Canvas& c) { Arrow(c, M_PI / 2); }
 void TouchDown(Canvas& c) { Arrow(c, M_PI); }

@@ -12,5 +12,6 @@ using Samples = std::vector<float>;
 bool WriteWav(const std::string& path, const Samples& samples);
 // MP3 through LAME: fixed settings (constant bit rate, mono) and an Info frame
 // that lets decoders trim the encoder's delay and padding; the same samples
-// always give the same bytes.
-bool WriteMp3(const std::string& path, const Samples& samples, int kbps);
+// always give the same bytes. outRate below kSampleRate resamples (MPEG-2 at
+// 22050 or 24000 Hz).
+bool WriteMp3(const std::string& path, const Samples& samples, int kbps, int outRate = kSampleRate);

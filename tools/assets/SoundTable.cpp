@@ -30,15 +30,25 @@ const std::vector<SoundSpec> kSounds = {
 
 constexpr int kMusicKbps = 64;
 constexpr int kEffectKbps = 96;
+// The browser's copies: music at half the rate (and half the sample rate, where
+// MP3 keeps more of the sound at that rate), effects at half the desktop's.
+constexpr int kWebMusicKbps = 32;
+constexpr int kWebMusicRate = 22050;
+constexpr int kWebEffectKbps = 48;
+
+std::filesystem::path PathIn(const std::string& outputDir, const SoundSpec& spec) {
+    const std::filesystem::path path = std::filesystem::path(outputDir) / std::filesystem::u8path(spec.path);
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    return path;
+}
 
 }  // namespace
 
 const std::vector<SoundSpec>& SoundTable() { return kSounds; }
 
 bool WriteSound(const std::string& outputDir, const SoundSpec& spec) {
-    const std::filesystem::path path = std::filesystem::path(outputDir) / std::filesystem::u8path(spec.path);
-    std::error_code ignored;
-    std::filesystem::create_directories(path.parent_path(), ignored);
+    const std::filesystem::path path = PathIn(outputDir, spec);
     const Samples samples = spec.make();
     switch (spec.format) {
         case SoundFormat::Wav: return WriteWav(path.string(), samples);
@@ -46,4 +56,11 @@ bool WriteSound(const std::string& outputDir, const SoundSpec& spec) {
         case SoundFormat::Mp3Music: return WriteMp3(path.string(), samples, kMusicKbps);
     }
     return false;
+}
+
+bool WriteWebSound(const std::string& outputDir, const SoundSpec& spec) {
+    const std::filesystem::path path = PathIn(outputDir, spec);
+    const Samples samples = spec.make();
+    if (spec.format == SoundFormat::Mp3Music) return WriteMp3(path.string(), samples, kWebMusicKbps, kWebMusicRate);
+    return WriteMp3(path.string(), samples, kWebEffectKbps);
 }

@@ -19,6 +19,10 @@ struct SoundSpec {
 
 const std::vector<SoundSpec>& SoundTable();
 bool WriteSound(const std::string& outputDir, const SoundSpec& spec);
+// The browser build's copy: every sound as MP3 under its own name (the game reads
+// a sound's content, not its name), at bit rates that keep the page's download
+// small. The desktop keeps the files WriteSound makes.
+bool WriteWebSound(const std::string& outputDir, const SoundSpec& spec);
 
 // The game restarts a finished music file at this position.
 constexpr double kMusicRestartSeconds = 0.44;

@@ -1,6 +1,7 @@
 // Writes every picture and sound the game loads into the folder given as argument.
 //   make_assets OUTPUT_DIR                        all pictures and sounds, and the desktop icon
 //   make_assets OUTPUT_DIR --contact-sheet FILE   also a PNG of all pictures, for looking at
+//   make_assets OUTPUT_DIR --web-sounds           only the sounds, as the browser build ships them
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +25,17 @@ int WriteAllSounds(const std::string& outputDir) {
     return failures;
 }
 
+int WriteAllWebSounds(const std::string& outputDir) {
+    int failures = 0;
+    for (const SoundSpec& spec : SoundTable()) {
+        if (!WriteWebSound(outputDir, spec)) {
+            std::fprintf(stderr, "make_assets: could not write %s\n", spec.path);
+            ++failures;
+        }
+    }
+    return failures;
+}
+
 int WriteAllPictures(const std::string& outputDir) {
     int failures = 0;
     for (const PictureSpec& spec : PictureTable()) {
@@ -38,8 +50,9 @@ int WriteAllPictures(const std::string& outputDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[2], "--web-sounds") == 0) return WriteAllWebSounds(argv[1]) == 0 ? 0 : 1;
     if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--contact-sheet") == 0)) {
-        std::fprintf(stderr, "usage: make_assets OUTPUT_DIR [--contact-sheet FILE.png]\n");
+        std::fprintf(stderr, "usage: make_assets OUTPUT_DIR [--contact-sheet FILE.png | --web-sounds]\n");
         return 2;
     }
     const std::string outputDir = argv[1];

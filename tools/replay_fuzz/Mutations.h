@@ -2,7 +2,11 @@
 // Damaged recordings made on purpose: a good recording, then cut short, bits
 // flipped, bytes changed, inserted or removed, counts made absurd, or noise.
 // The reader must turn every one of them down with one line, or read it whole.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -51,6 +55,31 @@ inline std::vector<std::uint8_t> Damage(const std::vector<std::uint8_t>& good, s
     return bytes;
 }
 
+// The game of a good recording written again in the current format, at half speed.
+inline bool InCurrentFormat(const std::vector<std::uint8_t>& good, std::vector<std::uint8_t>* out, std::string* why) {
+    auto reader = ReplayReader::Parse(good, 21, why);
+    if (!reader) return false;
+    ReplayHeader header = reader->Header();
+    header.formatVersion = kReplayFormatVersion;
+    header.speed = 50;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("replay_fuzz-" + std::to_string(getpid()) + ".replay")).string();
+    ReplayWriter writer;
+    if (!writer.Open(path, header, why)) return false;
+    for (long pass = 0; pass < reader->Passes(); ++pass) {
+        writer.AddPass(reader->StateAt(pass));
+        if (const auto fingerprint = reader->FingerprintAfter(pass)) writer.AddFingerprint(*fingerprint);
+    }
+    if (!writer.Finish(why)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    int c = 0;
+    while ((c = std::fgetc(file)) != EOF) out->push_back(static_cast<std::uint8_t>(c));
+    std::fclose(file);
+    std::remove(path.c_str());
+    return true;
+}
+
 // Reads one damaged recording. A refusal must be one line; a recording read must
 // give every pass it claims (the first ten thousand are asked for). Returns an
 // empty string when all was well, else what went wrong.
@@ -66,7 +95,7 @@ inline std::string Check(const std::vector<std::uint8_t>& bytes, bool* accepted)
     const long passes = std::min<long>(reader->Passes(), 10000);
     for (long pass = 0; pass < passes; ++pass) {
         const InputState state = reader->StateAt(pass);
-        if (state.buttonsHeld & ~7) return "a button that does not exist was read";
+        if (state.buttonsHeld & ~(kMouseButtons | TOUCH_FINGER)) return "a button that does not exist was read";
         reader->FingerprintAfter(pass);
     }
     return "";

@@ -24,11 +24,19 @@ int main(int argc, char** argv) {
     }
     const long count = argc > 2 ? std::atol(argv[2]) : 20000;
     const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1;
+    // A recording of an older format is damaged both as it is and as the same game
+    // written in the current format, so that every part of the reader is fed.
+    std::vector<std::uint8_t> current;
+    if (!replay_fuzz::InCurrentFormat(good, &current, &why)) {
+        std::fprintf(stderr, "replay_fuzz: cannot write %s in the current format: %s\n", argv[1], why.c_str());
+        return 1;
+    }
+    const std::vector<std::uint8_t>* goods[] = {&good, &current};
     std::mt19937 rng(seed);
     long accepted = 0;
     for (long i = 0; i < count; ++i) {
         bool ok = false;
-        const std::string fault = replay_fuzz::Check(replay_fuzz::Damage(good, rng), &ok);
+        const std::string fault = replay_fuzz::Check(replay_fuzz::Damage(*goods[i % 2], rng), &ok);
         if (!fault.empty()) {
             std::fprintf(stderr, "replay_fuzz: damaged copy %ld (seed %u): %s\n", i, seed, fault.c_str());
             return 1;

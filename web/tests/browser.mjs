@@ -37,6 +37,9 @@ export class GamePage {
     this.page = page;
     this.outDir = outDir;
     this.messages = [];
+    // 'css': screenshots in the page's pixels whatever the display's ratio, so that
+    // points are found where the page lays them out.
+    this.shotScale = 'device';
     page.on('console', (m) => this.messages.push(`${m.type()}: ${m.text()}`));
     page.on('pageerror', (e) => this.messages.push(`pageerror: ${e.message}`));
   }
@@ -60,7 +63,7 @@ export class GamePage {
 
   async shot(name) {
     const file = path.join(this.outDir, `${name}.png`);
-    const buffer = await this.page.screenshot({ path: file });
+    const buffer = await this.page.screenshot({ path: file, scale: this.shotScale });
     return decodePng(buffer);
   }
 

@@ -1,5 +1,6 @@
 // Frames (passes of the game loop, one world step each) per second in headless
-// Chromium, on the opening demo and demolition level 1: the page's own choice of
+// Chromium, on the opening demo, demolition level 1 and the busiest screen (the
+// sandbox pulling a heap of 137 crates to its centre): the page's own choice of
 // renderer, WebGL (here drawn on the CPU) and SDL's software renderer, at device
 // pixel ratio 1 and 2, and the page's choice on emulated 120 and 144 Hz displays.
 // Beside the rate, where the time goes: the game's own work per pass (from the
@@ -67,6 +68,34 @@ const fmt = (m) => `${m.rate.toFixed(1).padStart(5)}/s (display ${m.shown.toFixe
   `${m.median.toFixed(1)} ms median ${m.p95.toFixed(1)} p95, ${(100 * m.over).toFixed(0)}% over 16.7, ` +
   `held ${m.held.toFixed(0)}/s, caught up ${m.caughtUp.toFixed(1)}/s, restarts ${m.restarts})`;
 
+// The sandbox filled with crates as the frame benchmark fills it (one click a
+// frame over the screen), the pull chosen with right clicks and held at the centre.
+async function measurePull(game) {
+  const page = game.page;
+  await game.tap('Backspace');
+  await sleep(2000);
+  await game.tap('Backspace');
+  await sleep(3000);
+  await game.click(700, 470);
+  await sleep(3000);
+  await game.tap(' ');
+  await sleep(500);
+  for (let i = 0; i < 137; i++) {
+    await page.mouse.click(60 + (i * 53) % 780, 60 + (i * 31) % 300);
+    await game.waitPasses(1);
+  }
+  await page.mouse.move(450, 300);
+  for (let i = 0; i < 8; i++) {
+    await page.mouse.click(450, 300, { button: 'right' });
+    await game.waitPasses(1);
+  }
+  await page.mouse.down();
+  await game.waitPasses(30);
+  const pulling = await measureWindow(page);
+  await page.mouse.up();
+  return pulling;
+}
+
 const results = {};
 async function measure(name, { gpu, query = '', hz = 0, scale = 1 }) {
   if (only && !new RegExp(only, 'i').test(name)) return;
@@ -88,9 +117,10 @@ async function measure(name, { gpu, query = '', hz = 0, scale = 1 }) {
     await game.tap('F1');
     await sleep(3000);
     const level = await measureWindow(page);
-    results[name] = { demo, level, readyMs: opened.readyMs, renderer };
+    const sandbox = await measurePull(game);
+    results[name] = { demo, level, sandbox, readyMs: opened.readyMs, renderer };
     console.log(`${name} (renderer ${renderer}, ready ${Math.round(opened.readyMs)} ms)\n` +
-      `  opening demo        ${fmt(demo)}\n  demolition level 1  ${fmt(level)}`);
+      `  opening demo        ${fmt(demo)}\n  demolition level 1  ${fmt(level)}\n  sandbox pulling     ${fmt(sandbox)}`);
   } finally {
     game.saveLog(`fps-${name.replace(/\W+/g, '-')}`);
     await close();
@@ -114,7 +144,9 @@ console.log('\nFor docs/browser.md (passes a second, opening demo/demolition lev
 console.log(`  page default ${pair('page default')}, at device pixel ratio 2 ${pair('page default, device pixel ratio 2')}, ` +
   `120 Hz ${pair('page default, 120 Hz display')}, 144 Hz ${pair('page default, 144 Hz display')}; ` +
   `WebGL on the CPU ${pair('WebGL (?renderer=opengles2)')}, SDL software ${pair('SDL software (?renderer=software)')}`);
-console.log(`  work per pass, page default: median ${results['page default'].level.median.toFixed(1)} ms, ` +
-  `95% under ${results['page default'].level.p95.toFixed(1)} ms of the 16.7 ms budget (demolition level 1)`);
+const work = (w) => `median ${w.median.toFixed(2)} ms, 95% under ${w.p95.toFixed(1)} ms`;
+const own = results['page default'];
+console.log(`  work per pass, page default (of the 16.7 ms budget): opening demo ${work(own.demo)}; ` +
+  `demolition level 1 ${work(own.level)}; sandbox pulling 137 crates ${work(own.sandbox)}`);
 console.log(`  load to "click to start": ${Math.round(quantile(ready, 0.5))} ms median of ${ready.length} loads ` +
   `(${Math.round(ready[0])}–${Math.round(ready[ready.length - 1])})`);

@@ -359,14 +359,21 @@ for (const [held, first] of [['game.data', 'game.wasm'], ['game.wasm', 'game.dat
       { offline: false, latency: 20, downloadThroughput: 0.6e6, uploadThroughput: 1e6 });
     let release;
     const released = new Promise((resolve) => { release = resolve; });
-    await page4.route(`**/${held}`, async (route) => { await released; await route.continue(); });
+    // The files' names carry their content's hash: game.<hash>.data.
+    const [stem, ext] = held.split('.');
+    await page4.route(new RegExp(`/${stem}\\.[0-9a-f]{12}\\.${ext}$`), async (route) => {
+      await released;
+      await route.continue();
+    });
     await page4.goto(url, { waitUntil: 'commit' });
     const look = () => page4.evaluate((file) => {
       const fill = document.getElementById('fill');
+      const [stem, ext] = file.split('.');
+      const named = new RegExp(`/${stem}\\.[0-9a-f]{12}\\.${ext}$`);
       return {
         bar: fill ? (parseFloat(fill.style.width) || 0) / 100 : 0,
         state: window.gamePage ? gamePage.state : 'none',
-        arrived: performance.getEntriesByType('resource').some((e) => e.name.endsWith(`/${file}`) && e.responseEnd > 0),
+        arrived: performance.getEntriesByType('resource').some((e) => named.test(e.name) && e.responseEnd > 0),
       };
     }, first);
     const widths = [];
@@ -462,10 +469,11 @@ for (const [held, first] of [['game.data', 'game.wasm'], ['game.wasm', 'game.dat
   }
 }
 
-// --- A 2x display: with WebGL the canvas has a pixel for every device pixel and
-// the game draws into all of it at full resolution; SDL's software renderer draws
-// the page's pixels and the browser scales them. Either way the whole canvas is used.
-for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [900, 600]]]) {
+// --- A 2x display: the canvas has a pixel for every device pixel, with either
+// renderer, and the game covers all of it. WebGL draws the screen at that
+// resolution; with SDL's software renderer the 900 x 600 screen is scaled up to it
+// smoothed, not drawn at the page's pixels and shown as 2 x 2 blocks.
+for (const renderer of ['opengles2', 'software']) {
   const { context: hiDpi, close: closeHiDpi } = await launch({ scale: 2 });
   const page2 = hiDpi.pages()[0] || (await hiDpi.newPage());
   const game2 = new GamePage(page2, outDir);
@@ -474,23 +482,17 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
     await game2.click(450, 300);
     await game2.waitPasses(20, 120000);
     const size = await page2.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    check(`${renderer} at device pixel ratio 2: canvas of ${expected.join('x')}`,
-      size[0] === expected[0] && size[1] === expected[1], size.join('x'));
+    check(`${renderer} at device pixel ratio 2: canvas of 1800x1200`, size[0] === 1800 && size[1] === 1200, size.join('x'));
     const image = await game2.shot(`25-dpr2-${renderer}`);
     const quarter = (qx, qy) => whiteShare(image, { x: qx * 900, y: qy * 600, w: 900, h: 600 });
     const shares = [quarter(0, 0), quarter(1, 0), quarter(0, 1), quarter(1, 1)];
     check(`${renderer} at device pixel ratio 2: the demo covers every quarter of the window`,
       shares.every((s) => s > 0.3), shares.map((s) => s.toFixed(2)).join(' '));
     if (renderer === 'software') {
-      // The page's pixels scaled up by the browser: whole blocks, no smoothing. The
-      // same frame smoothed shows what the check would see otherwise.
-      const sharp = blockSharpness(image);
-      await page2.evaluate(() => { Module.canvas.style.imageRendering = 'auto'; });
-      await sleep(300);
-      const smooth = blockSharpness(await game2.shot('25-dpr2-software-smoothed'));
-      check('software at device pixel ratio 2: every game pixel is a sharp 2x2 block',
-        sharp.edges > 300 && sharp.mixedShare < 0.001 && smooth.mixed > 20 * Math.max(sharp.mixed, 100),
-        `${sharp.edges} sharp edges, ${sharp.mixed} mixed blocks; smoothed: ${smooth.mixed} mixed blocks`);
+      const blocks = blockSharpness(image);
+      check('software at device pixel ratio 2: the screen is smoothed up to the device pixels, not shown in 2x2 blocks',
+        blocks.edges > 300 && blocks.mixedShare > 0.01,
+        `${blocks.edges} sharp edges, ${(100 * blocks.mixedShare).toFixed(2)}% of blocks mixed`);
     }
   } catch (error) {
     check(`the 2x display run with ${renderer}`, false, error.message.split('\n')[0]);
@@ -499,7 +501,56 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
     await closeHiDpi();
   }
 }
-// --- A window of another shape: the game keeps its proportions between black bars,
+
+// --- A phone at 3x, upright, turned and zoomed: the canvas follows the display's
+// pixels each time (CSS size x devicePixelRatio), and the screen is never drawn at
+// the page's pixels first: 3 x 3 blocks of one colour would show that.
+{
+  const { context: phone, close: closePhone } = await launch({ viewport: { width: 390, height: 844 }, scale: 3 });
+  const page4 = phone.pages()[0] || (await phone.newPage());
+  const game4 = new GamePage(page4, outDir);
+  const canvasSize = () => page4.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+  const waitSize = async (want) => {
+    for (let i = 0; i < 40 && (await canvasSize()) !== want; i++) await sleep(250);
+    return canvasSize();
+  };
+  try {
+    await game4.open(`${url}?renderer=software`);
+    await game4.click(195, 422);
+    await game4.waitPasses(30, 120000);
+    const upright = await waitSize('1170x2532');
+    check('a phone upright at 3x: a canvas of 1170x2532', upright === '1170x2532', upright);
+    // The demo's white band across the full width, in device pixels: blocks of 3 x 3
+    // of one colour everywhere would mean the page's pixels blown up.
+    const image = await game4.shot('28-phone-upright');
+    let blocks = 0, mixed = 0;
+    for (let y = 0; y + 2 < image.height; y += 3)
+      for (let x = 0; x + 2 < image.width; x += 3) {
+        const c = pixel(image, x, y);
+        blocks++;
+        if ([[1, 0], [2, 0], [0, 1], [0, 2], [2, 2]].some(([dx, dy]) => distance(c, pixel(image, x + dx, y + dy)) > 12)) mixed++;
+      }
+    check('a phone upright at 3x: the screen is drawn at device pixels, not in 3x3 blocks', mixed > 500,
+      `${mixed} of ${blocks} blocks mixed; screenshot ${image.width}x${image.height}`);
+    await page4.setViewportSize({ width: 844, height: 390 });
+    const turned = await waitSize('2532x1170');
+    check('turned sideways: the canvas is fitted again to 2532x1170', turned === '2532x1170', turned);
+    // The browser's zoom (or another display) changes the ratio without the CSS size.
+    const cdp = await phone.newCDPSession(page4);
+    await cdp.send('Emulation.setDeviceMetricsOverride', { width: 844, height: 390, deviceScaleFactor: 2, mobile: false });
+    const zoomed = await waitSize('1688x780');
+    check('at a new device pixel ratio (2): the canvas is fitted again to 1688x780', zoomed === '1688x780', zoomed);
+    const passes = await game4.passes();
+    await game4.waitPasses(10);
+    check('the game goes on after the refits', (await game4.passes()) > passes);
+  } catch (error) {
+    check('the phone-shaped run', false, error.message.split('\n')[0]);
+  } finally {
+    game4.saveLog('console-phone-shape');
+    await closePhone();
+  }
+}
+// --- A window of another shape: the game keeps its proportions beside black bars,
 // and follows the window when it is resized.
 {
   const { context: wide, close: closeWide } = await launch({ viewport: { width: 1200, height: 600 } });
@@ -516,8 +567,9 @@ for (const [renderer, expected] of [['opengles2', [1800, 1200]], ['software', [9
     await page3.setViewportSize({ width: 600, height: 700 });
     await sleep(1500);
     const tall = await game3.shot('27-tall-window');
-    check('resized tall: black bars above and below, the game between',
-      black(pixel(tall, 300, 60)) && black(pixel(tall, 300, 640)) && whiteShare(tall, { x: 0, y: 150, w: 600, h: 400 }) > 0.5);
+    // Taller than the game: the game at the top, all the room beneath it (where the buttons go).
+    check('resized tall: the game at the top, a black bar beneath it',
+      black(pixel(tall, 300, 480)) && black(pixel(tall, 300, 680)) && whiteShare(tall, { x: 0, y: 0, w: 600, h: 400 }) > 0.5);
   } catch (error) {
     check('the window-shape run', false, error.message.split('\n')[0]);
   } finally {

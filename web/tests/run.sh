@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests: serves the built page on a free port, takes the desktop
 # build's reference screenshots under Xvfb, and plays the page in headless Chromium:
-# with keys and mouse, by touch on an emulated phone, and with a pad.
+# with keys and mouse, by touch on an emulated phone, and with a pad; then visits it
+# twice and offline.
 # Usage: web/tests/run.sh DIST_DIR   (from anywhere; the native build/ must be built)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -34,4 +35,5 @@ status=0
 node "$here/play.mjs" "$url" "$out" "$out/desktop" || status=1
 node "$here/touch.mjs" "$url" "$out/touch" || status=1
 node "$here/gamepad.mjs" "$url" "$out/gamepad" || status=1
+node "$here/offline.mjs" "$dist" "$out/offline" || status=1
 exit $status

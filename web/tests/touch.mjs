@@ -1,8 +1,12 @@
-// Plays the served page on an emulated phone (Chromium's phone emulation: touch
-// on, mobile on) by taps and drags alone, upright and turned: the opening demo to
-// the menu, a result in a level of each game, a box in the sandbox. The page keeps
-// the browser's gestures away: a double tap neither zooms nor scrolls. The
-// on-screen buttons are photographed in both orientations.
+// Plays the served page on an emulated phone (Chromium's phone emulation at 3x:
+// touch on, mobile on) by taps and drags alone, upright and turned: the tap that
+// starts the game shows the way on at once and the next one reaches the menu, a
+// result in a level of each game (demolition's by a drag past the ball's reach),
+// a box in the sandbox. On every screen each button is at least 44 CSS pixels
+// across and 8 from the edges, and every line of help text reads at 12 CSS pixels
+// or more, in the game or as its copy beneath it. The page keeps the browser's
+// gestures away: a double tap neither zooms nor scrolls. The on-screen buttons
+// are photographed in both orientations.
 // Usage: node touch.mjs URL OUT_DIR
 import { mkdirSync } from 'node:fs';
 import { launch, GamePage, sleep } from './browser.mjs';
@@ -17,14 +21,16 @@ function check(name, ok, detail = '') {
 }
 
 // The game's key codes, as the on-screen buttons carry them (kit/Kit.h).
-const button = { Back: 14, T: 20, Enter: 28, Space: 57, F1: 59, F3: 61, Up: 200, Left: 203, Right: 205 };
+const button = { Back: 14, T: 20, Enter: 28, Space: 57, F1: 59, F3: 61, Up: 200, Left: 203, Right: 205,
+  Pause: -3, Pad: -4 };
 
 class Finger {
   constructor(page, cdp, width, height) {
     Object.assign(this, { page, cdp, width, height });
     this.scale = Math.min(width / 900, height / 600);
+    // Between bars beside it, or at the top over the buttons beneath it.
     this.left = (width - 900 * this.scale) / 2;
-    this.top = (height - 600 * this.scale) / 2;
+    this.top = 0;
   }
   // Where screen pixel (x, y) of the game shows on the page.
   at(x, y) { return [Math.round(this.left + x * this.scale), Math.round(this.top + y * this.scale)]; }
@@ -59,15 +65,52 @@ class Finger {
   async press(code, holdMs = 120) { await this.tap(await this.buttonCentre(code), holdMs); }
 }
 
+// Every on-screen button of the game, and the page's own, at least 44 CSS pixels
+// across and 8 from every edge; the failures, if any.
+async function buttonsOutOfRule(page, viewport) {
+  const buttons = await page.evaluate(() => {
+    const list = (Module.touchButtons || []).map((b) => ({ ...b, w: b.size, h: b.size }));
+    const full = document.getElementById('fullscreen');
+    if (full && getComputedStyle(full).display !== 'none') {
+      const r = full.getBoundingClientRect();
+      list.push({ action: 'fullscreen', x: r.left, y: r.top, w: r.width, h: r.height });
+    }
+    return list;
+  });
+  const bad = buttons.filter((b) => b.w < 43.5 || b.h < 43.5 || b.x < 7.5 || b.y < 7.5 ||
+    b.x + b.w > viewport.width - 7.5 || b.y + b.h > viewport.height - 7.5);
+  return { count: buttons.length, bad: bad.map((b) => JSON.stringify(b)) };
+}
+
+// Every line of text the frame drew, read at 12 CSS pixels or more in the game or
+// in its copy beneath the game; the lines that are not.
+async function unreadableText(page) {
+  const shown = await page.evaluate(() => Module.shownText || []);
+  const best = new Map();
+  for (const line of shown) best.set(line.text, Math.max(best.get(line.text) || 0, line.points));
+  return { lines: best.size, bad: [...best].filter(([, points]) => points < 12).map(([t, p]) => `${t}: ${p}px`) };
+}
+
 async function playOn(name, viewport) {
-  const { context, close } = await launch({ viewport, mobile: true });
+  const { context, close } = await launch({ viewport, mobile: true, scale: 3 });
   const page = context.pages()[0] || (await context.newPage());
   const game = new GamePage(page, outDir);
+  game.shotScale = 'css';
   const cdp = await context.newCDPSession(page);
   const finger = new Finger(page, cdp, viewport.width, viewport.height);
   const shot = (n) => game.shot(`touch-${name}-${n}`);
   const waitFor = (sx, sy, colour, n, tolerance = 35, timeout = 30000) =>
     game.waitForColour(...finger.at(sx, sy), colour, `touch-${name}-${n}`, tolerance, timeout);
+  // The rules every screen keeps, checked where the test passes by.
+  const screenRules = async (where, hasText = true) => {
+    await sleep(300);
+    const buttons = await buttonsOutOfRule(page, viewport);
+    check(`${name}: ${where}: ${buttons.count} buttons of 44 px or more, 8 px from the edges`, !buttons.bad.length,
+      buttons.bad.join('; '));
+    const text = await unreadableText(page);
+    check(`${name}: ${where}: ${text.lines} lines of text at 12 px or more`, (text.lines > 0 || !hasText) && !text.bad.length,
+      text.bad.join('; '));
+  };
   const step = async (what, body) => {
     try {
       await body();
@@ -93,20 +136,30 @@ async function playOn(name, viewport) {
     const spaceCorner = await game.fileColour('/picture/game3/宇宙.jpg', 890, 590);
     const resultShown = (n, timeout) => waitFor(325, 250, chalk, n, 25, timeout);
 
-    await step('no buttons before the first touch on the game', async () => {
-      const shown = await page.evaluate(() => (Module.touchButtons || []).length);
-      if (shown) throw new Error(`${shown} buttons`);
+    await step('after the start tap the demo shows its Enter button at once; one tap on it reaches the menu',
+      async () => {
+        const shown = await page.evaluate(() => (Module.touchButtons || []).map((b) => b.action));
+        if (!shown.includes(button.Enter)) throw new Error(`buttons shown: ${JSON.stringify(shown)}`);
+        await shot('01-demo-buttons');
+        await finger.press(button.Enter);
+        await waitFor(450, 590, menuGrass, '02-menu');
+        await sleep(1500);  // the buttons settle
+      });
+    await step('the pause button pauses, and a second tap goes on', async () => {
+      const before = await game.passes();
+      await finger.press(button.Pause);
+      await sleep(800);
+      const paused = await shot('02-menu-paused');
+      const during = await game.passes();
+      await sleep(500);
+      // Paused, the loop runs on and shows the plate: the grass is dimmed.
+      const grass = pixel(paused, ...finger.at(450, 590));
+      if (distance(grass, menuGrass) < 40) throw new Error(`not dimmed: ${grass} against ${menuGrass}`);
+      await finger.press(button.Pause);
+      await waitFor(450, 590, menuGrass, '02-menu-again');
+      if (during <= before) throw new Error('the game stopped running');
     });
-    await step('a tap on the game shows its buttons; Enter leads to the menu', async () => {
-      await sleep(1000);
-      await finger.tap(finger.at(450, 300));
-      await finger.buttonCentre(button.Enter);
-      await sleep(300);
-      await shot('01-demo-buttons');
-      await finger.press(button.Enter);
-      await waitFor(450, 590, menuGrass, '02-menu');
-      await sleep(1500);  // the buttons settle
-    });
+    await screenRules('main menu', false);
     await step('a double tap neither zooms nor scrolls', async () => {
       // The game's canvas takes its touches itself; a plain element laid over the
       // bottom corner stands for the rest of the page (its covers and button).
@@ -128,32 +181,39 @@ async function playOn(name, viewport) {
       if (view.zoom !== 1 || view.x || view.y || view.top || view.left) throw new Error(JSON.stringify(view));
     });
 
-    await step('demolition: F1, a throw aimed by dragging from the ball, a score', async () => {
+    await step('demolition: F1, a throw dragged from the ball past its reach, a score', async () => {
       await finger.tap(finger.at(200, 200));
       await waitFor(450, 590, cityGround, '03-demolition-select');
       await sleep(1000);
       await shot('03-demolition-select-buttons');
+      await screenRules('demolition level-select');
       await finger.press(button.F1);
       await waitFor(250, 530, level1Base, '04-demolition-level1');
       await sleep(4000);  // the pyramid settles; the ball drops onto its stand
-      // The finger goes down on the ball and drags the aim out to the left.
+      await screenRules('demolition level 1');
+      // The finger goes down on the ball and drags the aim out to the left, past
+      // the 200 pixels of the ball's reach, as a thumb easily does.
       await finger.down(finger.at(625, 465));
       for (let i = 1; i <= 10; i++) {
-        await finger.move(finger.at(625 - 6.5 * i, 465));
+        await finger.move(finger.at(625 - 30 * i, 465));
         await sleep(40);
       }
       await sleep(300);
       const aim = await shot('05-demolition-aim');
       await finger.up();
-      // The yellow line from the ball to the finger, thin and blended on a small screen.
-      const [ax, ay] = finger.at(595, 465);
-      let yellow = 0;
-      for (let dy = -3; dy <= 3; dy++)
-        for (let dx = -6; dx <= 6; dx++) {
-          const [r, g, b] = pixel(aim, ax + dx, ay + dy);
-          if (r > 80 && g > 80 && b < 0.6 * Math.min(r, g) && Math.abs(r - g) < 40) yellow++;
-        }
-      check(`${name}: the aim line shows while the finger drags`, yellow >= 4, `${yellow} yellow pixels`);
+      // The thick line from the ball through the finger (at 325) and on past it:
+      // yellow, orange at full strength, seen beside the ball and beyond the finger.
+      const lineShade = ([r, g, b]) => r > 150 && g > 100 && b < 0.5 * g;
+      const lineAt = (sx, sy) => {
+        const [ax, ay] = finger.at(sx, sy);
+        let seen = 0;
+        for (let dy = -4; dy <= 4; dy++)
+          for (let dx = -6; dx <= 6; dx++) if (lineShade(pixel(aim, ax + dx, ay + dy))) seen++;
+        return seen;
+      };
+      const nearBall = lineAt(595, 465), pastFinger = lineAt(270, 465);
+      check(`${name}: the aim line shows from the ball to past the finger`, nearBall >= 4 && pastFinger >= 4,
+        `${nearBall} line pixels beside the ball, ${pastFinger} past the finger`);
       await resultShown('06-demolition-score', 90000);
       await finger.press(button.Back);
       await waitFor(450, 590, cityGround, '07-demolition-back');
@@ -169,6 +229,7 @@ async function playOn(name, viewport) {
       await waitFor(450, 500, platform, '10-rolling-level1');
       await sleep(2500);
       await shot('10-rolling-buttons');
+      await screenRules('rolling level 1');
       // Spun left with a hop now and then, the ball pushes the rival, or itself, off the stage.
       const left = await finger.buttonCentre(button.Left);
       const up = await finger.buttonCentre(button.Up);
@@ -185,14 +246,16 @@ async function playOn(name, viewport) {
       await sleep(1500);
     });
 
-    await step('weightlessness: F3, the ↑ button held pushes the block to a result', async () => {
+    await step('weightlessness: F3, the pad held toward its top pushes the block to a result', async () => {
       await finger.tap(finger.at(200, 470));
       await waitFor(890, 590, spaceCorner, '14-weightless-select', 30);
       await finger.press(button.F3);
       await sleep(2500);
       await shot('15-weightless-buttons');
-      const upButton = await finger.buttonCentre(button.Up);
-      await finger.down(upButton);
+      await screenRules('weightlessness level 3');
+      const pad = await page.evaluate((c) => Module.touchButtons.find((b) => b.action === c), button.Pad);
+      if (!pad) throw new Error('no pad');
+      await finger.down([pad.x + pad.size / 2, pad.y + pad.size * 0.15]);
       try {
         await resultShown('16-weightless-result', 40000);
       } finally {
@@ -210,9 +273,11 @@ async function playOn(name, viewport) {
       await finger.buttonCentre(button.Space);
       await sleep(1500);
       await shot('19-sandbox-help');
+      await screenRules('sandbox help');
       await finger.press(button.Space);
       await sleep(800);
       const open = await shot('20-sandbox-open');
+      await screenRules('sandbox');
       await finger.tap(finger.at(450, 300));
       let floor = 0;
       const strip = finger.at(260, 500);

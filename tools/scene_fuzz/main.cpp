@@ -1,0 +1,130 @@
+// Feeds the scene reader thousands of damaged and hostile scene files (built with
+// the sanitizers by tools/soak/run-sanitized.sh): none may crash it, hang it or
+// read out of bounds, every refusal is one line, and every scene it accepts is put
+// into a world and stepped a few times without harm.
+//
+//   scene_fuzz GOOD_SCENE [COUNT] [SEED]
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "games/freespace/Sandbox.h"
+#include "games/freespace/SceneFile.h"
+#include "physics/PhysicsWorld.h"
+#include "tools/replay_fuzz/Mutations.h"
+
+namespace {
+
+// Values a stranger's file might hold where a number belongs.
+const char* const kHostileValues[] = {
+    "1e999", "-1e999", "NaN", "nan", "Infinity", "-0", "0", "1e-320", "4000", "4001", "-4001", "36001",
+    "2147483648", "-2147483649", "18446744073709551616", "3.5", "\"40\"", "null", "true", "[]", "{}",
+    "[1,2,3]", "[[[[[[[[[[]]]]]]]]]]", "\"\\u0000\"", "\"ball\"", "\"triangle\"", "140", "141", "-1",
+};
+
+// A text edit that keeps it JSON-like: a number or a value replaced, a body
+// repeated, a key removed.
+std::string Hostile(const std::string& good, std::mt19937& rng) {
+    std::string text = good;
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits && !text.empty(); ++e) {
+        const std::size_t at = rng() % text.size();
+        switch (rng() % 4) {
+            case 0: {  // the next number becomes something else
+                const std::size_t start = text.find_first_of("-0123456789", at);
+                if (start == std::string::npos) break;
+                const std::size_t end = text.find_first_not_of("-+.eE0123456789", start);
+                text.replace(start, end - start, kHostileValues[rng() % std::size(kHostileValues)]);
+                break;
+            }
+            case 1: {  // a body line repeated many times
+                const std::size_t start = text.find("{\"id\"", at);
+                if (start == std::string::npos) break;
+                const std::size_t end = text.find('}', start);
+                if (end == std::string::npos) break;
+                const std::string body = text.substr(start, end - start + 1) + ",";
+                std::string copies;
+                for (int n = static_cast<int>(rng() % 200); n > 0; --n) copies += body;
+                text.insert(start, copies);
+                break;
+            }
+            case 2: {  // a key taken out with its value
+                const std::size_t start = text.find(",\"", at);
+                if (start == std::string::npos) break;
+                const std::size_t end = text.find_first_of(",}", start + 1);
+                if (end == std::string::npos) break;
+                text.erase(start, end - start);
+                break;
+            }
+            default: {  // a whole value replaced
+                const std::size_t colon = text.find(':', at);
+                if (colon == std::string::npos) break;
+                const std::size_t end = text.find_first_of(",}\n", colon);
+                if (end == std::string::npos) break;
+                text.replace(colon + 1, end - colon - 1, kHostileValues[rng() % std::size(kHostileValues)]);
+                break;
+            }
+        }
+    }
+    return text;
+}
+
+std::string Check(const std::string& text, bool* accepted) {
+    std::string why;
+    auto scene = scene_file::Read(text, Sandbox::SceneNames(), &why);
+    *accepted = scene.has_value();
+    if (!scene) {
+        if (why.empty()) return "refused without a reason";
+        if (why.find('\n') != std::string::npos) return "a reason of more than one line: " + why;
+        return "";
+    }
+    PhysicsWorld world(0, 9, 900, 600);
+    world.SetScale(0.1f, 30);
+    world.LoadScene(scene->world);
+    for (int pass = 0; pass < 10; ++pass) world.StepWorld(60);
+    world.Fingerprint();
+    return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: scene_fuzz GOOD_SCENE [COUNT] [SEED]\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why;
+    if (!scene_file::Read(good, Sandbox::SceneNames(), &why)) {
+        std::fprintf(stderr, "scene_fuzz: %s is not a good scene to start from: %s\n", argv[1], why.c_str());
+        return 1;
+    }
+    const long count = argc > 2 ? std::atol(argv[2]) : 20000;
+    const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1;
+    std::mt19937 rng(seed);
+    const std::vector<std::uint8_t> goodBytes(good.begin(), good.end());
+    long accepted = 0;
+    for (long i = 0; i < count; ++i) {
+        std::string text;
+        if (rng() % 2) {
+            const std::vector<std::uint8_t> bytes = replay_fuzz::Damage(goodBytes, rng);
+            text.assign(bytes.begin(), bytes.end());
+        } else {
+            text = Hostile(good, rng);
+        }
+        bool ok = false;
+        const std::string fault = Check(text, &ok);
+        if (!fault.empty()) {
+            std::fprintf(stderr, "scene_fuzz: damaged copy %ld (seed %u): %s\n", i, seed, fault.c_str());
+            return 1;
+        }
+        accepted += ok;
+    }
+    std::printf("scene_fuzz: %ld damaged scenes, %ld still readable and stepped, none crashed the reader\n", count,
+                accepted);
+    return 0;
+}
