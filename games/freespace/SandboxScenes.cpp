@@ -100,12 +100,12 @@ void Sandbox::KeepForUndo(PhysicsWorld& world) {
 
 void Sandbox::Undo(PhysicsWorld& world) {
     if (undoSteps.empty()) {
-        Say(scene_texts::kNothingToUndo);
+        Say(Tr(scene_texts::kNothingToUndo));
         return;
     }
     PutScene(world, undoSteps.back());
     undoSteps.pop_back();
-    Say(scene_texts::kUndone);
+    Say(Tr(scene_texts::kUndone));
 }
 
 void Sandbox::SaveToSlot(PhysicsWorld& world) {
@@ -116,33 +116,33 @@ void Sandbox::SaveToSlot(PhysicsWorld& world) {
     std::string error;
     if (!PutSceneText(world, text, &error)) {
         std::fprintf(stderr, "scene: this game's own scene was refused: %s\n", error.c_str());
-        Say(Format(scene_texts::kSaveFailed, slot, error.c_str()));
+        Say(Format(Tr(scene_texts::kSaveFailed), slot, error.c_str()));
         return;
     }
     if (!Slots().Write(slot, text, &error)) {
         std::fprintf(stderr, "scene: %s\n", error.c_str());
-        Say(Format(scene_texts::kSaveFailed, slot, error.c_str()));
+        Say(Format(Tr(scene_texts::kSaveFailed), slot, error.c_str()));
         return;
     }
-    Say(Format(scene_texts::kSaved, slot));
+    Say(Format(Tr(scene_texts::kSaved), slot));
 }
 
 void Sandbox::LoadFromSlot(PhysicsWorld& world) {
     std::string error;
     const auto text = Slots().Read(slot, scene_file::kMaxBytes, &error);
     if (!text && error.empty()) {
-        Say(Format(scene_texts::kSlotEmpty, slot));
+        Say(Format(Tr(scene_texts::kSlotEmpty), slot));
         return;
     }
     const scene_file::SandboxScene before = TakeScene(world);
     if (!text || !PutSceneText(world, *text, &error)) {
         std::fprintf(stderr, "scene: slot %d: %s\n", slot, error.c_str());
-        Say(Format(scene_texts::kLoadRefused, slot, error.c_str()));
+        Say(Format(Tr(scene_texts::kLoadRefused), slot, error.c_str()));
         return;
     }
     undoSteps.push_back(before);
     if (static_cast<int>(undoSteps.size()) > kUndoSteps) undoSteps.pop_front();
-    Say(Format(scene_texts::kLoaded, slot));
+    Say(Format(Tr(scene_texts::kLoaded), slot));
 }
 
 void Sandbox::TakeOfferedScene(PhysicsWorld& world) {
@@ -152,13 +152,13 @@ void Sandbox::TakeOfferedScene(PhysicsWorld& world) {
     std::string error;
     if (!PutSceneText(world, offered->text, &error)) {
         std::fprintf(stderr, "scene: %s: %s\n", offered->from.c_str(), error.c_str());
-        Say(Format(scene_texts::kOfferedRefused, offered->from.c_str(), error.c_str()));
+        Say(Format(Tr(scene_texts::kOfferedRefused), offered->from.c_str(), error.c_str()));
         return;
     }
     undoSteps.push_back(before);
     if (static_cast<int>(undoSteps.size()) > kUndoSteps) undoSteps.pop_front();
     showHelp = false;  // the player came for this scene
-    Say(Format(scene_texts::kOfferedLoaded, offered->from.c_str()));
+    Say(Format(Tr(scene_texts::kOfferedLoaded), offered->from.c_str()));
 }
 
 void Sandbox::HandleSceneKeys(PhysicsWorld& world, const InputRecord& input) {

@@ -131,7 +131,7 @@ private:
 
     void DrawSpeedLine() const {
         char line[64];
-        std::snprintf(line, sizeof line, kSpeedHelpFormat, this->progress ? this->progress->speed : kFullSpeed);
+        std::snprintf(line, sizeof line, Tr(kSpeedHelpFormat), this->progress ? this->progress->speed : kFullSpeed);
         DrawTextFormatted(kSpeedLinePlace.x, kSpeedLinePlace.y, this->textColor, "%s", line);
     }
 
@@ -154,7 +154,7 @@ private:
             if (assisted) {
                 SetTextSize(kAssistSignSize);
                 DrawTextFormatted(place.x + kAssistSignOffset.x, place.y + kAssistSignOffset.y, this->textColor, "%s",
-                                  kAssistSign);
+                                  Tr(kAssistSign));
                 signShown = true;
             }
             if (best < 0) continue;
@@ -164,7 +164,7 @@ private:
         }
         if (!signShown) return;
         SetTextSize(kHelpTextSize);
-        DrawTextFormatted(kAssistLegendPlace.x, kAssistLegendPlace.y, this->textColor, "%s", kAssistLegend);
+        DrawTextFormatted(kAssistLegendPlace.x, kAssistLegendPlace.y, this->textColor, "%s", Tr(kAssistLegend));
     }
 
     const LevelSelectTable& table;
