@@ -97,10 +97,9 @@ void OnKey(const SDL_KeyboardEvent& key) {
             s.pauseKeyPressed = true;
             return;
         }
-        if (code == SDL_SCANCODE_L && plain) {
-            s.languageKeyPressed = true;
-            return;
-        }
+        // L switches the language on the main menu and is a game key elsewhere (the
+        // sandbox loads with it), so it also goes on into the record.
+        if (code == SDL_SCANCODE_L && plain) s.languageKeyPressed = true;
     }
     const KeyMask bit = RecordedKeyBit(GameCodeOf(code));
     if (bit == 0) return;
