@@ -15,7 +15,7 @@ packages=(build-essential cmake pkg-config
 if [ "$mode" = test ]; then
   # The package tests: cpack's Depends (dpkg-shlibdeps), lintian, the metadata
   # and desktop entry validators, and man for the manual page.
-  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick openbox bc
+  packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick openbox bc gettext
     dpkg-dev lintian appstream desktop-file-utils man-db file)
 fi
 
