@@ -45,7 +45,8 @@ const blueBallX = (image) => {
 // On a 2x display each game pixel should be one uniform 2 x 2 block of device
 // pixels. Smoothing blurs every edge into blocks of mixed colours; `edges` counts
 // the sharp steps between neighbouring blocks, so that a frame with nothing to
-// judge by is noticed.
+// judge by is noticed. Blocks would leave no block mixed at all; how many a smoothed
+// frame mixes depends on what is on it (about 1 % of a busy demo frame).
 const blockSharpness = (image) => {
   let blocks = 0, mixed = 0, edges = 0;
   for (let y = 0; y + 1 < image.height; y += 2)
@@ -491,7 +492,7 @@ for (const renderer of ['opengles2', 'software']) {
     if (renderer === 'software') {
       const blocks = blockSharpness(image);
       check('software at device pixel ratio 2: the screen is smoothed up to the device pixels, not shown in 2x2 blocks',
-        blocks.edges > 300 && blocks.mixedShare > 0.01,
+        blocks.edges > 300 && blocks.mixedShare > 0.002,
         `${blocks.edges} sharp edges, ${(100 * blocks.mixedShare).toFixed(2)}% of blocks mixed`);
     }
   } catch (error) {
