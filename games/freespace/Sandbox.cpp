@@ -213,6 +213,7 @@ void Sandbox::DrawControls(PhysicsWorld& world) {
     DrawTextFormatted(5, 65, textColor, "%s", Tr("方向キー:発射方向"));
     DrawTextFormatted(5, 95, textColor, "%s", Tr("Spaseキー:物体回転設置"));
     DrawTextFormatted(5, 125, textColor, Tr(scene_texts::kKeyHelp), slot);
+    if (scenes && !scenes->PageAddress().empty()) DrawTextFormatted(5, 155, textColor, "%s", Tr(scene_texts::kShareHelp));
 
     DrawImage(500, 0, actionBoardPicture, true);
     const int white = MakeColor(255, 255, 255);

@@ -95,6 +95,7 @@ private:
     void SaveToSlot(PhysicsWorld& world);
     void LoadFromSlot(PhysicsWorld& world);
     void TakeOfferedScene(PhysicsWorld& world);
+    void ShareAsLink(PhysicsWorld& world);
     void HandleSceneKeys(PhysicsWorld& world, const InputRecord& input);
     void Say(std::string line);
     SceneSlots& Slots() { return scenes ? *scenes : ownSlots; }
