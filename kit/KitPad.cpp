@@ -66,6 +66,10 @@ int SlotOf(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_RIGHT;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DOWN;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_LEFT;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PAD_LEFT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PAD_RIGHT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PAD_LEFT_STICK;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PAD_RIGHT_STICK;
         default: return -1;
     }
 }
@@ -262,6 +266,10 @@ SDL_GameControllerButton ButtonOf(PadInput input) {
         case PadInput::Down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
         case PadInput::Left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
         case PadInput::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        case PadInput::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+        case PadInput::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+        case PadInput::LeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+        case PadInput::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }

@@ -99,7 +99,7 @@ std::vector<ShownLine> ShownText();
 
 // Pads, through SDL's virtual joysticks: plugged in and out as a player would.
 // PlugPad returns the pad's number for the calls below, -1 if SDL cannot make one.
-enum class PadInput { A, B, X, Y, Back, Start, Up, Down, Left, Right };
+enum class PadInput { A, B, X, Y, Back, Start, Up, Down, Left, Right, LeftShoulder, RightShoulder, LeftStick, RightStick };
 enum class PadStick { Left, Right };
 int PlugPad();
 void UnplugPad(int pad);

@@ -3,6 +3,7 @@
 // saves, loads and undoes replays the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "app/ReplayFile.h"
+#include "tests/support/DrawnFrame.h"
 #include "tests/support/SandboxFixture.h"
 
 #ifndef GAME_SOURCE_DIR
@@ -287,4 +289,32 @@ TEST(SceneKeep, AFileDroppedOnTheWindowLoads) {
     f.h.Frames(2);
     EXPECT_EQ(f.sandbox.notice.rfind("scene_keep_test.cppは読み込めません: damaged", 0), 0u) << f.sandbox.notice;
     EXPECT_EQ(f.h.BodiesBesidesGround(), 5);
+}
+
+// Where the player picks a slot, each slot shows a small picture of its scene as
+// the file holds it: after S and Tab the strip shows slot 1's large box at a
+// sixth of its place, and the three others as empty; the chosen slot is framed.
+TEST(SceneKeep, TheSlotsShowSmallPicturesOfTheirScenes) {
+    SandboxFixture f;
+    f.Select(Sandbox::LARGE_BOX);
+    f.LeftClick(450, 300);
+    f.h.Frames(2);
+    f.h.Tap(KEY_S);
+    f.h.Tap(KEY_TAB);
+    const DrawnFrame frame = DrawFrames(f.h);
+    int small = 0;
+    for (const auto& call : frame.PicturesOf("picture\\game4\\ブロック大.bmp")) {
+        if (std::abs(call.scale - 1.0 / 6) > 1e-6) continue;
+        ++small;
+        EXPECT_NEAR(call.x1, 135 + 450 / 6, 2) << kit_test::Describe(call);  // slot 1's box, its sixth of the screen
+        EXPECT_NEAR(call.y1, 430 + 300 / 6, 3) << kit_test::Describe(call);
+    }
+    EXPECT_EQ(small, 1) << frame.Dump();
+    int empty = 0;
+    for (const auto& text : frame.Texts()) empty += text.what == "空き";
+    EXPECT_EQ(empty, 3);
+    EXPECT_TRUE(frame.HasText("S:保存　L:読込　Z:戻す　Tab:スロット2"));
+    // Three seconds on, the strip is gone and the game is all there is.
+    const DrawnFrame later = DrawFrames(f.h, Sandbox::kNoticeFrames + 1);
+    EXPECT_FALSE(later.HasText("空き"));
 }

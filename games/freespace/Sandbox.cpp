@@ -160,6 +160,7 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
     TakeOfferedScene(world);
     if (!showHelp) HandleSceneKeys(world, input);
     if (noticeFrames > 0) --noticeFrames;
+    if (slotStripFrames > 0) --slotStripFrames;
     if (nextBodyId >= kIdLimit) canPlace = false;
 
     ReadLaunch(input);
@@ -261,6 +262,7 @@ void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
         DrawTextFormatted(100, 200, olive, "%s", Tr("もう出せません!"));
         DrawTextFormatted(100, 255, olive, "%s", Tr("エンターキーでリセットできます。"));
     }
+    if (slotStripFrames > 0 && !showHelp) DrawSlots();
     if (noticeFrames > 0) {
         SetTextSize(20);
         DrawTextFormatted(5, 545, textColor, "%s", notice.c_str());

@@ -166,6 +166,8 @@ void Sandbox::HandleSceneKeys(PhysicsWorld& world, const InputRecord& input) {
     if (input.Pressed(KEY_TAB)) slot = slot % SceneSlots::kCount + 1;
     if (input.Pressed(KEY_S)) SaveToSlot(world);
     if (input.Pressed(KEY_L)) LoadFromSlot(world);
+    // The strip shows the slots as they are after this pass's keys.
+    if (input.Pressed(KEY_TAB) || input.Pressed(KEY_S) || input.Pressed(KEY_L)) ShowSlots();
     if (input.Pressed(KEY_Z)) Undo(world);
     if (input.Pressed(KEY_C)) ShareAsLink(world);
 }
