@@ -28,7 +28,7 @@ add_library(zlib STATIC ${ZLIB_FILES})
 target_include_directories(zlib PUBLIC ${GAME_WEB_ZLIB})
 # FreeType carries zlib's inflate under zlib's own names: ours take a z_ prefix
 # (zlib.h maps every name for the code that includes it).
-target_compile_definitions(zlib PUBLIC Z_PREFIX)
+target_compile_definitions(zlib PUBLIC Z_PREFIX PRIVATE z_errmsg=game_z_errmsg)  # the one name Z_PREFIX leaves
 target_compile_options(zlib PRIVATE -O3 -w)
 
 add_executable(game ${GAME_SOURCES})
