@@ -138,38 +138,54 @@ TEST(SceneKeep, TheTextReadsBackToTheSameScene) {
 }
 
 // Z takes back a placement, an explosion, the gravity switch, a clear and a load, one
-// at a time, each to the world exactly as it was before; past the oldest kept step
-// it says so and changes nothing.
+// at a time, each to the world exactly as it was before: every body's place, angle,
+// speeds, sleep and touch, the hinges and gravity. Each action is taken with the
+// world at rest, so that the pass it falls in steps nothing before the action.
+// Past the oldest kept step it says so and changes nothing.
 TEST(SceneKeep, UndoTakesBackEachKindOfAction) {
     SandboxFixture f;
     std::vector<SceneState> before;
-    auto act = [&](const std::function<void()>& action) {
+    auto act = [&](int action, const std::function<void()>& doIt) {
+        if (action >= 0) f.Select(action);
+        ASSERT_TRUE(f.h.RunUntil([&] { return f.h.World().AreBodiesSettled(); }, 3000));
+        f.h.Frames(2);
         before.push_back(f.h.World().TakeScene());
-        action();
+        doIt();
         f.h.Frames(5);
     };
     f.h.Frames(5);
-    act([&] { f.Select(Sandbox::CAR); f.LeftClick(300, 450); });
-    act([&] { f.Select(Sandbox::LARGE_BALL); f.LeftClick(600, 400); });
-    act([&] { f.Select(Sandbox::EXPLOSION); f.LeftClick(450, 500); });
-    act([&] { f.h.Tap(KEY_S); f.Select(Sandbox::GRAVITY); f.LeftClick(450, 100); });
-    act([&] { f.h.Tap(KEY_RETURN); });
-    act([&] { f.h.Tap(KEY_L); });
+    act(Sandbox::CAR, [&] { f.LeftClick(300, 450); });
+    act(Sandbox::LARGE_BALL, [&] { f.LeftClick(600, 400); });
+    // At the edge of its reach above the ball: the ball is pressed into the floor and
+    // rocks, and everything stays on the screen to come to rest again.
+    act(Sandbox::EXPLOSION, [&] { f.LeftClick(600, 330); });
+    f.h.Tap(KEY_S);
+    act(Sandbox::GRAVITY, [&] { f.LeftClick(450, 100); });
+    act(-1, [&] { f.h.Tap(KEY_RETURN); });
+    act(-1, [&] { f.h.Tap(KEY_L); });
     ASSERT_EQ(f.sandbox.undoSteps.size(), before.size());
+    for (std::size_t i = 0; i + 1 < before.size(); ++i)
+        EXPECT_FALSE(before[i] == before[i + 1]) << "action " << i + 1 << " changed nothing to take back";
+    const char* kinds[] = {"a car placed", "a ball placed", "an explosion", "gravity off", "a clear", "a load"};
     for (int i = static_cast<int>(before.size()) - 1; i >= 0; --i) {
-        SCOPED_TRACE("undo step " + std::to_string(i));
+        SCOPED_TRACE(std::string("undoing ") + kinds[i]);
         f.h.Tap(KEY_Z);
         EXPECT_EQ(f.sandbox.notice, "ひとつ戻しました");
         // Taken between passes, as Update sees it: compare before the next step.
-        SceneState now = f.h.World().TakeScene();
-        auto ids = [](const SceneState& scene) {
-            std::vector<int> list;
-            for (const SceneBody& b : scene.bodies) list.push_back(b.id);
-            return list;
-        };
-        EXPECT_EQ(ids(now), ids(before[i]));
-        EXPECT_EQ(now.hinges, before[i].hinges);
-        EXPECT_EQ(now.gravityY, before[i].gravityY);
+        const SceneState now = f.h.World().TakeScene();
+        EXPECT_EQ(now.bodies.size(), before[i].bodies.size());
+        std::string differs;
+        for (std::size_t b = 0; b < now.bodies.size() && b < before[i].bodies.size(); ++b) {
+            const SceneBody &x = now.bodies[b], &y = before[i].bodies[b];
+            if (x == y) continue;
+            char line[256];
+            std::snprintf(line, sizeof line, " body %d: (%.3f, %.3f) %.3f° v (%.3f, %.3f) awake %d hit %d, was (%.3f, %.3f) %.3f° v (%.3f, %.3f) awake %d hit %d;",
+                          x.id, x.xPx, x.yPx, x.angleDeg, x.vxPx, x.vyPx, x.awake, x.hit, y.xPx, y.yPx, y.angleDeg, y.vxPx,
+                          y.vyPx, y.awake, y.hit);
+            differs += line;
+        }
+        EXPECT_TRUE(now == before[i]) << "the world differs from the one before the action:" << differs
+                                      << " gravity " << now.gravityY << " was " << before[i].gravityY;
     }
     const SceneState oldest = f.h.World().TakeScene();
     f.h.Tap(KEY_Z);
