@@ -262,8 +262,8 @@ TEST(SceneKeep, AFailedSaveKeepsTheSlotsOldScene) {
     std::filesystem::remove_all(folder);
 }
 
-// Saving, loading and undoing are input like any other: a recorded game that does all
-// three plays again to the same fingerprints.
+// Saving, loading, undoing and sharing are input like any other: a recorded game
+// that does all four plays again to the same fingerprints.
 TEST(SceneKeep, ARecordedGameThatSavesAndLoadsReplaysTheSame) {
     const std::string path = (std::filesystem::temp_directory_path() / "scene-keep.replay").string();
     {
@@ -278,7 +278,10 @@ TEST(SceneKeep, ARecordedGameThatSavesAndLoadsReplaysTheSame) {
         f.h.Tap(KEY_Z);
         f.h.Frames(60);
         f.h.Tap(KEY_L);
-        f.h.Frames(240);
+        f.h.Frames(120);
+        f.h.App().Scenes().SharedFrom("https://example.org/");  // the replay has no page: the same game all the same
+        f.h.Tap(KEY_C);
+        f.h.Frames(120);
         ASSERT_TRUE(f.h.App().FinishRecording(&why)) << why;
     }
     std::string why;

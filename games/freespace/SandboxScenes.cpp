@@ -173,21 +173,23 @@ void Sandbox::HandleSceneKeys(PhysicsWorld& world, const InputRecord& input) {
 }
 
 void Sandbox::ShareAsLink(PhysicsWorld& world) {
+    // As after a save, the game goes on from the scene as the link holds it, so the
+    // friend who opens it sees the very world the sharer goes on with. Done whatever
+    // becomes of the link (whose length depends on the page's address), so that a
+    // recording plays the same wherever it is replayed.
+    std::string error;
+    const std::string text = SceneText(world);
+    if (!PutSceneText(world, text, &error)) {
+        std::fprintf(stderr, "scene: this game's own scene was refused: %s\n", error.c_str());
+        Say(Format(Tr(scene_texts::kShareRefused), error.c_str()));
+        return;
+    }
     if (Slots().PageAddress().empty()) {
         Say(Tr(scene_texts::kShareNowhere));
         return;
     }
-    std::string error;
-    const std::string text = SceneText(world);
     const auto link = scene_link::Make(text, Slots().PageAddress(), &error);
     if (!link) {
-        Say(Format(Tr(scene_texts::kShareRefused), error.c_str()));
-        return;
-    }
-    // As after a save: the game goes on from the scene as the link holds it, so the
-    // friend who opens it sees the very world the sharer goes on with.
-    if (!PutSceneText(world, text, &error)) {
-        std::fprintf(stderr, "scene: this game's own scene was refused: %s\n", error.c_str());
         Say(Format(Tr(scene_texts::kShareRefused), error.c_str()));
         return;
     }
