@@ -337,3 +337,21 @@ TEST(SceneKeep, TheSlotsShowSmallPicturesOfTheirScenes) {
     const DrawnFrame later = DrawFrames(f.h, Sandbox::kNoticeFrames + 1);
     EXPECT_FALSE(later.HasText("空き"));
 }
+
+// A slot kept under its older name, scene-N.json, still loads; a save writes the
+// slot under its own ending, which is read from then on.
+TEST(SceneKeep, ASlotUnderItsOlderNameStillLoads) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "scene-slots-older-name";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "scenes");
+    std::ofstream(folder / "scenes" / "scene-2.json", std::ios::binary) << Fixture("v1-car-and-yoyo.json");
+    SceneSlots slots;
+    slots.KeepIn(folder);
+    std::string error;
+    EXPECT_TRUE(slots.Has(2));
+    EXPECT_EQ(slots.Read(2, scene_file::kMaxBytes, &error).value_or(error), Fixture("v1-car-and-yoyo.json"));
+    ASSERT_TRUE(slots.Write(2, "newer", &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder / "scenes" / "scene-2.scene.json"));
+    EXPECT_EQ(slots.Read(2, scene_file::kMaxBytes, &error).value_or(error), "newer");
+    std::filesystem::remove_all(folder);
+}
