@@ -2,7 +2,8 @@
 // shared with C, the page shows the link (and copies it where allowed), the link
 // opened in a new page starts the game in the sandbox with the same bodies in the
 // same places on the screen, and a damaged link starts it with one line saying
-// so and the sandbox as it was (empty).
+// so and the sandbox as it was (empty); a link typed over a running page starts
+// it afresh.
 // Usage: node share.mjs URL OUT_DIR
 import { mkdirSync } from 'node:fs';
 import { launch, GamePage, sleep } from './browser.mjs';
@@ -79,6 +80,12 @@ try {
   check('the link opens the sandbox with the same bodies in the same places', differ < 0.005,
     `${(differ * 100).toFixed(2)}% of the bodies' region differs`);
   check('and not an empty sandbox', differingShare(empty, opened, 40, bodies) > 0.01);
+  // A scene link typed over the running page (only the fragment changes, so the
+  // browser would not load it again): the page starts afresh with it.
+  await b.page.evaluate((link) => { location.hash = link.slice(link.indexOf('#')); },
+    shared.link.replace('#scene=1.', '#scene=1.A'));
+  await b.page.waitForFunction(() => window.gamePage && gamePage.state === 'ready', null, { timeout: 60000 });
+  check('a new link over a running page starts it afresh', true);
   b.saveLog('share-opened');
 
   // A damaged link: one line, the sandbox empty as it was.
