@@ -326,7 +326,7 @@ TEST(SceneKeep, TheSlotsShowSmallPicturesOfTheirScenes) {
         if (std::abs(call.scale - 1.0 / 6) > 1e-6) continue;
         ++small;
         EXPECT_NEAR(call.x1, 135 + 450 / 6, 2) << kit_test::Describe(call);  // slot 1's box, its sixth of the screen
-        EXPECT_NEAR(call.y1, 430 + 300 / 6, 3) << kit_test::Describe(call);
+        EXPECT_NEAR(call.y1, 420 + 300 / 6, 3) << kit_test::Describe(call);
     }
     EXPECT_EQ(small, 1) << frame.Dump();
     int empty = 0;

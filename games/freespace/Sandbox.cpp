@@ -265,7 +265,8 @@ void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
     if (slotStripFrames > 0 && !showHelp) DrawSlots();
     if (noticeFrames > 0) {
         SetTextSize(20);
-        DrawTextFormatted(5, 545, textColor, "%s", notice.c_str());
+        // Above the pad's two help lines, when a pad is in use.
+        DrawTextFormatted(5, 525, textColor, "%s", notice.c_str());
     }
     if (showHelp) DrawHelpPanel();
     if (leavingForMainMenu) {

@@ -12,7 +12,7 @@ namespace {
 constexpr int kScale = 6;
 constexpr int kWidth = 900 / kScale, kHeight = 600 / kScale;
 constexpr int kGap = 10;
-constexpr int kTop = 430;
+constexpr int kTop = 420;
 constexpr int kLeft = (900 - SceneSlots::kCount * kWidth - (SceneSlots::kCount - 1) * kGap) / 2;
 constexpr double kPi = 3.14159265358979323846;
 

@@ -16,8 +16,10 @@ function check(name, ok, detail = '') {
   console.log(`${ok ? 'ok' : 'FAIL'} share: ${name}${detail ? ` (${detail})` : ''}`);
   if (!ok) failed = 1;
 }
-// The bodies' part of the screen: below the key help, above the line of notices.
-const bodies = { x: 0, y: 180, w: 900, h: 364 };
+// The bodies' part of the screen: below the key help, down to the floor. Shots
+// of it wait for the three seconds of a notice line to pass.
+const bodies = { x: 0, y: 180, w: 900, h: 380 };
+const noticeGone = () => sleep(3500);
 
 // Shots of the same region until two in a row agree: everything has come to rest.
 async function steady(game, name) {
@@ -69,12 +71,14 @@ try {
   console.log(`info the clipboard ${shared.copied ? 'took' : 'did not take'} the link`);
   await a.page.click('#share-close');
   check('OK puts the link away', !(await a.page.evaluate(() => document.getElementById('share').classList.contains('shown'))));
+  await noticeGone();
   const sharer = await steady(a, 'share-2-shared');
 
   // The link in a page of its own: straight into the sandbox, the same bodies.
   const b = new GamePage(await context.newPage(), outDir);
   await start(b, shared.link);
   await b.page.mouse.move(450, 150);
+  await noticeGone();
   const opened = await steady(b, 'share-3-opened');
   const differ = differingShare(sharer, opened, 40, bodies);
   check('the link opens the sandbox with the same bodies in the same places', differ < 0.005,
@@ -92,6 +96,7 @@ try {
   const c = new GamePage(await context.newPage(), outDir);
   await start(c, `${base}#scene=1.${shared.link.split('.').pop().slice(0, 60)}`);
   await c.page.mouse.move(450, 150);
+  await noticeGone();
   const damaged = await steady(c, 'share-4-damaged');
   const said = c.messages.filter((m) => m.includes('リンクのシーン'));
   check('a damaged link says so in one line', said.length === 1 && /damaged/.test(said[0]), said.join(' | '));
