@@ -113,6 +113,7 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_RIGHT_SHOULDER] = KEY_S;
             c.pad[PAD_LEFT_STICK] = KEY_L;
             c.pad[PAD_RIGHT_STICK] = KEY_TAB;
+            c.pad[PAD_RIGHT_TRIGGER] = KEY_C;
             break;
     }
     return c;
@@ -136,6 +137,6 @@ const char* PadHelpFor(int formId) {
 }
 
 const char* PadSecondLineFor(int formId) {
-    if (KindOf(formId) == Kind::Sandbox) return Tr("パッド　LB:戻す　RB:保存　左スティック押し:読込　右スティック押し:スロット");
+    if (KindOf(formId) == Kind::Sandbox) return Tr("パッド　LB:戻す　RB:保存　左スティック押し:読込　右スティック押し:スロット　RT:共有");
     return nullptr;
 }

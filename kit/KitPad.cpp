@@ -90,6 +90,15 @@ void StickDirection(Pad& pad, int slot, int value) {
     if (on && value < kArrowOff) pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
 }
 
+// The right trigger, pulled past half way, is a button; it counts with the buttons,
+// whatever the left stick does.
+void ReadTrigger(Pad& pad) {
+    const bool on = (pad.buttonSlots & Bit(PAD_RIGHT_TRIGGER)) != 0;
+    const int value = pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT];
+    if (!on && value > kArrowOn) pad.buttonSlots |= Bit(PAD_RIGHT_TRIGGER);
+    if (on && value < kArrowOff) pad.buttonSlots &= static_cast<std::uint16_t>(~Bit(PAD_RIGHT_TRIGGER));
+}
+
 void ReadLeftStick(Pad& pad) {
     const int x = pad.axes[SDL_CONTROLLER_AXIS_LEFTX], y = pad.axes[SDL_CONTROLLER_AXIS_LEFTY];
     StickDirection(pad, PAD_RIGHT, x);
@@ -105,6 +114,7 @@ void ApplySlots() {
     std::uint16_t now = 0;
     for (Pad& pad : state.pads) {
         ReadLeftStick(pad);
+        ReadTrigger(pad);
         now |= pad.buttonSlots;
         if (!LeftStickMovesCursor()) now |= pad.stickSlots;
     }
@@ -321,6 +331,11 @@ void SetPadStick(int pad, PadStick stick, int x, int y) {
                                static_cast<Sint16>(std::clamp(x, -32768, 32767)));
     SDL_JoystickSetVirtualAxis(joystick, left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY,
                                static_cast<Sint16>(std::clamp(y, -32768, 32767)));
+}
+
+void SetPadTrigger(int pad, int value) {
+    if (SDL_Joystick* joystick = JoystickOf(pad))
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<Sint16>(std::clamp(value, 0, 32767)));
 }
 
 int OpenPads() { return static_cast<int>(Pads().pads.size()); }

@@ -105,6 +105,7 @@ int PlugPad();
 void UnplugPad(int pad);
 void SetPadInput(int pad, PadInput input, bool down);  // seen at the next PumpMessages
 void SetPadStick(int pad, PadStick stick, int x, int y);  // -32768..32767 each, y down
+void SetPadTrigger(int pad, int value);  // the right trigger, 0 (let go) to 32767 (pulled)
 int OpenPads();  // pads the game has open
 
 // What a test can see of the shared sound playbacks.
