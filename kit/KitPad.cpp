@@ -66,6 +66,10 @@ int SlotOf(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_RIGHT;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DOWN;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_LEFT;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PAD_LEFT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PAD_RIGHT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PAD_LEFT_STICK;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PAD_RIGHT_STICK;
         default: return -1;
     }
 }
@@ -86,6 +90,15 @@ void StickDirection(Pad& pad, int slot, int value) {
     if (on && value < kArrowOff) pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
 }
 
+// The right trigger, pulled past half way, is a button; it counts with the buttons,
+// whatever the left stick does.
+void ReadTrigger(Pad& pad) {
+    const bool on = (pad.buttonSlots & Bit(PAD_RIGHT_TRIGGER)) != 0;
+    const int value = pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT];
+    if (!on && value > kArrowOn) pad.buttonSlots |= Bit(PAD_RIGHT_TRIGGER);
+    if (on && value < kArrowOff) pad.buttonSlots &= static_cast<std::uint16_t>(~Bit(PAD_RIGHT_TRIGGER));
+}
+
 void ReadLeftStick(Pad& pad) {
     const int x = pad.axes[SDL_CONTROLLER_AXIS_LEFTX], y = pad.axes[SDL_CONTROLLER_AXIS_LEFTY];
     StickDirection(pad, PAD_RIGHT, x);
@@ -101,6 +114,7 @@ void ApplySlots() {
     std::uint16_t now = 0;
     for (Pad& pad : state.pads) {
         ReadLeftStick(pad);
+        ReadTrigger(pad);
         now |= pad.buttonSlots;
         if (!LeftStickMovesCursor()) now |= pad.stickSlots;
     }
@@ -262,6 +276,10 @@ SDL_GameControllerButton ButtonOf(PadInput input) {
         case PadInput::Down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
         case PadInput::Left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
         case PadInput::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        case PadInput::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+        case PadInput::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+        case PadInput::LeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+        case PadInput::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
@@ -313,6 +331,11 @@ void SetPadStick(int pad, PadStick stick, int x, int y) {
                                static_cast<Sint16>(std::clamp(x, -32768, 32767)));
     SDL_JoystickSetVirtualAxis(joystick, left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY,
                                static_cast<Sint16>(std::clamp(y, -32768, 32767)));
+}
+
+void SetPadTrigger(int pad, int value) {
+    if (SDL_Joystick* joystick = JoystickOf(pad))
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<Sint16>(std::clamp(value, 0, 32767)));
 }
 
 int OpenPads() { return static_cast<int>(Pads().pads.size()); }
