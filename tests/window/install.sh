@@ -15,13 +15,15 @@ data="$prefix/share/physics-game-collection"
 check "the program is installed and runs --version" eval '"$installed" --version >/dev/null'
 pictures=$(find "$data/picture" -type f | wc -l)
 sounds=$(find "$data/sound" -type f | wc -l)
-check "every picture and sound is installed ($pictures pictures, $sounds sounds)" \
-  eval '[ "$pictures" -eq 131 ] && [ "$sounds" -eq 14 ]'  # the level-selects' 3 marks and 15 touch pictures (13 buttons, the pause button and the pad) among them
+# Every picture the build made, the languages' copies among them, as it made it.
+check "every picture is installed as built ($pictures pictures)" \
+  eval '[ "$pictures" -gt 0 ] && diff -rq "$build/picture" "$data/picture" >&2'
+check "every sound is installed ($sounds sounds)" eval '[ "$sounds" -eq 14 ]'
 
 entry="$prefix/share/applications/physics-game-collection.desktop"
 check "a desktop entry with a name, a Japanese name and the Game category" \
   eval 'grep -qx "Name=.*" "$entry" && grep -qx "Name\[ja\]=.*" "$entry" && grep -qx "Categories=Game;" "$entry"'
-exec_name=$(sed -n 's/^Exec=//p' "$entry")
+exec_name=$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)  # the program, before its %f
 icon_name=$(sed -n 's/^Icon=//p' "$entry")
 check "its Exec names the installed program ($exec_name)" test -x "$prefix/bin/$exec_name"
 for size in 16 32 48 64 128 256; do
