@@ -120,6 +120,9 @@ void ForgetButtonLayer();  // before the renderer goes
 void HandleEvents();
 // Rebuilds the screen target for the window's current output size, keeping what is drawn.
 void FitScreenTarget();
+// The screen's part of its target texture, in target pixels: the target may be a
+// column wider (see MakeScreenTexture), so whole-screen reads and copies name it.
+SDL_Rect ScreenArea();
 
 // The file on disk for a path as the game writes it: '\' separators, and a case
 // that may differ from the file's.

@@ -204,7 +204,8 @@ bool PresentInCanvas() {
     OutputSize(&outputWidth, &outputHeight);
     static std::vector<Uint32> frame;
     frame.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, s.screenFormat, frame.data(), kScreenWidth * 4) != 0) return false;
+    const SDL_Rect area = ScreenArea();
+    if (SDL_RenderReadPixels(s.renderer, &area, s.screenFormat, frame.data(), kScreenWidth * 4) != 0) return false;
     // The canvas wants red first and every alpha byte set (in SIMD lanes).
     if (redLast) {
         for (Uint32& p : frame) p = 0xFF000000u | (p & 0x00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);

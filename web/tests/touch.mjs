@@ -230,6 +230,26 @@ async function playOn(name, viewport) {
       await sleep(2500);
       await shot('10-rolling-buttons');
       await screenRules('rolling level 1');
+      // Three retries are three failed tries of one visit: the level's hint shows
+      // as a line of its own, the longest help line there is, and must read at
+      // 12 CSS pixels or more like the rest (upright, in the copy beneath the game).
+      const linesBefore = new Set((await page.evaluate(() => Module.shownText || [])).map((l) => l.text));
+      for (let i = 0; i < 3; i++) {
+        await finger.press(button.Enter);
+        await sleep(700);
+      }
+      await page.waitForFunction((known) => (Module.shownText || []).some((l) => !known.includes(l.text)),
+        [...linesBefore], { timeout: 10000 });
+      await sleep(300);
+      // A line copied beneath the game is listed twice: in the game, and as its copy.
+      const hint = new Map();
+      for (const l of await page.evaluate(() => Module.shownText || [])) {
+        if (!linesBefore.has(l.text)) hint.set(l.text, Math.max(hint.get(l.text) || 0, l.points));
+      }
+      await shot('10-rolling-hint');
+      check(`${name}: the hint after three failed tries reads at 12 px or more`,
+        hint.size >= 1 && [...hint.values()].every((points) => points >= 12), JSON.stringify([...hint]));
+      await screenRules('rolling level 1 with its hint');
       // Spun left with a hop now and then, the ball pushes the rival, or itself, off the stage.
       const left = await finger.buttonCentre(button.Left);
       const up = await finger.buttonCentre(button.Up);
