@@ -156,6 +156,9 @@ double PixelsPerPoint(int outputWidth);
 // Beneath the screen, where the window leaves room: a readable copy of the frame's
 // lines of text that are drawn too small to read there.
 void DrawReadableCopy(int outputWidth, int outputHeight, double pixelsPerPoint);
+// The lines of text the frame drew and their heights, as one string: what the
+// readable copy is made from, so that its pictures are made again when it changes.
+std::string FrameLinesKey();
 void StartTouch();  // before the renderer is made
 void StopTouch();
 

@@ -107,6 +107,32 @@ async function playOn(name, viewport) {
     const buttons = await buttonsOutOfRule(page, viewport);
     check(`${name}: ${where}: ${buttons.count} buttons of 44 px or more, 8 px from the edges`, !buttons.bad.length,
       buttons.bad.join('; '));
+    // Laid out is not shown: each button in the bars is seen whole on the page (its
+    // square mostly not the bar's black), and upright the copy of small lines beneath
+    // the game is seen as light text there.
+    const seen = await shot(`rules-${where.replace(/[^a-z0-9]+/gi, '-')}`);
+    const laidOut = await page.evaluate(() => Module.touchButtons || []);
+    const [gameLeft, gameTop] = finger.at(0, 0), [gameRight, gameBottom] = finger.at(900, 600);
+    const inBars = (b) => b.x >= gameRight || b.x + b.size <= gameLeft || b.y >= gameBottom || b.y + b.size <= gameTop;
+    const unseen = laidOut.filter(inBars).filter((b) => {
+      let lit = 0, all = 0;
+      for (let y = Math.ceil(b.y) + 2; y < b.y + b.size - 2; y += 2) {
+        for (let x = Math.ceil(b.x) + 2; x < b.x + b.size - 2; x += 2, all++) if (Math.max(...pixel(seen, x, y)) > 20) lit++;
+      }
+      return lit < 0.6 * all;
+    });
+    check(`${name}: ${where}: every button in the bars is seen whole`, unseen.length === 0,
+      unseen.map((b) => JSON.stringify(b)).join('; '));
+    const copies = (await page.evaluate(() => Module.shownText || [])).filter((l) => l.copy);
+    if (copies.length) {
+      const top = gameBottom;
+      let light = 0;
+      for (let y = top; y < Math.min(viewport.height, top + 120); y++) {
+        for (let x = 8; x < viewport.width - 8; x++) if (Math.min(...pixel(seen, x, y)) > 180) light++;
+      }
+      check(`${name}: ${where}: the copy of ${copies.length} small lines is seen beneath the game`, light > 30 * copies.length,
+        `${light} light pixels`);
+    }
     const text = await unreadableText(page);
     check(`${name}: ${where}: ${text.lines} lines of text at 12 px or more`, (text.lines > 0 || !hasText) && !text.bad.length,
       text.bad.join('; '));
