@@ -130,17 +130,36 @@ void ShowScreen() {
         SDL_RenderClear(s.renderer);
     }
     const SDL_Rect destination{box.x, box.y, box.w, box.h};
+    const SDL_Rect area = ScreenArea();
     SDL_SetTextureBlendMode(s.screen, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(s.renderer, s.screen, nullptr, &destination);
+    SDL_RenderCopy(s.renderer, s.screen, &area, &destination);
     DrawTouchButtons(outputWidth, outputHeight);
     SDL_RenderPresent(s.renderer);
     BindScreen();
 }
 
+SDL_Rect ScreenArea() {
+    const int scale = std::max(1, S().renderScale);
+    return SDL_Rect{0, 0, kScreenWidth * scale, kScreenHeight * scale};
+}
+
 namespace {
+// Natively, SDL's software renderer copies an opaque picture onto a target whose rows
+// are 16-byte multiples with streaming stores, which write past the cache: a full-screen
+// background then left the whole screen in main memory for every blend that followed
+// (a quarter of the busiest frame's time went to that copy). One spare column makes
+// the rows 3604 bytes, and SDL copies them with the C library's memcpy, which leaves
+// them cached. The column is never shown or read.
+#ifdef __EMSCRIPTEN__
+constexpr int kSpareColumns = 0;
+#else
+constexpr int kSpareColumns = 1;
+#endif
+
 SDL_Texture* MakeScreenTexture(int scale, Uint32 format) {
+    const int spare = S().softwareRenderer ? kSpareColumns : 0;
     SDL_Texture* texture = SDL_CreateTexture(S().renderer, format, SDL_TEXTUREACCESS_TARGET,
-                                             kScreenWidth * scale, kScreenHeight * scale);
+                                             kScreenWidth * scale + spare, kScreenHeight * scale);
     if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
@@ -172,6 +191,7 @@ void FitScreenTarget() {
     SDL_Texture* larger = MakeScreenTexture(scale, format);
     if (!larger) return;  // keep drawing at the old scale rather than not at all
     SDL_Texture* old = s.screen;
+    const SDL_Rect oldArea = ScreenArea();
     SDL_SetRenderTarget(s.renderer, larger);
     SDL_RenderSetScale(s.renderer, 1.0f, 1.0f);
     SDL_RenderSetClipRect(s.renderer, nullptr);
@@ -181,7 +201,8 @@ void FitScreenTarget() {
         // Whole screen pixels onto whole blocks: no smearing of what is already there.
         SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(s.renderer, old, nullptr, nullptr);
+        const SDL_Rect newArea{0, 0, kScreenWidth * scale, kScreenHeight * scale};
+        SDL_RenderCopy(s.renderer, old, &oldArea, &newArea);
     }
     s.screen = larger;
     s.renderScale = scale;

@@ -120,6 +120,9 @@ void ForgetButtonLayer();  // before the renderer goes
 void HandleEvents();
 // Rebuilds the screen target for the window's current output size, keeping what is drawn.
 void FitScreenTarget();
+// The screen's part of its target texture, in target pixels: the target may be a
+// column wider (see MakeScreenTexture), so whole-screen reads and copies name it.
+SDL_Rect ScreenArea();
 
 // The file on disk for a path as the game writes it: '\' separators, and a case
 // that may differ from the file's.
@@ -153,6 +156,9 @@ double PixelsPerPoint(int outputWidth);
 // Beneath the screen, where the window leaves room: a readable copy of the frame's
 // lines of text that are drawn too small to read there.
 void DrawReadableCopy(int outputWidth, int outputHeight, double pixelsPerPoint);
+// The lines of text the frame drew and their heights, as one string: what the
+// readable copy is made from, so that its pictures are made again when it changes.
+std::string FrameLinesKey();
 void StartTouch();  // before the renderer is made
 void StopTouch();
 

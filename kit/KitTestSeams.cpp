@@ -39,7 +39,8 @@ std::vector<std::uint32_t> ReadScreen() {
     // Read at the target's resolution, then one pixel of each block, as ReadScreenPixel does.
     const int scale = s.renderScale;
     std::vector<std::uint32_t> target(static_cast<std::size_t>(kScreenWidth * scale) * kScreenHeight * scale);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, target.data(), kScreenWidth * scale * 4) != 0) {
+    const SDL_Rect area = ScreenArea();
+    if (SDL_RenderReadPixels(s.renderer, &area, SDL_PIXELFORMAT_ARGB8888, target.data(), kScreenWidth * scale * 4) != 0) {
         return {};
     }
     std::vector<std::uint32_t> screen(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
@@ -60,7 +61,8 @@ bool SaveScreen(const std::string& path) {
     const int height = kScreenHeight * s.renderScale;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return false;
-    bool saved = SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+    const SDL_Rect area = ScreenArea();
+    bool saved = SDL_RenderReadPixels(s.renderer, &area, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                                       surface->pitch) == 0;
     // A screenshot is what the player sees: no see-through parts.
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);

@@ -354,6 +354,22 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
     return 0;
 }
 
+namespace kit_internal {
+std::string FrameLinesKey() {
+    TextState& text = Text();
+    std::string key;
+    // As DrawReadableCopy takes them.
+    if (text.frameLinesOf != S().presentCount - 1 && text.frameLinesOf != S().presentCount) return key;
+    for (const FrameLine& line : text.frameLines) {
+        key += line.text;
+        key += '\n';
+        key += std::to_string(line.pixelHeight);
+        key += '\n';
+    }
+    return key;
+}
+}  // namespace kit_internal
+
 namespace kit_test {
 std::vector<ShownLine> ShownText() { return Shown(); }
 bool HasFont() { return Text().ttfUp && !Font().path.empty(); }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kit/Kit.h"
@@ -106,6 +107,7 @@ struct ButtonLayer {
     std::vector<SDL_Rect> squares;   // what the page was last given
     std::vector<int> actions;        // the screen's buttons then
     unsigned fingerEvents = ~0u;     // the finger events seen by then
+    std::string lines;               // the frame's lines of text then (see FrameLinesKey)
 };
 
 ButtonLayer layer;
@@ -139,11 +141,21 @@ void UpdateButtonLayer(int outputWidth, int outputHeight) {
         SDL_AddEventWatch(CountFingerEvents, nullptr);
         watching = true;
     }
+    // Laid out at the display's pixels per point, as DrawTouchButtons draws them.
+    const double pixelsPerPoint = PixelsPerPoint(outputWidth);
     const std::vector<TouchButtonBox> boxes =
-        s.touchSeen ? LayOutTouchButtons(s.controls.touchKeys, outputWidth, outputHeight) : std::vector<TouchButtonBox>{};
-    if (boxes.empty() && layer.squares.empty()) return;
+        s.touchSeen ? LayOutTouchButtons(s.controls.touchKeys, outputWidth, outputHeight, pixelsPerPoint)
+                    : std::vector<TouchButtonBox>{};
+    // The readable copy of small lines goes into the room beneath the game
+    // (DrawReadableCopy), drawn into the layer with the buttons.
+    const ScreenBox screenBox = FitScreen(outputWidth, outputHeight);
+    const int copyTop = screenBox.y + screenBox.h;
+    const int copyBottom =
+        std::min(outputHeight, copyTop + static_cast<int>(kReadableCopyPoints * pixelsPerPoint));
+    const std::string lines = copyBottom > copyTop ? FrameLinesKey() : std::string();
+    if (boxes.empty() && layer.squares.empty() && lines.empty()) return;
     if (fingerEvents == layer.fingerEvents && s.controls.touchKeys == layer.actions && outputWidth == layer.width &&
-        outputHeight == layer.height) {
+        outputHeight == layer.height && lines == layer.lines) {
         return;
     }
     if (!layer.texture || layer.width != outputWidth || layer.height != outputHeight) {
@@ -167,6 +179,7 @@ void UpdateButtonLayer(int outputWidth, int outputHeight) {
         if (!SDL_IntersectRect(&square, &whole, &inside)) continue;
         squares.push_back(inside);
     }
+    if (copyBottom > copyTop) squares.push_back(SDL_Rect{0, copyTop, outputWidth, copyBottom - copyTop});
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
     if (!layer.squares.empty()) SDL_RenderFillRects(s.renderer, layer.squares.data(), static_cast<int>(layer.squares.size()));
@@ -190,6 +203,7 @@ void UpdateButtonLayer(int outputWidth, int outputHeight) {
     layer.squares = squares;
     layer.actions = s.controls.touchKeys;
     layer.fingerEvents = fingerEvents;
+    layer.lines = lines;
     BindScreen();
 }
 }  // namespace
@@ -204,7 +218,8 @@ bool PresentInCanvas() {
     OutputSize(&outputWidth, &outputHeight);
     static std::vector<Uint32> frame;
     frame.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-    if (SDL_RenderReadPixels(s.renderer, nullptr, s.screenFormat, frame.data(), kScreenWidth * 4) != 0) return false;
+    const SDL_Rect area = ScreenArea();
+    if (SDL_RenderReadPixels(s.renderer, &area, s.screenFormat, frame.data(), kScreenWidth * 4) != 0) return false;
     // The canvas wants red first and every alpha byte set (in SIMD lanes).
     if (redLast) {
         for (Uint32& p : frame) p = 0xFF000000u | (p & 0x00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);

@@ -107,6 +107,32 @@ async function playOn(name, viewport) {
     const buttons = await buttonsOutOfRule(page, viewport);
     check(`${name}: ${where}: ${buttons.count} buttons of 44 px or more, 8 px from the edges`, !buttons.bad.length,
       buttons.bad.join('; '));
+    // Laid out is not shown: each button in the bars is seen whole on the page (its
+    // square mostly not the bar's black), and upright the copy of small lines beneath
+    // the game is seen as light text there.
+    const seen = await shot(`rules-${where.replace(/[^a-z0-9]+/gi, '-')}`);
+    const laidOut = await page.evaluate(() => Module.touchButtons || []);
+    const [gameLeft, gameTop] = finger.at(0, 0), [gameRight, gameBottom] = finger.at(900, 600);
+    const inBars = (b) => b.x >= gameRight || b.x + b.size <= gameLeft || b.y >= gameBottom || b.y + b.size <= gameTop;
+    const unseen = laidOut.filter(inBars).filter((b) => {
+      let lit = 0, all = 0;
+      for (let y = Math.ceil(b.y) + 2; y < b.y + b.size - 2; y += 2) {
+        for (let x = Math.ceil(b.x) + 2; x < b.x + b.size - 2; x += 2, all++) if (Math.max(...pixel(seen, x, y)) > 20) lit++;
+      }
+      return lit < 0.6 * all;
+    });
+    check(`${name}: ${where}: every button in the bars is seen whole`, unseen.length === 0,
+      unseen.map((b) => JSON.stringify(b)).join('; '));
+    const copies = (await page.evaluate(() => Module.shownText || [])).filter((l) => l.copy);
+    if (copies.length) {
+      const top = gameBottom;
+      let light = 0;
+      for (let y = top; y < Math.min(viewport.height, top + 120); y++) {
+        for (let x = 8; x < viewport.width - 8; x++) if (Math.min(...pixel(seen, x, y)) > 180) light++;
+      }
+      check(`${name}: ${where}: the copy of ${copies.length} small lines is seen beneath the game`, light > 30 * copies.length,
+        `${light} light pixels`);
+    }
     const text = await unreadableText(page);
     check(`${name}: ${where}: ${text.lines} lines of text at 12 px or more`, (text.lines > 0 || !hasText) && !text.bad.length,
       text.bad.join('; '));
@@ -230,6 +256,26 @@ async function playOn(name, viewport) {
       await sleep(2500);
       await shot('10-rolling-buttons');
       await screenRules('rolling level 1');
+      // Three retries are three failed tries of one visit: the level's hint shows
+      // as a line of its own, the longest help line there is, and must read at
+      // 12 CSS pixels or more like the rest (upright, in the copy beneath the game).
+      const linesBefore = new Set((await page.evaluate(() => Module.shownText || [])).map((l) => l.text));
+      for (let i = 0; i < 3; i++) {
+        await finger.press(button.Enter);
+        await sleep(700);
+      }
+      await page.waitForFunction((known) => (Module.shownText || []).some((l) => !known.includes(l.text)),
+        [...linesBefore], { timeout: 10000 });
+      await sleep(300);
+      // A line copied beneath the game is listed twice: in the game, and as its copy.
+      const hint = new Map();
+      for (const l of await page.evaluate(() => Module.shownText || [])) {
+        if (!linesBefore.has(l.text)) hint.set(l.text, Math.max(hint.get(l.text) || 0, l.points));
+      }
+      await shot('10-rolling-hint');
+      check(`${name}: the hint after three failed tries reads at 12 px or more`,
+        hint.size >= 1 && [...hint.values()].every((points) => points >= 12), JSON.stringify([...hint]));
+      await screenRules('rolling level 1 with its hint');
       // Spun left with a hop now and then, the ball pushes the rival, or itself, off the stage.
       const left = await finger.buttonCentre(button.Left);
       const up = await finger.buttonCentre(button.Up);
