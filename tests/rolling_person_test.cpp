@@ -221,7 +221,10 @@ private:
 };
 
 // Level 3: keep from rolling down the right arm, watch the rival roll down the left arm
-// to the bolt, and hop as it bounces back, hopping on while it rolls off.
+// to the bolt, and hop as it bounces back, hopping on while it rolls off. The player is
+// checked with Left as soon as it is seen creeping right (a pixel in three frames), not
+// once it rolls: the stopper's kick turns a creep into a run, and a ball that hops while
+// running right flies out over the right-hand wall.
 class HopAsItBounces : public TapPlan {
 public:
     HopAsItBounces(Pace pace, person::Noise& noise)
@@ -237,11 +240,12 @@ protected:
             --upTapsLeft;
             return KEY_UP;
         }
-        if (!jumped && player.vx > 0.5f) return KEY_LEFT;
+        if (!jumped && player.vx > kCreep) return KEY_LEFT;
         return 0;
     }
 
 private:
+    static constexpr float kCreep = 0.2f;  // pixels per frame: any movement the eye can see
     float jumpAt;
     int upTaps;
     int upTapsLeft = 0;
@@ -337,9 +341,7 @@ class RollingPerson : public ::testing::TestWithParam<Device> {};
 
 TEST_P(RollingPerson, Level1) { PlayStage(kLevel1, GetParam()); }
 TEST_P(RollingPerson, Level2) { PlayStage(kLevel2, GetParam()); }
-// Not yet won at full speed: the hop has to come as the rival bounces off the bolt,
-// and a fifth of a second late it mostly comes too late (1 of 10; 9 of 10 at half speed).
-TEST_P(RollingPerson, DISABLED_Level3) { PlayStage(kLevel3, GetParam()); }
+TEST_P(RollingPerson, Level3) { PlayStage(kLevel3, GetParam()); }
 TEST_P(RollingPerson, Versus) { PlayStage(kVersus, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(By, RollingPerson, ::testing::Values(Device::Keys, Device::Touch),
