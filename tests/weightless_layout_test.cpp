@@ -14,8 +14,8 @@ constexpr const char* kPlayer = "picture\\game3\\プレイヤ.bmp";
 constexpr const char* kWallAcross = "picture\\game3\\外壁よこ.bmp";
 constexpr const char* kWallUpright = "picture\\game3\\外壁たて.bmp";
 
-TableBody Block(float x, float y) {
-    return {"player's block", DB, x, y, 60, 60, 0, 5.0f, 1.0f, 1.0f, kPlayer, 1.5f};
+TableBody Block(float x, float y, float startTorque = 1.5f) {
+    return {"player's block", DB, x, y, 60, 60, 0, 5.0f, 1.0f, 1.0f, kPlayer, startTorque};
 }
 
 struct ScreenTable {
@@ -68,12 +68,12 @@ const std::vector<ScreenTable>& Screens() {
          {}},
         {"level 3", KEY_F3, FORM_WEIGHTLESS_LEVEL3,
          {
-             Block(500, 500),
+             Block(500, 500, 0.0f),  // starts still, so that it fits the corner out of the bar's reach
              {"centre attracting ball", SC, 300, 300, 50, 0, 0, 0, 1.0f, 0.0f, "picture\\game3\\3\\GP1.bmp"},
              {"upper corner attracting ball", SC, 30, 24, 50, 0, 0, 0, 1.0f, 0.0f, "picture\\game3\\3\\GP1.bmp"},
              {"lower corner attracting ball", SC, 30, 570, 50, 0, 0, 0, 1.0f, 0.0f, "picture\\game3\\3\\GP1.bmp"},
              // The second character of the bar's picture is a full-width hyphen-minus.
-             {"turning bar", DB, 300, 300, 500, 40, 0, 5.0f, 1.0f, 0.0f, "picture\\game3\\3\\バ\xEF\xBC\x8D.bmp", 10.0f},
+             {"turning bar", DB, 300, 300, 500, 40, 0, 5.0f, 1.0f, 0.0f, "picture\\game3\\3\\バ\xEF\xBC\x8D.bmp", 6.0f},
              {"trap", DB, 770, 40, 300, 40, 0, 5.0f, 1.0f, 0.0f, "picture\\game3\\3\\トラップ.bmp"},
              {"top wall", SB, 450, 0, 900, 40, 0, 0, 1.0f, 0.0f, kWallAcross},
              {"bottom wall", SB, 450, 600, 900, 40, 0, 0, 1.0f, 0.0f, kWallAcross},

@@ -15,7 +15,7 @@ protected:
     template <class Check>
     void WaitForLevel3BarToPass(WeightlessnessGame_Level3& level, BlockPilot& pilot, Check check) {
         for (int waited = 0; Body(level.barId).angleRad < 1.1f; ++waited) {
-            ASSERT_LT(waited, 120) << "the bar has not swept past the waiting block";
+            ASSERT_LT(waited, 240) << "the bar has not swept past the waiting block";
             pilot.FlyTo(535, 515, 200, 0, 1);
             check(waited);
             if (HasFatalFailure()) return;
@@ -57,7 +57,7 @@ void ExpectPullsOverOneFrame(GameHarness& h, const PullCase& c, bool mayHaveTouc
 TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
     const std::vector<Attractor> level2 = {
         {450, 300, 15}, {500, 80, 5}, {150, 230, 10}, {200, 500, 10}, {720, 300, 10}};
-    const std::vector<Attractor> level3 = {{300, 300, 30}, {30, 24, 30}, {30, 570, 30}};
+    const std::vector<Attractor> level3 = {{300, 300, 15}, {30, 24, 15}, {30, 570, 15}};
     const std::vector<Attractor> sun = {{200, 560, 80}};
     const PullCase cases[] = {
         {"level 2 block", KEY_F2, FORM_WEIGHTLESS_LEVEL2, 0, level2},

@@ -213,11 +213,14 @@ TEST_P(WeightlessPerson, Level1) { PlayLevel(kLevel1, GetParam()); }
 // it late could hold it, and it met the green ball; this player won 1 of 10 at full
 // speed and 7 of 10 at half with six tenths of the pulls, 2 and 8 with half.
 TEST_P(WeightlessPerson, Level2) { PlayLevel(kLevel2, GetParam()); }
-// Not yet won by a person: the three pulls drag the block toward the bar's sweep within
-// its first second, and the corner out of the bar's reach is 30 pixels wide for a
-// turning block. This player wins 0 of 10 at full speed and 3 of 10 at half; a slower
-// bar (6 for 10) or weaker pulls (15 for 30) did not bring it to 1 in 5.
-TEST_P(WeightlessPerson, DISABLED_Level3) { PlayLevel(kLevel3, GetParam()); }
+// Level 3's block starts still (start torque 0, was 1.5), its bar turns slower (start
+// torque 6, was 10) and its balls pull half as hard (15, was 30). As it was, this player
+// won 0 of 10 at full speed and 0 of 10 at half: the bar is due at the start within a
+// second, and a turning block has a spot about 35 pixels across in the corner to hold
+// against the pulls. Over 40 people, full and half speed: slower bar and weaker pulls
+// with the spin 5/40 and 25/40; still block, bar 8, pulls 15: 4/40 and 32/40; still
+// block, bar 6, pulls 20: 5/40 and 25/40; all three as now: 14/40 and 28/40.
+TEST_P(WeightlessPerson, Level3) { PlayLevel(kLevel3, GetParam()); }
 TEST_P(WeightlessPerson, Level4) { PlayLevel(kLevel4, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(By, WeightlessPerson, ::testing::Values(Device::Keys, Device::Touch),

@@ -34,9 +34,11 @@ enum Picture : int {
     PIC_COUNT,
 };
 
-// The player's block: it turns steadily from the start, and boxes have no angular damping.
-constexpr BodyRecord PlayerBlockAt(int x, int y) {
-    return {BodyKind::DynamicBox, x, y, 60, 60, 0, 5.0f, 1.0f, 1.0f, PIC_PLAYER, 0, 0, 1.5f};
+// The player's block: it turns steadily from the start (boxes have no angular
+// damping), unless a level gives it another start torque.
+constexpr float kBlockStartTorque = 1.5f;
+constexpr BodyRecord PlayerBlockAt(int x, int y, float startTorque = kBlockStartTorque) {
+    return {BodyKind::DynamicBox, x, y, 60, 60, 0, 5.0f, 1.0f, 1.0f, PIC_PLAYER, 0, 0, startTorque};
 }
 
 // Short names for the kind column of the layout tables.

@@ -5,13 +5,22 @@ using namespace weightless;
 
 // The inner wall at x = 600 leaves a gap from y = 230 to y = 370; the right side is open.
 // The corner balls overlap the outer walls; static bodies never collide, so that is harmless.
+// The block waits in the lower right corner while the bar sweeps past. Turning, it
+// needs its diagonal's room from the walls and the bar's end and has a spot about 35
+// pixels across to wait in; a block that starts still keeps its flat sides to the
+// walls and has about 50, enough for hands that see it a fifth of a second late.
+constexpr float kBlockStartTorque = 0.0f;
+// A bar that turns slower (start torque 6, was 10) gives a person who sees the block
+// late time to reach the corner before the bar does, and longer to climb to the gap.
+constexpr float kBarStartTorque = 6.0f;
+
 constexpr BodyRecord kLayout[] = {
-    PlayerBlockAt(500, 500),
+    PlayerBlockAt(500, 500, kBlockStartTorque),
     // kind  x    y    w/r   h   angle  dens  rest  fric  picture              force  torque
     {SC,   300, 300,  50,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_ATTRACTOR},           // pivot
     {SC,    30,  24,  50,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_ATTRACTOR},           // corner
     {SC,    30, 570,  50,   0,    0,    0,    1.0f, 0.0f, PIC_LEVEL3_ATTRACTOR},           // corner
-    {DB,   300, 300, 500,  40,    0, 5.0f,    1.0f, 0.0f, PIC_LEVEL3_BAR,       0, 0, 10.0f},
+    {DB,   300, 300, 500,  40,    0, 5.0f,    1.0f, 0.0f, PIC_LEVEL3_BAR,       0, 0, kBarStartTorque},
     {DB,   770,  40, 300,  40,    0, 5.0f,    1.0f, 0.0f, PIC_LEVEL3_TRAP,      0, 0, 0.0f},
     {SB,   450,   0, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},      // top
     {SB,   450, 600, 900,  40,    0,    0,    1.0f, 0.0f, PIC_OUTER_WALL_HORIZONTAL},      // bottom
@@ -23,7 +32,9 @@ constexpr int kAxisRow = 1;
 constexpr int kBarRow = 4;
 constexpr int kTrapRow = 5;
 
-constexpr float kPullStrength = 30.0f;
+// Half of what it was (30): the three balls all pull the waiting block out of its
+// corner toward the bar, and holding it against 30 each outran a person's hands.
+constexpr float kPullStrength = 15.0f;
 // The trap is driven down while the block is right of the inner wall.
 constexpr int kTrapWakesRightOfX = 600;
 constexpr float kTrapForceY = 1.0f;
