@@ -57,6 +57,11 @@ int ClearScreen();                                   // fills the whole screen
 int PresentScreen();                                 // shows the screen; paces the loop to kFramesPerSecond
 
 int LoadImageFile(const char* path);                 // game path with '\' separators; new handle, -1 on failure
+// Pictures with words come once per language: "picture\\en\\menu\\BB1.bmp" is the English
+// "picture\\menu\\BB1.bmp". From now on every handle, those already loaded too, shows
+// the language's picture where that file exists and the original where it does not
+// ("" or the game's own language: the originals).
+void SetPictureLanguage(const char* code);
 int MakeScreenImage();                               // a blank 900 x 600 image that can receive captures
 int DeleteImage(int image);                          // releases a handle (the decoded picture stays cached)
 int GetImageSize(int image, int* width, int* height);// -1 for a bad handle
