@@ -107,6 +107,9 @@ int SyncSaveFolder();
 
 int SetTextSize(int pixelHeight);                    // for all later text
 int TextSize();                                      // the pixel height SetTextSize last set
+// For all later text: an outline of that colour and width in screen pixels round
+// every glyph, so a line reads over a picture of its own shade; width 0: none.
+int SetTextOutline(int colour, int width);
 int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...)
     __attribute__((format(printf, 4, 5)));
 
