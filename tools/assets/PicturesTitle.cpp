@@ -1,4 +1,5 @@
 // The opening demo's toy shapes, the main menu and the shared score board.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -136,7 +137,7 @@ void DemoTitle(Canvas& c) {
     const double step = count > 6 ? 280.0 / (count - 1) : 56;
     // Sized to keep clear of the dashed border all round.
     TextStyle style;
-    style.pixelSize = count > 6 ? 54 * step / 56 : 54;
+    style.pixelSize = count > 6 ? 54 * std::min(1.0, step / 44) : 54;  // a Latin letter is narrower than a kana
     style.outlineWidth = 3;
     style.outlineColor = Rgb255(60, 40, 30);
     for (int i = 0; i < count; ++i) {
