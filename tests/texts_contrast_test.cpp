@@ -16,6 +16,7 @@
 #include "screens/ScreenTable.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
+#include "tools/driver/Moments.h"
 
 namespace {
 
@@ -86,6 +87,28 @@ double ReadableShare(const std::vector<std::uint32_t>& screen, const kit_test::D
     return around == 0 ? -1 : static_cast<double>(readable) / around;
 }
 
+// Every text of the frame drawn now, in every language, against the screen as drawn.
+int ExpectEveryTextReadable(GameHarness& h, const std::string& where, double leastReadable) {
+    int measured = 0;
+    for (const std::string& language : AvailableLanguages()) {
+        SCOPED_TRACE(where + " in " + language);
+        UseLanguage(language);
+        const DrawnFrame frame = DrawFrames(h);
+        const std::vector<std::uint32_t> screen = kit_test::ReadScreen();
+        EXPECT_EQ(screen.size(), static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+        if (screen.size() != static_cast<std::size_t>(kScreenWidth) * kScreenHeight) break;
+        for (const kit_test::DrawCall& text : frame.Texts()) {
+            const double share = ReadableShare(screen, text);
+            if (share < 0) continue;
+            ++measured;
+            EXPECT_GE(share, leastReadable) << "\"" << text.what << "\" at (" << text.x1 << ", " << text.y1
+                                            << "): only " << share * 100 << " % of its surroundings read";
+        }
+    }
+    UseLanguage(kOwnLanguage);
+    return measured;
+}
+
 TEST(TextsContrast, EveryLineOfEveryScreenReadsOverWhatHasComeToRestBehindIt) {
     // The share of a line's surroundings that must stand apart from it: a few
     // letters' edges may cross a picture of the line's own shade (the main menu's
@@ -98,22 +121,13 @@ TEST(TextsContrast, EveryLineOfEveryScreenReadsOverWhatHasComeToRestBehindIt) {
         GameHarness h;
         h.GoTo(row.id);
         h.Frames(kFramesToRest);
-        for (const std::string& language : AvailableLanguages()) {
-            SCOPED_TRACE("screen " + std::to_string(row.id) + " in " + language);
-            UseLanguage(language);
-            const DrawnFrame frame = DrawFrames(h);
-            const std::vector<std::uint32_t> screen = kit_test::ReadScreen();
-            ASSERT_EQ(screen.size(), static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
-            for (const kit_test::DrawCall& text : frame.Texts()) {
-                const double share = ReadableShare(screen, text);
-                if (share < 0) continue;
-                ++measured;
-                EXPECT_GE(share, kLeastReadable) << "\"" << text.what << "\" at (" << text.x1 << ", " << text.y1
-                                                 << "): only " << share * 100 << " % of its surroundings read";
-            }
-        }
-        UseLanguage(kOwnLanguage);
+        measured += ExpectEveryTextReadable(h, "screen " + std::to_string(row.id), kLeastReadable);
     }
+    // The sandbox full of crates, with its line saying so over them.
+    GameHarness h;
+    FillSandbox(h);
+    h.Frames(kFramesToRest);
+    measured += ExpectEveryTextReadable(h, "the full sandbox", kLeastReadable);
     EXPECT_GT(measured, 100) << "too few texts were found on the screens to have looked at them";
 }
 
