@@ -48,7 +48,9 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
 
 // Of the pixels two steps out from the text's letters (past their smoothed edge:
 // the backdrop, a body, or the text's outline), the share that stands apart from
-// the text's colour by a contrast of at least 3; -1 when no letter is found.
+// the text's colour by a contrast of at least 3; -1 when no letter is found, or
+// nothing round them differs from them (a line in the backdrop's own colour, as the
+// opening's white prompt on white is meant to be, showing only over a picture).
 double ReadableShare(const std::vector<std::uint32_t>& screen, const kit_test::DrawCall& text) {
     int width = 0, height = 0;
     if (!kit_test::MeasureText(text.what, text.size, &width, &height)) return -1;
