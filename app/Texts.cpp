@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/PoFile.h"
+#include "kit/Kit.h"
 
 namespace fs = std::filesystem;
 
@@ -98,12 +99,14 @@ bool UseLanguage(const std::string& code) {
     if (code == kOwnLanguage) {
         l.current = code;
         l.table = nullptr;
+        SetPictureLanguage("");
         return true;
     }
     const auto found = l.tables.find(code);
     if (found == l.tables.end()) return false;
     l.current = code;
     l.table = found->second.get();
+    SetPictureLanguage(code.c_str());
     return true;
 }
 

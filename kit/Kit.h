@@ -58,6 +58,11 @@ int ClearScreen();                                   // fills the whole screen
 int PresentScreen();                                 // shows the screen; paces the loop to kFramesPerSecond
 
 int LoadImageFile(const char* path);                 // game path with '\' separators; new handle, -1 on failure
+// Pictures with words come once per language: "picture\\en\\menu\\BB1.bmp" is the English
+// "picture\\menu\\BB1.bmp". From now on every handle, those already loaded too, shows
+// the language's picture where that file exists and the original where it does not
+// ("" or the game's own language: the originals).
+void SetPictureLanguage(const char* code);
 int MakeScreenImage();                               // a blank 900 x 600 image that can receive captures
 int DeleteImage(int image);                          // releases a handle (the decoded picture stays cached)
 int GetImageSize(int image, int* width, int* height);// -1 for a bad handle
@@ -107,6 +112,9 @@ int ShareLink(const char* link);
 
 int SetTextSize(int pixelHeight);                    // for all later text
 int TextSize();                                      // the pixel height SetTextSize last set
+// For all later text: an outline of that colour and width in screen pixels round
+// every glyph, so a line reads over a picture of its own shade; width 0: none.
+int SetTextOutline(int colour, int width);
 int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...)
     __attribute__((format(printf, 4, 5)));
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -211,17 +212,31 @@ void StopImages() {
 }
 }  // namespace kit_internal
 
-int LoadImageFile(const char* path) {
-    Session& s = S();
-    if (!s.up || !path || !*path) {
-        ++s.failedImageLoads;
-        return -1;
+namespace {
+std::string& PictureLanguage() {
+    static std::string code;
+    return code;
+}
+
+// The file on disk a game path shows in the picture language: the language's
+// own picture when there is one, else the original.
+std::string LocalFileOf(const std::string& gamePath) {
+    const std::string& code = PictureLanguage();
+    const std::size_t top = gamePath.find('\\');
+    if (!code.empty() && top != std::string::npos) {
+        const std::string translated = DiskPath(gamePath.substr(0, top + 1) + code + gamePath.substr(top));
+        std::error_code error;
+        if (std::filesystem::is_regular_file(std::filesystem::u8path(translated), error)) return translated;
     }
-    const std::string gamePath(path);
-    const std::string local = DiskPath(gamePath);
+    return DiskPath(gamePath);
+}
+
+// The picture of a file on disk, known or new; nullptr (counted and said) when it
+// cannot be read.
+std::shared_ptr<Picture> PictureOfFile(const std::string& local) {
     ImageTable& table = Images();
     auto known = table.byFile.find(local);
-    if (known != table.byFile.end() && !known->second->failed) return NewHandle(known->second, gamePath);
+    if (known != table.byFile.end() && !known->second->failed) return known->second;
     auto picture = std::make_shared<Picture>();
     picture->file = local;
     if (ReadSize(local, &picture->width, &picture->height)) {
@@ -236,14 +251,43 @@ int LoadImageFile(const char* path) {
         }
         picture->decoded = true;
         if (!surface || !MakeTexture(*picture, surface)) {
-            ++s.failedImageLoads;
+            ++S().failedImageLoads;
             ReportMissingPicture(local);
-            return -1;
+            return nullptr;
         }
         ++table.decodedPixels;
     }
     table.byFile[local] = picture;
+    return picture;
+}
+}  // namespace
+
+int LoadImageFile(const char* path) {
+    Session& s = S();
+    if (!s.up || !path || !*path) {
+        ++s.failedImageLoads;
+        return -1;
+    }
+    const std::string gamePath(path);
+    std::shared_ptr<Picture> picture = PictureOfFile(LocalFileOf(gamePath));
+    if (!picture) return -1;
     return NewHandle(std::move(picture), gamePath);
+}
+
+void SetPictureLanguage(const char* code) {
+    const std::string wanted = code ? code : "";
+    if (wanted == PictureLanguage()) return;
+    PictureLanguage() = wanted;
+    if (!S().up) return;
+    // A screen keeps its handles for the whole run: each is pointed at its file in
+    // the new language (the pictures of the old one stay cached for a switch back).
+    ImageTable& table = Images();
+    for (std::size_t i = 0; i < table.handles.size(); ++i) {
+        if (!table.handles[i] || table.paths[i].empty()) continue;
+        const std::string local = LocalFileOf(table.paths[i]);
+        if (local == table.handles[i]->file) continue;
+        if (std::shared_ptr<Picture> picture = PictureOfFile(local)) table.handles[i] = std::move(picture);
+    }
 }
 
 int MakeScreenImage() {

@@ -58,6 +58,8 @@ struct TextState {
     std::vector<FrameLine> frameLines;  // this frame's, up to kFrameLines
     long frameLinesOf = -1;             // the present count they were drawn after
     int pixelHeight = 16;
+    int outlineColour = 0;
+    int outlineWidth = 0;  // 0: no outline
     std::map<int, TTF_Font*> fonts;  // by pixel size in target pixels
     // Least recently used at the back.
     std::list<std::pair<std::string, RenderedLine>> lines;
@@ -304,6 +306,13 @@ int SetTextSize(int pixelHeight) {
 
 int TextSize() { return Text().pixelHeight; }
 
+int SetTextOutline(int colour, int width) {
+    if (width < 0) return -1;
+    Text().outlineColour = colour;
+    Text().outlineWidth = width;
+    return 0;
+}
+
 int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
     Session& s = S();
     TextState& text = Text();
@@ -342,6 +351,18 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
         const std::string line = all.substr(start, end - start);
         if (!line.empty()) RememberLine(line, text.pixelHeight);
         if (!line.empty()) {
+            // The outline: the line in the outline's colour, moved by its width in
+            // the eight directions, under the line itself.
+            const RenderedLine* outline =
+                text.outlineWidth > 0 ? LineOf(line, targetPixels, text.outlineColour & 0xFFFFFF) : nullptr;
+            for (int step = 0; outline && step < 8; ++step) {
+                constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+                const float w = static_cast<float>(text.outlineWidth);
+                const SDL_FRect destination{static_cast<float>(x) + kDx[step] * w, top + kDy[step] * w,
+                                            static_cast<float>(outline->width) / scale,
+                                            static_cast<float>(outline->height) / scale};
+                SDL_RenderCopyF(s.renderer, outline->texture, nullptr, &destination);
+            }
             if (const RenderedLine* rendered = LineOf(line, targetPixels, colour & 0xFFFFFF)) {
                 const SDL_FRect destination{static_cast<float>(x), top, static_cast<float>(rendered->width) / scale,
                                             static_cast<float>(rendered->height) / scale};

@@ -38,6 +38,9 @@ TEST(AssetsGenerator, RunningItAgainGivesIdenticalFiles) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 113 + 3 + 20 + 14);  // pictures, the level-selects' marks, the touch buttons, sounds
+    // Pictures, the level-selects' marks, the touch buttons, sounds, and the 22 pictures
+    // with words again in English (16 menu button pieces, the menu's background, the
+    // opening's board, three title boards and the stamped steel crate).
+    EXPECT_EQ(compared, 113 + 3 + 20 + 14 + 22);
     fs::remove_all(again);
 }

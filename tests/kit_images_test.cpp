@@ -1,6 +1,9 @@
 // Pictures by handle: shared decoding, bad handles, transparency, clipping,
 // capture and rotation, all read back from the screen.
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 
 #include "tests/support/KitFixture.h"
 
@@ -32,6 +35,39 @@ TEST_F(KitTest, OnePathIsDecodedOnceAndEveryLoadGetsItsOwnHandle) {
     EXPECT_EQ(kit_test::LiveImageHandles(), 2);
     EXPECT_EQ(DrawImage(100, 100, second, false), 0);
     EXPECT_EQ(Pixel(105, 103), kRed);
+    EXPECT_EQ(kit_test::FailedImageLoads(), 0);
+}
+
+TEST_F(KitTest, APictureShowsInItsLanguageWhereThereIsOneAndInJapaneseWhereNot) {
+    struct BackToJapanese {
+        ~BackToJapanese() { SetPictureLanguage(""); }
+    } back;
+    std::filesystem::create_directories(File("en"));
+    WriteSolidBmp(File("title.bmp"), 4, 4, kRed);
+    WriteSolidBmp(File("en/title.bmp"), 4, 4, kBlue);
+    WriteSolidBmp(File("board.bmp"), 4, 4, kGreen);  // no English one
+    const int title = LoadImageFile(GamePath("title.bmp").c_str());
+    const int board = LoadImageFile(GamePath("board.bmp").c_str());
+    ASSERT_GT(title, 0);
+    ASSERT_GT(board, 0);
+    struct Case {
+        const char* language;
+        std::uint32_t title, board;
+    };
+    // A switch shows at once through the handles a screen already holds.
+    for (const Case& c : {Case{"", kRed, kGreen}, Case{"en", kBlue, kGreen}, Case{"fr", kRed, kGreen},
+                          Case{"en", kBlue, kGreen}, Case{"", kRed, kGreen}}) {
+        SCOPED_TRACE(std::string("language \"") + c.language + "\"");
+        SetPictureLanguage(c.language);
+        ClearScreen();
+        DrawImage(10, 10, title, false);
+        DrawImage(20, 10, board, false);
+        EXPECT_EQ(Pixel(11, 11), c.title);
+        EXPECT_EQ(Pixel(21, 11), c.board);
+        const int loaded = LoadImageFile(GamePath("title.bmp").c_str());
+        DrawImage(30, 10, loaded, false);
+        EXPECT_EQ(Pixel(31, 11), c.title) << "loaded in this language";
+    }
     EXPECT_EQ(kit_test::FailedImageLoads(), 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,100 +63,149 @@ int& PageOf(GameHarness& h, int formId) {
     }
 }
 
+// Every moment is drawn in every language at once: the game is played to it once
+// and its frame drawn again after each switch of language, so the moments of all
+// languages are the same moments of the same play.
 class TextsFit : public ::testing::Test {
 public:
+    void SetUp() override {
+        languages = AvailableLanguages();
+        fs::remove_all(folder);
+        PlayerProgress everything;
+        for (const KeptLevel& level : kKeptLevels) {
+            everything.MarkCleared(level.formId);
+            everything.OfferScore(level.formId, 100);  // the widest score
+        }
+        ASSERT_TRUE(ProgressFile(folder).Save(everything));
+    }
     void TearDown() override { UseLanguage(kOwnLanguage); }
 
-    void See(const std::string& name, DrawnFrame frame) { moments.push_back({name, std::move(frame)}); }
+    // A game as a player's would start, with every level cleared and scored. Each
+    // screen is seen from a fresh one (as the player reaches it, with only its own
+    // bodies in the world), since a screen made current directly keeps the bodies
+    // of the ones before.
+    std::unique_ptr<GameHarness> NewGame() {
+        auto h = std::make_unique<GameHarness>();
+        h->App().KeepProgressIn(std::make_unique<ProgressFile>(folder), false);
+        return h;
+    }
+
+    // What the game draws now, in every language: n frames in the first, then one
+    // more in each of the others.
+    void See(const std::string& name, GameHarness& h, int n = 1) {
+        for (std::size_t i = 0; i < languages.size(); ++i) {
+            UseLanguage(languages[i]);
+            moments[languages[i]].push_back({name, DrawFrames(h, i == 0 ? n : 1)});
+        }
+        UseLanguage(kOwnLanguage);
+    }
 
     // Every screen once as it opens, each tutorial page, the level-selects with every
     // level scored, each level's outcome, the sandbox's help, actions and full scene,
-    // and the pause plate.
-    void SeeEveryTextOnce(GameHarness& h) {
+    // the pause plate, and the loading line.
+    void SeeEveryTextOnce() {
+        for (const std::string& language : languages) {
+            UseLanguage(language);
+            kit_test::StartDrawLog();
+            GameHarness loading;
+            kit_test::StopDrawLog();
+            moments[language].push_back({"loading", DrawnFrame(kit_test::TakeDrawLog())});
+        }
+        UseLanguage(kOwnLanguage);
         for (const ScreenRow& row : ScreenTable()) {
-            h.GoTo(row.id);
-            See("screen " + std::to_string(row.id), DrawFrames(h, 3));
+            auto h = NewGame();
+            h->GoTo(row.id);
+            See("screen " + std::to_string(row.id), *h, 3);
         }
         for (const TutorialPages& tutorial : kTutorials) {
-            h.GoTo(tutorial.formId);
-            h.Frames(2);
+            auto h = NewGame();
+            h->GoTo(tutorial.formId);
+            h->Frames(2);
             for (int page = 0; page < tutorial.pages; ++page) {
-                PageOf(h, tutorial.formId) = page;
-                See("tutorial " + std::to_string(tutorial.formId) + " page " + std::to_string(page), DrawFrames(h));
+                PageOf(*h, tutorial.formId) = page;
+                See("tutorial " + std::to_string(tutorial.formId) + " page " + std::to_string(page), *h);
             }
-            PageOf(h, tutorial.formId) = 0;
         }
         for (const ScreenRow& row : ScreenTable()) {
             if (row.kind != ScreenKind::Level) continue;
-            h.GoTo(row.id);
-            h.Frames(2);
+            auto h = NewGame();
             if (row.family == Family::Demolition) {
-                ThrowHard(h, row.id);
-                auto& level = h.FormAs<BreakerGame>(row.id);
-                EXPECT_TRUE(h.RunUntil([&] { return level.resultShown; }, 2000)) << row.id;
-                See("demolition score " + std::to_string(row.id), DrawFrames(h));
+                ThrowHard(*h, row.id);
+                auto& level = h->FormAs<BreakerGame>(row.id);
+                EXPECT_TRUE(h->RunUntil([&] { return level.resultShown; }, 2000)) << row.id;
+                See("demolition score " + std::to_string(row.id), *h);
             } else {
                 // The outcome plate as the attempt leaves it: won, then lost.
-                auto& level = static_cast<FamilyGame&>(h.App().Form(row.id));
+                h->GoTo(row.id);
+                h->Frames(2);
+                auto& level = static_cast<FamilyGame&>(h->App().Form(row.id));
                 for (const bool won : {true, false}) {
                     level.decided = true;
                     level.cleared = won;
                     level.playerOut = !won;
-                    See(std::string(won ? "clear " : "out ") + std::to_string(row.id), DrawFrames(h));
+                    See(std::string(won ? "clear " : "out ") + std::to_string(row.id), *h);
                 }
-                h.Tap(KEY_RETURN);
             }
-            h.Tap(KEY_BACK);
         }
-        h.GoTo(FORM_FREE_SPACE);
-        See("sandbox help", DrawFrames(h, 2));
-        h.Tap(KEY_SPACE);
-        for (int action = 0; action < sandbox::kActionCount; ++action) {
-            See("sandbox action " + std::to_string(action), DrawFrames(h, 2));
-            if (sandbox::kActions[action].nameSwitched) {
-                h.Click(450, 400);
-                See("sandbox action switched " + std::to_string(action), DrawFrames(h, 2));
-                h.Click(450, 400);
+        {
+            auto h = NewGame();
+            h->GoTo(FORM_FREE_SPACE);
+            See("sandbox help", *h, 2);
+            h->Tap(KEY_SPACE);
+            for (int action = 0; action < sandbox::kActionCount; ++action) {
+                See("sandbox action " + std::to_string(action), *h, 2);
+                if (sandbox::kActions[action].nameSwitched) {
+                    h->Click(450, 400);
+                    See("sandbox action switched " + std::to_string(action), *h, 2);
+                    h->Click(450, 400);
+                }
+                h->Click(450, 400, MOUSE_RIGHT);
             }
-            h.Click(450, 400, MOUSE_RIGHT);
         }
-        FillSandbox(h);
-        h.Press(KEY_UP);
-        h.Press(KEY_SPACE);
-        See("sandbox full", DrawFrames(h, 2));
-        h.Release(KEY_UP);
-        h.Release(KEY_SPACE);
-        h.GoTo(FORM_BREAKER_MENU);
-        h.Frames(2);
-        kit_test::TapWindowKey(kit_test::WindowKey::P);
-        See("paused", DrawFrames(h, 2));
-        kit_test::TapWindowKey(kit_test::WindowKey::P);
-        h.Frames(2);
+        {
+            auto h = NewGame();
+            FillSandbox(*h);
+            h->Press(KEY_UP);
+            h->Press(KEY_SPACE);
+            See("sandbox full", *h, 2);
+            h->Release(KEY_UP);
+            h->Release(KEY_SPACE);
+        }
+        {
+            auto h = NewGame();
+            h->GoTo(FORM_BREAKER_MENU);
+            h->Frames(2);
+            kit_test::TapWindowKey(kit_test::WindowKey::P);
+            See("paused", *h, 2);
+        }
     }
 
     // The pad's line for every screen, and the pause plate that names the pad.
-    void SeeThePadsLines(GameHarness& h) {
-        const int pad = kit_test::PlugPad();
-        ASSERT_GT(pad, 0) << "SDL made no virtual pad";
-        h.Frames(2);
-        kit_test::SetPadInput(pad, kit_test::PadInput::Start, true);
-        h.Frames(1);
-        kit_test::SetPadInput(pad, kit_test::PadInput::Start, false);
-        See("paused with a pad", DrawFrames(h, 2));
-        kit_test::SetPadInput(pad, kit_test::PadInput::Start, true);
-        h.Frames(1);
-        kit_test::SetPadInput(pad, kit_test::PadInput::Start, false);
-        h.Frames(1);
-        ASSERT_TRUE(PadInUse());
+    void SeeThePadsLines() {
         for (const ScreenRow& row : ScreenTable()) {
-            h.GoTo(row.id);
-            See("pad line " + std::to_string(row.id), DrawFrames(h, 2));
+            auto h = NewGame();
+            const int pad = kit_test::PlugPad();
+            ASSERT_GT(pad, 0) << "SDL made no virtual pad";
+            h->Frames(2);
+            // Start pauses and resumes: the pad is in use from its first button on.
+            kit_test::SetPadInput(pad, kit_test::PadInput::Start, true);
+            h->Frames(1);
+            kit_test::SetPadInput(pad, kit_test::PadInput::Start, false);
+            if (row.id == FORM_BREAKER_MENU) See("paused with a pad", *h, 2);
+            kit_test::SetPadInput(pad, kit_test::PadInput::Start, true);
+            h->Frames(1);
+            kit_test::SetPadInput(pad, kit_test::PadInput::Start, false);
+            h->Frames(1);
+            ASSERT_TRUE(PadInUse());
+            h->GoTo(row.id);
+            See("pad line " + std::to_string(row.id), *h, 2);
+            kit_test::UnplugPad(pad);
         }
-        kit_test::UnplugPad(pad);
     }
 
     fs::path folder = fs::path(std::getenv(kSaveFolderVariable)) / "texts-fit";
-    std::vector<Moment> moments;
+    std::vector<std::string> languages;
+    std::map<std::string, std::vector<Moment>> moments;  // by language
 };
 
 // Kana, kanji or full-width letters and signs; the half-width kana of a face such
@@ -212,65 +262,35 @@ Faults FaultsOf(const std::vector<Moment>& moments, int* measured) {
     return faults;
 }
 
-// Every moment that shows a text in one language, and what is wrong with them
-// (measured while the game, and so its font, is up).
-struct Seen {
-    std::vector<Moment> moments;
-    Faults faults;
-    int measured = 0;
-};
-Seen SeenIn(TextsFit* test, const std::string& language);
-
-// Disabled until its cost is cut: its first run had not ended after 19 CPU minutes on a loaded
-// machine (the full sandbox and four demolition collapses, in two languages).
-TEST_F(TextsFit, DISABLED_EveryTextStaysOnTheScreenAndItsPanelAndClearOfTheOthersWhereItsJapaneseDoes) {
-    const Seen seenJapanese = SeenIn(this, "ja");
-    const Faults& japanese = seenJapanese.faults;
-    EXPECT_GT(seenJapanese.measured, 250) << "too few texts were measured to have been through every screen";
+TEST_F(TextsFit, EveryTextStaysOnTheScreenAndItsPanelAndClearOfTheOthersWhereItsJapaneseDoes) {
+    SeeEveryTextOnce();
+    SeeThePadsLines();
+    // Measured at the game's fonts, so with a game up.
+    GameHarness up;
+    ASSERT_TRUE(kit_test::HasFont()) << "no font to measure with";
+    int measuredJapanese = 0;
+    const Faults japanese = FaultsOf(moments[kOwnLanguage], &measuredJapanese);
+    EXPECT_GT(measuredJapanese, 250) << "too few texts were measured to have been through every screen";
     // The game as it was drawn has a few texts past the screen's edge at some sizes
     // (the main menu's lines at the size the opening demo leaves); the language key is new.
     for (const auto& [where, fault] : japanese) {
         EXPECT_EQ(fault.find("\"L: "), std::string::npos) << fault;
     }
-    for (const std::string language : AvailableLanguages()) {
+    for (const std::string& language : languages) {
         if (language == kOwnLanguage) continue;
         SCOPED_TRACE(language);
-        const Seen seen = SeenIn(this, language);
-        for (const auto& [where, fault] : seen.faults) {
+        int measured = 0;
+        for (const auto& [where, fault] : FaultsOf(moments[language], &measured)) {
             EXPECT_TRUE(japanese.count(where)) << fault;
         }
-        EXPECT_EQ(seen.measured, seenJapanese.measured) << "the same texts are drawn in every language";
-        for (const Moment& moment : seen.moments) {
+        EXPECT_EQ(measured, measuredJapanese) << "the same texts are drawn in every language";
+        for (const Moment& moment : moments[language]) {
             for (const auto& call : moment.frame.Texts()) {
                 if (call.what.rfind("L: ", 0) != 0)
                     EXPECT_FALSE(HoldsJapanese(call.what)) << moment.name << ": \"" << call.what << "\" is Japanese";
             }
         }
     }
-}
-
-Seen SeenIn(TextsFit* test, const std::string& language) {
-    EXPECT_TRUE(UseLanguage(language));
-    test->moments.clear();
-    fs::remove_all(test->folder);
-    PlayerProgress everything;
-    for (const KeptLevel& level : kKeptLevels) {
-        everything.MarkCleared(level.formId);
-        everything.OfferScore(level.formId, 100);  // the widest score
-    }
-    EXPECT_TRUE(ProgressFile(test->folder).Save(everything));
-    kit_test::StartDrawLog();
-    GameHarness h;
-    kit_test::StopDrawLog();
-    test->See("loading", DrawnFrame(kit_test::TakeDrawLog()));
-    h.App().KeepProgressIn(std::make_unique<ProgressFile>(test->folder), false);
-    test->SeeEveryTextOnce(h);
-    test->SeeThePadsLines(h);
-    Seen seen;
-    EXPECT_TRUE(kit_test::HasFont()) << "no font to measure with";
-    seen.faults = FaultsOf(test->moments, &seen.measured);
-    seen.moments = std::move(test->moments);
-    return seen;
 }
 
 }  // namespace

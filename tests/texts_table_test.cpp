@@ -102,7 +102,10 @@ bool HoldsJapanese(const std::string& text) {
 // and Japanese ones in neither (picture and sound paths are names, not texts).
 SourceTexts ScanSources() {
     SourceTexts found;
-    for (const char* folder : {"app", "kit", "screens", "games"}) {
+    // The asset generator's words, drawn into the pictures of each language, are
+    // marked Say("...") or SayLater("...") (tools/assets/Words.h).
+    for (const char* folder : {"app", "kit", "screens", "games", "tools/assets"}) {
+        const bool pictures = std::string(folder) == "tools/assets";
         for (const auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
             const fs::path& path = entry.path();
             if (path.extension() != ".cpp" && path.extension() != ".h") continue;
@@ -118,13 +121,15 @@ SourceTexts ScanSources() {
                 if (code[i] != '"') continue;
                 std::size_t end = i;
                 const std::string text = Literal(code, i, &end);
-                const bool marked = (i >= 3 && code.compare(i - 3, 3, "Tr(") == 0) ||
-                                    (i >= 8 && code.compare(i - 8, 8, "TrLater(") == 0);
+                const bool marked = pictures ? (i >= 4 && code.compare(i - 4, 4, "Say(") == 0) ||
+                                                   (i >= 9 && code.compare(i - 9, 9, "SayLater(") == 0)
+                                             : (i >= 3 && code.compare(i - 3, 3, "Tr(") == 0) ||
+                                                   (i >= 8 && code.compare(i - 8, 8, "TrLater(") == 0);
                 const bool name = text.rfind("picture\\", 0) == 0 || text.rfind("sound\\", 0) == 0;
                 if (marked) found.marked.emplace(text, where);
                 // The language's own name, and the command line's help (in both languages), are no table's.
                 const bool own = where == "app/Texts.cpp" || where == "app/main.cpp";
-                if (!marked && HoldsJapanese(text) && !name && !own) found.unmarked.push_back(where + ": " + text);
+                if (!marked && HoldsJapanese(text) && !name && !own && !pictures) found.unmarked.push_back(where + ": " + text);
                 i = end;
             }
         }

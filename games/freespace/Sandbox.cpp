@@ -259,8 +259,11 @@ void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
     if (!canPlace) {
         SetTextSize(40);
         const int olive = MakeColor(100, 100, 0);
+        // The crates that fill the screen come to rest behind it: outlined in cream.
+        SetTextOutline(MakeColor(255, 250, 220), 2);
         DrawTextFormatted(100, 200, olive, "%s", Tr("もう出せません!"));
         DrawTextFormatted(100, 255, olive, "%s", Tr("エンターキーでリセットできます。"));
+        SetTextOutline(0, 0);
     }
     if (slotStripFrames > 0 && !showHelp) DrawSlots();
     if (noticeFrames > 0) {

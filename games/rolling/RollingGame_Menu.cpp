@@ -39,6 +39,7 @@ constexpr LevelSelectTable kTable{
     .scene = kScene,
     .blindPicture = "picture\\menu\\menu_back.bmp",
     .markPicture = "picture\\game2\\mark.bmp",
+    .helpOutline = 0xFFFFFF,  // the title comes to rest behind the right column
 };
 }  // namespace
 

@@ -46,6 +46,9 @@ struct LevelSelectTable {
     bool weightless = false;
     // The family's small mark for a level cleared (or scored), 24 x 24.
     const char* markPicture = nullptr;
+    // The title body comes to rest behind the help and the scores: they are outlined
+    // in this colour (the light or dark opposite of the screen's text), -1 for none.
+    int helpOutline = -1;
 };
 
 // Where the marks go: just after the help of F1, F2, F3 and F4, on the text's line.
@@ -99,11 +102,13 @@ public:
     void Draw(PhysicsWorld& world, Wiper& transition) override {
         this->DrawBackdropAndBodies(world, table.stretchedBackdrop);
         SetTextSize(kHelpTextSize);
+        if (table.helpOutline >= 0) SetTextOutline(table.helpOutline, kHelpOutlineWidth);
         for (const HelpLine& line : table.help) {
             DrawTextFormatted(line.x, line.y, this->textColor, "%s", Tr(line.text));
         }
         DrawSpeedLine();
         DrawLevelMarks();
+        SetTextOutline(0, 0);
         if (leavingForMainMenu) {
             this->PlayBlindTo(transition, table.blindPicture);
             this->music.Stop();
@@ -119,6 +124,7 @@ private:
     // The other games expect ordinary gravity (9, not the 9.8 of start-up).
     static constexpr int kOrdinaryGravity = 9;
     static constexpr int kHelpTextSize = 25;
+    static constexpr int kHelpOutlineWidth = 2;
     static constexpr int kScoreTextSize = 22;
 
     // The screen the key leads to, 0 for none.

@@ -39,6 +39,7 @@ constexpr LevelSelectTable kTable{
     .stretchedBackdrop = true,
     .weightless = true,
     .markPicture = "picture\\game3\\mark.bmp",
+    .helpOutline = 0x0A0A1E,  // the title comes to rest behind the right column
 };
 
 }  // namespace

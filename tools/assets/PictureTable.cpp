@@ -179,8 +179,8 @@ RgbaImage RenderPicture(const PictureSpec& spec) {
     return canvas.ToImage();
 }
 
-bool WritePicture(const std::string& outputDir, const PictureSpec& spec) {
-    const std::filesystem::path path = std::filesystem::path(outputDir) / std::filesystem::u8path(spec.path);
+bool WritePicture(const std::string& outputDir, const PictureSpec& spec, const char* to) {
+    const std::filesystem::path path = std::filesystem::path(outputDir) / std::filesystem::u8path(to ? to : spec.path);
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     const RgbaImage image = RenderPicture(spec);

@@ -3,6 +3,7 @@
 
 #include "tools/assets/Materials.h"
 #include "tools/assets/Pictures.h"
+#include "tools/assets/Words.h"
 
 namespace paint {
 
@@ -80,10 +81,10 @@ void DemolitionTitle(Canvas& c) {
     big.color = Rgb255(200, 50, 30);
     big.outlineWidth = 4;
     big.outlineColor = {1, 1, 1};
-    DrawTextCentered(cr, "解体屋さん", 232, 100, big);
+    DrawTextFitted(cr, Say("解体屋さん"), 232, 100, 380, big);
     big.pixelSize = 64;
     big.color = Rgb255(50, 50, 60);
-    DrawTextCentered(cr, "げえむ", 200, 205, big);
+    DrawTextFitted(cr, Say("げえむ"), 200, 205, 340, big);
     SetColor(cr, Rgb255(60, 60, 60));
     cairo_set_line_width(cr, 4);
     cairo_move_to(cr, 448, 20);
@@ -230,7 +231,7 @@ void SteelCrate(Canvas& c) {
     style.color = Rgb255(250, 210, 60);
     style.outlineWidth = 2;
     style.outlineColor = Rgb255(40, 40, 50);
-    DrawTextCentered(cr, "重", c.width / 2.0, c.height / 2.0, style);
+    DrawTextFitted(cr, Say("重"), c.width / 2.0, c.height / 2.0, c.width - 16, style);
 }
 
 void TealBlock(Canvas& c) {

@@ -3,6 +3,7 @@
 
 #include "tools/assets/Materials.h"
 #include "tools/assets/Pictures.h"
+#include "tools/assets/Words.h"
 
 namespace {
 
@@ -130,11 +131,11 @@ void RollingTitle(Canvas& c) {
     style.color = Rgb255(30, 80, 170);
     style.outlineWidth = 2;
     style.outlineColor = {1, 1, 1};
-    DrawTextFitted(cr, "はねたり", r, r - 58, 380, style);
+    DrawTextFitted(cr, Say("はねたり"), r, r - 58, 380, style);
     style.color = Rgb255(230, 110, 30);
-    DrawTextFitted(cr, "転がったりする", r, r, 400, style);
+    DrawTextFitted(cr, Say("転がったりする"), r, r, 400, style);
     style.color = Rgb255(30, 80, 170);
-    DrawTextFitted(cr, "げえむ", r, r + 58, 380, style);
+    DrawTextFitted(cr, Say("げえむ"), r, r + 58, 380, style);
     // The two balls peeking from the top and bottom.
     ShadedBall(cr, r - 60, 75, 30, kPlayerBlue, 2);
     PaintBallFace(cr, r - 60, 75, 30, BallFace::Glum);

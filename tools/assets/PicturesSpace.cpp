@@ -3,6 +3,7 @@
 
 #include "tools/assets/Materials.h"
 #include "tools/assets/Pictures.h"
+#include "tools/assets/Words.h"
 
 namespace {
 
@@ -132,13 +133,13 @@ void SpaceTitle(Canvas& c) {
     big.color = Rgb255(255, 255, 255);
     big.outlineWidth = 3;
     big.outlineColor = Rgb255(60, 120, 220);
-    DrawTextFitted(cr, "宇宙を漂う", 225, 95, 410, big);
+    DrawTextFitted(cr, Say("宇宙を漂う"), 225, 95, 410, big);
     big.color = Rgb255(255, 220, 90);
-    DrawTextFitted(cr, "げえむ", 190, 190, 300, big);
+    DrawTextFitted(cr, Say("げえむ"), 190, 190, 300, big);
     TextStyle sub;
     sub.pixelSize = 26;
     sub.color = Rgb255(150, 220, 255);
-    DrawTextCentered(cr, "～ぶっ飛ばしげえむ～", 200, 285, sub);
+    DrawTextFitted(cr, Say("～ぶっ飛ばしげえむ～"), 200, 285, 340, sub);
     // The face block drifting in the corner.
     cairo_save(cr);
     cairo_translate(cr, 370, 250);

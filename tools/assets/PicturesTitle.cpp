@@ -1,8 +1,12 @@
 // The opening demo's toy shapes, the main menu and the shared score board.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tools/assets/Materials.h"
 #include "tools/assets/Pictures.h"
+#include "tools/assets/Words.h"
 
 namespace {
 
@@ -47,10 +51,10 @@ struct ButtonLook {
 };
 
 constexpr ButtonLook kButtons[4] = {
-    {Rgb255(236, 120, 40), "解体"},
-    {Rgb255(60, 150, 230), "ころころ"},
-    {Rgb255(70, 60, 150), "無重力"},
-    {Rgb255(70, 170, 90), "ふりー"},
+    {Rgb255(236, 120, 40), SayLater("解体")},
+    {Rgb255(60, 150, 230), SayLater("ころころ")},
+    {Rgb255(70, 60, 150), SayLater("無重力")},
+    {Rgb255(70, 170, 90), SayLater("ふりー")},
 };
 
 void Emblem(cairo_t* cr, int game) {
@@ -118,19 +122,28 @@ void DemoTitle(Canvas& c) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    // One colour per character, like toy letters.
-    const char* letters[] = {"ズ", "モ", "ル", "ゲ", "ー", "ム"};
+    // One colour per character, like toy letters: six of them fill the board; a
+    // longer name gets narrower, smaller ones.
+    std::vector<std::string> letters;
+    for (const char* at = Say("ズモルゲーム"); *at;) {
+        const char* next = at + 1;
+        while ((*next & 0xC0) == 0x80) ++next;  // the rest of one UTF-8 character
+        if (*at != ' ') letters.emplace_back(at, next);
+        at = next;
+    }
     const Rgb colors[] = {Rgb255(230, 70, 70), Rgb255(245, 150, 40), Rgb255(230, 190, 30),
                           Rgb255(70, 170, 90), Rgb255(60, 130, 230), Rgb255(150, 80, 200)};
+    const int count = static_cast<int>(letters.size());
+    const double step = count > 6 ? 280.0 / (count - 1) : 56;
     // Sized to keep clear of the dashed border all round.
     TextStyle style;
-    style.pixelSize = 54;
+    style.pixelSize = count > 6 ? 54 * std::min(1.0, step / 44) : 54;  // a Latin letter is narrower than a kana
     style.outlineWidth = 3;
     style.outlineColor = Rgb255(60, 40, 30);
-    for (int i = 0; i < 6; ++i) {
-        style.color = colors[i];
-        const double x = 60 + i * 56, y = 50 + ((i % 2) ? 3 : -3);
-        DrawTextCentered(cr, letters[i], x, y, style);
+    for (int i = 0; i < count; ++i) {
+        style.color = colors[i % 6];
+        const double x = 60 + i * step, y = 50 + ((i % 2) ? 3 : -3);
+        DrawTextCentered(cr, letters[i].c_str(), x, y, style);
     }
 }
 
@@ -189,11 +202,11 @@ void MenuBackground(Canvas& c) {
     title.color = Rgb255(250, 140, 60);
     title.outlineWidth = 4;
     title.outlineColor = {1, 1, 1};
-    DrawTextCentered(cr, "ズモルゲーム", 450, 330, title);
+    DrawTextFitted(cr, Say("ズモルゲーム"), 450, 330, 440, title);
     TextStyle sub;
     sub.pixelSize = 22;
     sub.color = Rgb255(90, 110, 140);
-    DrawTextCentered(cr, "4つの物理げえむ", 450, 385, sub);
+    DrawTextFitted(cr, Say("4つの物理げえむ"), 450, 385, 440, sub);
 }
 
 void MenuButtonQuarter(Canvas& c, int game, int quarter) {
@@ -216,7 +229,7 @@ void MenuButtonQuarter(Canvas& c, int game, int quarter) {
     name.color = {1, 1, 1};
     name.outlineWidth = 2;
     name.outlineColor = Shade(look.color, 0.4);
-    DrawTextFitted(cr, look.name, 50, 81, 84, name);
+    DrawTextFitted(cr, Say(look.name), 50, 81, 84, name);
     // Thin cracks where the pieces will come apart.
     SetColor(cr, Shade(look.color, 0.4), 0.5);
     cairo_set_line_width(cr, 1);

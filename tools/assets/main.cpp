@@ -4,13 +4,18 @@
 //   make_assets OUTPUT_DIR --web-sounds           only the sounds, as the browser build ships them
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/assets/ContactSheet.h"
 #include "tools/assets/Icon.h"
 #include "tools/assets/Pictures.h"
 #include "tools/assets/Sounds.h"
+#include "tools/assets/Words.h"
 
 namespace {
 
@@ -36,13 +41,42 @@ int WriteAllWebSounds(const std::string& outputDir) {
     return failures;
 }
 
+// Every picture in Japanese, then those with words once more in each language
+// file's words, into picture/<code>/ (a language's file that cannot be read is a
+// failure: its pictures would silently be Japanese).
 int WriteAllPictures(const std::string& outputDir) {
     int failures = 0;
+    std::vector<const PictureSpec*> worded;
     for (const PictureSpec& spec : PictureTable()) {
         if (!WritePicture(outputDir, spec)) {
             std::fprintf(stderr, "make_assets: could not write %s\n", spec.path);
             ++failures;
         }
+        if (TakeSaidAnyWords()) worded.push_back(&spec);
+    }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ASSET_LANGUAGE_FOLDER, error)) {
+        if (entry.path().extension() != ".po") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        PoTable language;
+        std::string why;
+        if (!ParsePo(text, &language, &why)) {
+            std::fprintf(stderr, "make_assets: %s: %s\n", entry.path().c_str(), why.c_str());
+            ++failures;
+            continue;
+        }
+        const std::string code = entry.path().stem().string();
+        PaintWordsIn(&language);
+        for (const PictureSpec* spec : worded) {
+            const std::string path = spec->path;
+            const std::string translated = "picture/" + code + path.substr(path.find('/'));
+            if (!WritePicture(outputDir, *spec, translated.c_str())) {
+                std::fprintf(stderr, "make_assets: could not write %s\n", translated.c_str());
+                ++failures;
+            }
+        }
+        PaintWordsIn(nullptr);
     }
     return failures;
 }
