@@ -269,7 +269,10 @@ int LoadImageFile(const char* path) {
         return -1;
     }
     const std::string gamePath(path);
-    std::shared_ptr<Picture> picture = PictureOfFile(LocalFileOf(gamePath));
+    const std::string local = LocalFileOf(gamePath);
+    std::shared_ptr<Picture> picture = PictureOfFile(local);
+    // A language's copy that cannot be read leaves the original to be drawn.
+    if (!picture && local != DiskPath(gamePath)) picture = PictureOfFile(DiskPath(gamePath));
     if (!picture) return -1;
     return NewHandle(std::move(picture), gamePath);
 }

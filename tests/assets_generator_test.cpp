@@ -38,9 +38,9 @@ TEST(AssetsGenerator, RunningItAgainGivesIdenticalFiles) {
             ++compared;
         }
     }
-    // Pictures, the level-selects' marks, the touch buttons, sounds, and the 22 pictures
-    // with words again in English (16 menu button pieces, the menu's background, the
-    // opening's board, three title boards and the stamped steel crate).
-    EXPECT_EQ(compared, 113 + 3 + 20 + 14 + 22);
+    // Pictures, the level-selects' marks, the touch buttons, sounds, and the 14 pictures
+    // whose words come out differently in English (the menu buttons' 8 lower pieces, the
+    // menu's background, the opening's board, three title boards and the steel crate).
+    EXPECT_EQ(compared, 113 + 3 + 20 + 14 + 14);
     fs::remove_all(again);
 }

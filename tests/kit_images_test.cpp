@@ -69,6 +69,20 @@ TEST_F(KitTest, APictureShowsInItsLanguageWhereThereIsOneAndInJapaneseWhereNot) 
         EXPECT_EQ(Pixel(31, 11), c.title) << "loaded in this language";
     }
     EXPECT_EQ(kit_test::FailedImageLoads(), 0);
+
+    // A damaged copy is said once and leaves the original to be drawn.
+    WriteSolidBmp(File("plate.bmp"), 4, 4, kGreen);
+    std::FILE* damaged = std::fopen(File("en/plate.bmp").c_str(), "wb");
+    ASSERT_NE(damaged, nullptr);
+    std::fputs("not a picture", damaged);
+    std::fclose(damaged);
+    SetPictureLanguage("en");
+    const int plate = LoadImageFile(GamePath("plate.bmp").c_str());
+    ASSERT_GT(plate, 0) << "a damaged copy must not lose the picture";
+    ClearScreen();
+    DrawImage(10, 10, plate, false);
+    EXPECT_EQ(Pixel(11, 11), kGreen);
+    EXPECT_EQ(kit_test::FailedImageLoads(), 1);
 }
 
 TEST_F(KitTest, NamesDifferingOnlyInCaseFindTheFile) {

@@ -139,10 +139,16 @@ void Speckle(cairo_t* cr, double x, double y, double w, double h, int count, std
 }
 
 namespace {
+const char* gFontFamily = "IPAGothic";
+}  // namespace
+
+void SetFontFamily(const char* family) { gFontFamily = family; }
+
+namespace {
 
 PangoLayout* MakeLayout(cairo_t* cr, const char* utf8, const TextStyle& style) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("IPAGothic");
+    PangoFontDescription* font = pango_font_description_from_string(gFontFamily);
     pango_font_description_set_absolute_size(font, style.pixelSize * PANGO_SCALE);
     pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);

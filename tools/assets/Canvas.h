@@ -73,3 +73,5 @@ void DrawTextCentered(cairo_t* cr, const char* utf8, double cx, double cy, const
 void DrawTextFitted(cairo_t* cr, const char* utf8, double cx, double cy, double maxWidth, TextStyle style);
 // Width in pixels the text would take.
 double TextWidth(cairo_t* cr, const char* utf8, const TextStyle& style);
+// The font every text is drawn in from now on ("IPAGothic" unless set).
+void SetFontFamily(const char* family);

@@ -67,8 +67,16 @@ int WriteAllPictures(const std::string& outputDir) {
             continue;
         }
         const std::string code = entry.path().stem().string();
-        PaintWordsIn(&language);
+        // Copies a retranslation no longer needs must not stay behind.
+        std::filesystem::remove_all(std::filesystem::path(outputDir) / "picture" / code, error);
         for (const PictureSpec* spec : worded) {
+            // A piece whose words lie elsewhere (a button's upper half), or whose
+            // words the language leaves in Japanese, needs no copy: the game falls
+            // back to the original, and the browser downloads one picture less.
+            PaintWordsIn(nullptr);
+            const RgbaImage japanese = RenderPicture(*spec);
+            PaintWordsIn(&language);
+            if (RenderPicture(*spec).rgba == japanese.rgba) continue;
             const std::string path = spec->path;
             const std::string translated = "picture/" + code + path.substr(path.find('/'));
             if (!WritePicture(outputDir, *spec, translated.c_str())) {
