@@ -265,6 +265,11 @@ SDL_GameControllerButton ButtonOf(PadInput input) {
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
+
+// A virtual pad only holds its state until SDL next reads it, so a press and
+// release between two reads would vanish. A real pad's driver reports each change
+// as it comes: make the events now, as it would.
+void ReportNow() { SDL_JoystickUpdate(); }
 }  // namespace
 
 int PlugPad() {
@@ -302,6 +307,7 @@ void UnplugPad(int pad) {
 void SetPadInput(int pad, PadInput input, bool down) {
     if (SDL_Joystick* joystick = JoystickOf(pad)) {
         SDL_JoystickSetVirtualButton(joystick, ButtonOf(input), down ? SDL_PRESSED : SDL_RELEASED);
+        ReportNow();
     }
 }
 
@@ -313,6 +319,7 @@ void SetPadStick(int pad, PadStick stick, int x, int y) {
                                static_cast<Sint16>(std::clamp(x, -32768, 32767)));
     SDL_JoystickSetVirtualAxis(joystick, left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY,
                                static_cast<Sint16>(std::clamp(y, -32768, 32767)));
+    ReportNow();
 }
 
 int OpenPads() { return static_cast<int>(Pads().pads.size()); }
