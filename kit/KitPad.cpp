@@ -2,12 +2,16 @@
 // during play (each known by its instance id). Their buttons press what the
 // current screen gives each slot (KitLoop.h); sticks move the cursor where the
 // screen has one. Everything ends as ordinary keys, buttons and cursor moves in
-// the input queue; Start asks for a pause as P does.
+// the input queue; Start asks for a pause as P does. A button or stick direction
+// is queued as itself and given its meaning when the next record is taken: a press
+// made while one screen hands over to the next (a blind is one long pass) means
+// what the new screen makes of it, as a key pressed then would.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "kit/Kit.h"
@@ -32,10 +36,18 @@ struct Pad {
     Sint16 axes[SDL_CONTROLLER_AXIS_MAX] = {};
 };
 
+// What the records have been given so far: each pad's slots as of the last queued
+// entry translated, and what each held slot pressed.
+struct Translated {
+    SDL_JoystickID id = -1;
+    std::uint16_t buttonSlots = 0, stickSlots = 0;
+};
+
 struct PadState {
     bool started = false;
     std::vector<Pad> pads;
-    std::uint16_t held = 0;          // slots held by any pad
+    std::vector<Translated> translated;
+    std::uint16_t held = 0;          // slots held by any pad, as translated
     int pressedAs[kPadSlots] = {};   // what each held slot pressed, let go when it is
     float cursorRestX = 0, cursorRestY = 0;  // fractions of a pixel not moved yet
 };
@@ -79,11 +91,28 @@ Pad* Find(SDL_JoystickID id) {
 
 bool LeftStickMovesCursor() { return S().controls.cursor == PadCursor::EitherStick; }
 
+// A slot of one pad going down or up, queued in order with every other input.
+void QueueSlot(SDL_JoystickID id, int slot, bool byStick, bool down) {
+    QueuedInput input{QueuedInput::Kind::PadSlot};
+    input.pad = id;
+    input.slot = static_cast<std::uint8_t>(slot);
+    input.byStick = byStick;
+    input.down = down;
+    S().pendingInput.push_back(input);
+    if (down) S().padInUse = true;
+}
+
 // One direction of the left stick, with some give so that it does not flicker.
 void StickDirection(Pad& pad, int slot, int value) {
     const bool on = (pad.stickSlots & Bit(slot)) != 0;
-    if (!on && value > kArrowOn) pad.stickSlots |= Bit(slot);
-    if (on && value < kArrowOff) pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
+    if (!on && value > kArrowOn) {
+        pad.stickSlots |= Bit(slot);
+        QueueSlot(pad.id, slot, true, true);
+    }
+    if (on && value < kArrowOff) {
+        pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
+        QueueSlot(pad.id, slot, true, false);
+    }
 }
 
 void ReadLeftStick(Pad& pad) {
@@ -94,24 +123,51 @@ void ReadLeftStick(Pad& pad) {
     StickDirection(pad, PAD_UP, -y);
 }
 
-// Presses and lets go whatever changed among the slots held by any pad.
-void ApplySlots() {
+Translated& TranslatedOf(SDL_JoystickID id) {
+    auto& all = Pads().translated;
+    for (Translated& pad : all) {
+        if (pad.id == id) return pad;
+    }
+    all.push_back({id});
+    return all.back();
+}
+
+// A key or button entry for what a slot stands for on the current screen.
+void Emit(std::deque<QueuedInput>& out, int action, bool down, ScreenPoint cursor) {
+    if (action == kLeftClick || action == kRightClick) {
+        QueuedInput input{QueuedInput::Kind::Button};
+        input.buttonBit = static_cast<std::uint8_t>(action == kLeftClick ? MOUSE_LEFT : MOUSE_RIGHT);
+        input.down = down;
+        input.x = cursor.x;
+        input.y = cursor.y;
+        out.push_back(input);
+        return;
+    }
+    const KeyMask bit = RecordedKeyBit(action);
+    if (bit == 0) return;
+    QueuedInput input{QueuedInput::Kind::Key};
+    input.keyBit = bit;
+    input.down = down;
+    out.push_back(input);
+}
+
+// Presses and lets go whatever changed among the slots held by any pad, as the
+// current screen gives them meaning.
+void ApplySlots(std::deque<QueuedInput>& out, ScreenPoint cursor) {
     Session& s = S();
     PadState& state = Pads();
     std::uint16_t now = 0;
-    for (Pad& pad : state.pads) {
-        ReadLeftStick(pad);
+    for (const Translated& pad : state.translated) {
         now |= pad.buttonSlots;
         if (!LeftStickMovesCursor()) now |= pad.stickSlots;
     }
     for (int slot = 0; slot < kPadSlots; ++slot) {
         const bool was = (state.held & Bit(slot)) != 0, is = (now & Bit(slot)) != 0;
         if (is && !was) {
-            s.padInUse = true;
             state.pressedAs[slot] = s.controls.pad[slot];
-            if (state.pressedAs[slot] != 0) QueueAction(state.pressedAs[slot], true);
+            if (state.pressedAs[slot] != 0) Emit(out, state.pressedAs[slot], true, cursor);
         } else if (was && !is) {
-            if (state.pressedAs[slot] != 0) QueueAction(state.pressedAs[slot], false);
+            if (state.pressedAs[slot] != 0) Emit(out, state.pressedAs[slot], false, cursor);
             state.pressedAs[slot] = 0;
         }
     }
@@ -138,7 +194,9 @@ void Close(SDL_JoystickID id) {
     if (it == pads.end()) return;
     SDL_GameControllerClose(it->controller);
     pads.erase(it);
-    ApplySlots();  // whatever it held is let go
+    QueuedInput gone{QueuedInput::Kind::PadGone};  // whatever it held is let go
+    gone.pad = id;
+    S().pendingInput.push_back(gone);
 }
 
 // A stick's tilt past the dead zone, 0..1 along each axis with its sign.
@@ -173,25 +231,54 @@ bool HandlePadEvent(const SDL_Event& event) {
                 return true;
             }
             const int slot = SlotOf(event.cbutton.button);
-            if (slot < 0) return true;
-            if (down) {
-                pad->buttonSlots |= Bit(slot);
-            } else {
-                pad->buttonSlots &= static_cast<std::uint16_t>(~Bit(slot));
-            }
-            ApplySlots();
+            if (slot < 0 || ((pad->buttonSlots & Bit(slot)) != 0) == down) return true;
+            pad->buttonSlots ^= Bit(slot);
+            QueueSlot(pad->id, slot, false, down);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             Pad* pad = Find(event.caxis.which);
             if (!pad || event.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) return true;
             pad->axes[event.caxis.axis] = event.caxis.value;
-            ApplySlots();
+            ReadLeftStick(*pad);
             return true;
         }
         default:
             return false;
     }
+}
+
+void TranslatePadInput() {
+    Session& s = S();
+    PadState& state = Pads();
+    std::deque<QueuedInput> out;
+    ScreenPoint cursor{s.input.mouseX, s.input.mouseY};
+    for (const QueuedInput& input : s.pendingInput) {
+        switch (input.kind) {
+            case QueuedInput::Kind::PadSlot: {
+                Translated& pad = TranslatedOf(input.pad);
+                std::uint16_t& slots = input.byStick ? pad.stickSlots : pad.buttonSlots;
+                slots = input.down ? (slots | Bit(input.slot)) : (slots & static_cast<std::uint16_t>(~Bit(input.slot)));
+                ApplySlots(out, cursor);
+                break;
+            }
+            case QueuedInput::Kind::PadGone:
+                std::erase_if(state.translated, [&](const Translated& pad) { return pad.id == input.pad; });
+                ApplySlots(out, cursor);
+                break;
+            case QueuedInput::Kind::Button:
+            case QueuedInput::Kind::Motion:
+                cursor = {input.x, input.y};
+                out.push_back(input);
+                break;
+            case QueuedInput::Kind::Key:
+                out.push_back(input);
+                break;
+        }
+    }
+    // A screen on which the left stick moves the cursor lets go of the arrows it held.
+    ApplySlots(out, cursor);
+    s.pendingInput.swap(out);
 }
 
 void MovePadCursor() {

@@ -35,7 +35,7 @@ Shown ShownNow(GameHarness& h) {
 std::string FirstDifference(const Shown& a, const Shown& b) {
     for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
         const std::string x = i < a.size() ? a[i] : "nothing", y = i < b.size() ? b[i] : "nothing";
-        if (x != y) return "by the key " + x + ", by the pad " + y;
+        if (x != y) return "by the keyboard or mouse " + x + ", by the pad " + y;
     }
     return "";
 }
@@ -54,17 +54,22 @@ struct Given {
     LetGo letGo = LetGo::Release;
 };
 
+constexpr int kAfterPasses = 24;
+
+// A pad plugged in and opened by the kit before the game's first pass.
+int OpenPad() {
+    const int pad = kit_test::PlugPad();
+    EXPECT_GT(pad, 0) << "SDL made no virtual pad";
+    PumpMessages();
+    EXPECT_EQ(kit_test::OpenPads(), 1);
+    return pad;
+}
+
 // Every pass from the press on, in a fresh game on the screen, with the input given once.
 std::vector<Shown> Play(const Given& given, Way way) {
-    constexpr int kSettlePasses = 10, kAfterPasses = 24;
+    constexpr int kSettlePasses = 10;
     GameHarness h(7);
-    int pad = -1;
-    if (way == Way::Pad) {
-        pad = kit_test::PlugPad();
-        EXPECT_GT(pad, 0) << "SDL made no virtual pad";
-        PumpMessages();  // the kit opens it; no pass runs
-        EXPECT_EQ(kit_test::OpenPads(), 1);
-    }
+    int pad = way == Way::Pad ? OpenPad() : -1;
     h.GoTo(given.form);
     h.Frames(kSettlePasses);
     auto set = [&](bool down) {
@@ -125,6 +130,59 @@ TEST(PadKeys, EachPadInputActsInTheSamePassAsItsKey) {
             ASSERT_TRUE(byKey[pass] == byPad[pass])
                 << pass << " passes after the press, " << FirstDifference(byKey[pass], byPad[pass]);
         }
+    }
+}
+
+// A press made while the blind runs from a level-select to the main menu (the whole
+// change is one pass) is the main menu's to read: the pad's A is a click there, as
+// the mouse's button is, not the level-select's tutorial key.
+struct BlindPress {
+    Way way;
+    int pad = -1;
+    bool given = false;
+};
+
+void Give(BlindPress& p, bool down) {
+    if (p.way == Way::Key) down ? kit_test::PressMouseButton(MOUSE_LEFT) : kit_test::ReleaseMouseButton(MOUSE_LEFT);
+    if (p.way == Way::Pad) kit_test::SetPadInput(p.pad, PadInput::A, down);
+}
+
+std::vector<Shown> ClickDuringTheBlind(Way way) {
+    constexpr int kHoldPasses = 6;
+    constexpr int kBreakerX = 200, kBreakerY = 200;  // demolition's place on the main menu
+    GameHarness h(7);
+    BlindPress press{way};
+    press.pad = way == Way::Pad ? OpenPad() : -1;
+    h.GoTo(FORM_WEIGHTLESS_MENU);
+    h.MoveMouse(kBreakerX, kBreakerY);
+    h.Frames(5);
+    h.App().Transition().SetStepObserver(
+        [](int step, void* context) {
+            BlindPress& p = *static_cast<BlindPress*>(context);
+            if (step < 10 || p.given) return;
+            p.given = true;
+            Give(p, true);
+        },
+        &press);
+    EXPECT_TRUE(h.HoldUntilScreen(KEY_BACK, FORM_MAIN_MENU));
+    h.App().Transition().SetStepObserver(nullptr, nullptr);
+    EXPECT_TRUE(press.given) << "no blind ran";
+    std::vector<Shown> passes;
+    for (int i = 0; i < kHoldPasses; ++i) passes.push_back(ShownNow(h));
+    Give(press, false);
+    for (int i = 0; i < kAfterPasses; ++i) passes.push_back(ShownNow(h));
+    if (press.pad > 0) kit_test::UnplugPad(press.pad);
+    return passes;
+}
+
+TEST(PadKeys, APressDuringAScreenChangeMeansWhatTheNewScreenMakesOfIt) {
+    const std::vector<Shown> byMouse = ClickDuringTheBlind(Way::Key);
+    const std::vector<Shown> byPad = ClickDuringTheBlind(Way::Pad);
+    ASSERT_NE(byMouse, ClickDuringTheBlind(Way::Nothing)) << "the click chose nothing";
+    ASSERT_EQ(byMouse.size(), byPad.size());
+    for (size_t pass = 0; pass < byMouse.size(); ++pass) {
+        ASSERT_TRUE(byMouse[pass] == byPad[pass])
+            << pass << " passes into the main menu, " << FirstDifference(byMouse[pass], byPad[pass]);
     }
 }
 
