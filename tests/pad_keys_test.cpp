@@ -1,8 +1,9 @@
 // A pad's buttons and sticks act in the very pass in which the keys they stand for
 // would: each input is given once by the keyboard in one game and by a pad in
 // another, and the two games must draw the same pictures pass for pass. A press
-// quicker than a pass still counts once, and a pad pulled out mid-press lets go as
-// the key's release would.
+// quicker than a pass still counts once, a pad pulled out mid-press lets go as the
+// key's release would, and a press made while one screen hands over to the next is
+// the new screen's, as a click made then is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
