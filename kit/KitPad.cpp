@@ -41,6 +41,9 @@ struct Pad {
 struct Translated {
     SDL_JoystickID id = -1;
     std::uint16_t buttonSlots = 0, stickSlots = 0;
+    // Directions the stick held while it moved the cursor: no arrows until let go,
+    // or a stick steering toward a menu item would choose a level on the next screen.
+    std::uint16_t steeredSlots = 0;
 };
 
 struct PadState {
@@ -157,9 +160,10 @@ void ApplySlots(std::deque<QueuedInput>& out, ScreenPoint cursor) {
     Session& s = S();
     PadState& state = Pads();
     std::uint16_t now = 0;
-    for (const Translated& pad : state.translated) {
+    for (Translated& pad : state.translated) {
         now |= pad.buttonSlots;
-        if (!LeftStickMovesCursor()) now |= pad.stickSlots;
+        if (LeftStickMovesCursor()) pad.steeredSlots |= pad.stickSlots;
+        now |= pad.stickSlots & static_cast<std::uint16_t>(~pad.steeredSlots);
     }
     for (int slot = 0; slot < kPadSlots; ++slot) {
         const bool was = (state.held & Bit(slot)) != 0, is = (now & Bit(slot)) != 0;
@@ -257,8 +261,10 @@ void TranslatePadInput() {
         switch (input.kind) {
             case QueuedInput::Kind::PadSlot: {
                 Translated& pad = TranslatedOf(input.pad);
+                const std::uint16_t bit = Bit(input.slot), rest = static_cast<std::uint16_t>(~bit);
                 std::uint16_t& slots = input.byStick ? pad.stickSlots : pad.buttonSlots;
-                slots = input.down ? (slots | Bit(input.slot)) : (slots & static_cast<std::uint16_t>(~Bit(input.slot)));
+                slots = input.down ? (slots | bit) : (slots & rest);
+                if (input.byStick && !input.down) pad.steeredSlots &= rest;
                 ApplySlots(out, cursor);
                 break;
             }

@@ -187,4 +187,50 @@ TEST(PadKeys, APressDuringAScreenChangeMeansWhatTheNewScreenMakesOfIt) {
     }
 }
 
+// The main menu's weightlessness button chosen by a click, the pad's with its stick
+// still tilted up from steering the cursor there; then the level-select's passes.
+std::vector<Shown> ChooseWeightlessness(Way way) {
+    constexpr int kButtonX = 200, kButtonY = 470;
+    constexpr int kWatchPasses = 30;
+    GameHarness h(7);
+    const int pad = way == Way::Pad ? OpenPad() : -1;
+    h.GoTo(FORM_MAIN_MENU);
+    h.MoveMouse(kButtonX, kButtonY);
+    h.Frames(5);
+    if (way == Way::Pad) {
+        kit_test::SetPadStick(pad, PadStick::Left, 0, -32767);
+        kit_test::SetPadInput(pad, PadInput::A, true);
+    } else {
+        h.PressMouse(MOUSE_LEFT);
+    }
+    h.Frames(6);
+    way == Way::Pad ? kit_test::SetPadInput(pad, PadInput::A, false) : h.ReleaseMouse(MOUSE_LEFT);
+    EXPECT_TRUE(h.ReachScreen(FORM_WEIGHTLESS_MENU, 120));
+    std::vector<Shown> passes;
+    for (int i = 0; i < kWatchPasses; ++i) {
+        // The thumb shifts on the stick, still well past the tilt that counts as Up.
+        if (way == Way::Pad && i == 5) kit_test::SetPadStick(pad, PadStick::Left, 0, -30000);
+        passes.push_back(ShownNow(h));
+    }
+    if (way == Way::Pad) {
+        // Let go and tilted again, the stick is the level-select's Up (F1) at once.
+        kit_test::SetPadStick(pad, PadStick::Left, 0, 0);
+        h.Frames(1);
+        kit_test::SetPadStick(pad, PadStick::Left, 0, -32767);
+        EXPECT_TRUE(h.ReachScreen(FORM_WEIGHTLESS_LEVEL1, 5)) << "on screen " << h.Current();
+        kit_test::UnplugPad(pad);
+    }
+    return passes;
+}
+
+TEST(PadKeys, AStickThatSteeredTheCursorIsNoArrowOnTheNextScreenUntilTiltedAgain) {
+    const std::vector<Shown> byMouse = ChooseWeightlessness(Way::Key);
+    const std::vector<Shown> byPad = ChooseWeightlessness(Way::Pad);
+    ASSERT_EQ(byMouse.size(), byPad.size());
+    for (size_t pass = 0; pass < byMouse.size(); ++pass) {
+        ASSERT_TRUE(byMouse[pass] == byPad[pass])
+            << pass << " passes into the level-select, " << FirstDifference(byMouse[pass], byPad[pass]);
+    }
+}
+
 }  // namespace
