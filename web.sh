@@ -51,9 +51,14 @@ recipe=$(cat "$root/web/deps.sh" "$root"/web/checks/*.cmake | sha256sum | cut -c
 deps="${WEB_DEPS_CACHE:-$home/.cache/game-web}/deps-$version-$recipe"
 bash "$root/web/deps.sh" "$deps"
 
+# zlib's sources, for the scene links (compiled with the game).
+zlib=$(bash "$root/web/zlib.sh" "${WEB_DEPS_CACHE:-$home/.cache/game-web}/zlib")
+
 # The game compiled to WebAssembly (against this recipe's libraries).
-if ! grep -qxF "GAME_WEB_DEPS:PATH=$deps" "$out/game/CMakeCache.txt" 2>/dev/null; then
-  emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_WEB_DEPS="$deps" >/dev/null
+if ! grep -qxF "GAME_WEB_DEPS:PATH=$deps" "$out/game/CMakeCache.txt" 2>/dev/null ||
+  ! grep -qxF "GAME_WEB_ZLIB:PATH=$zlib" "$out/game/CMakeCache.txt" 2>/dev/null; then
+  emcmake cmake -S "$root" -B "$out/game" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_WEB_DEPS="$deps" \
+    -DGAME_WEB_ZLIB="$zlib" >/dev/null
 fi
 cmake --build "$out/game" -j2
 [ "$mode" = prepare ] && exit 0

@@ -29,6 +29,10 @@ void ShowPadHelp(int formId) {
     DrawSegment(0, 588, kScreenWidth, 588, MakeColor(20, 20, 20), 24);
     SetTextSize(18);
     DrawTextFormatted(8, 579, MakeColor(255, 255, 255), "%s", PadHelpFor(formId));
+    if (const char* second = PadSecondLineFor(formId)) {
+        DrawSegment(0, 564, kScreenWidth, 564, MakeColor(20, 20, 20), 24);
+        DrawTextFormatted(8, 555, MakeColor(255, 255, 255), "%s", second);
+    }
 }
 
 bool EscapeHeld(const InputState& state) { return (state.keysHeld & RecordedKeyBit(KEY_ESCAPE)) != 0; }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "app/SceneLink.h"
 #include "kit/Kit.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +41,27 @@ void SceneSlots::KeepIn(fs::path saveFolder) { folder = std::move(saveFolder); }
 
 fs::path SceneSlots::PathOf(int slot) const {
     if (folder.empty()) return {};
-    return folder / "scenes" / ("scene-" + std::to_string(slot) + ".json");
+    return folder / "scenes" / ("scene-" + std::to_string(slot) + ".scene.json");
+}
+
+namespace {
+// Where a slot was kept before scene files had an ending of their own.
+fs::path OlderPathOf(const fs::path& path) {
+    std::string name = path.filename().string();
+    name.replace(name.size() - std::string(".scene.json").size(), std::string::npos, ".json");
+    return path.parent_path() / name;
+}
+}  // namespace
+
+void SceneSlots::OfferLink(std::string_view address, std::string from) {
+    std::string error;
+    auto text = scene_link::Read(address, kMaxSceneFileBytes, &error);
+    offered = Offered{text.value_or(""), std::move(from), text ? "" : error};
+}
+
+void SceneSlots::Share(const std::string& link) {
+    lastShared = link;
+    if (!writesInMemory) ShareLink(link.c_str());
 }
 
 bool SceneSlots::Write(int slot, const std::string& text, std::string* error) {
@@ -91,7 +112,9 @@ std::optional<std::string> SceneSlots::Read(int slot, std::size_t maxBytes, std:
     if (!ValidSlot(slot)) return std::nullopt;
     if (const auto kept = memory.find(slot); kept != memory.end()) return kept->second;
     if (folder.empty()) return std::nullopt;
-    std::ifstream in(PathOf(slot), std::ios::binary);
+    std::error_code missing;
+    const fs::path path = PathOf(slot);
+    std::ifstream in(fs::exists(path, missing) ? path : OlderPathOf(path), std::ios::binary);
     if (!in) {
         if (errno != ENOENT) *error = std::string("cannot open it: ") + std::strerror(errno);
         return std::nullopt;
@@ -109,5 +132,5 @@ std::optional<std::string> SceneSlots::Read(int slot, std::size_t maxBytes, std:
 bool SceneSlots::Has(int slot) const {
     if (memory.count(slot)) return true;
     std::error_code error;
-    return !folder.empty() && fs::exists(PathOf(slot), error);
+    return !folder.empty() && (fs::exists(PathOf(slot), error) || fs::exists(OlderPathOf(PathOf(slot)), error));
 }

@@ -99,7 +99,9 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_A] = KEY_RETURN;
             break;
         case Kind::Sandbox:
-            c.touchKeys = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_DOWN, kRightClick, KEY_SPACE, KEY_RETURN, KEY_BACK};
+            // Then the scene keys: save, load, undo, the next slot and share.
+            c.touchKeys = {KEY_UP,     KEY_LEFT, KEY_RIGHT, KEY_DOWN, kRightClick, KEY_SPACE, KEY_RETURN,
+                           KEY_BACK,   KEY_S,    KEY_L,     KEY_Z,    KEY_TAB,     KEY_C};
             Arrows(c);
             c.cursor = PadCursor::RightStick;
             c.fingerHolds = true;
@@ -107,6 +109,11 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_X] = kRightClick;
             c.pad[PAD_Y] = KEY_SPACE;
             c.pad[PAD_BACK] = KEY_RETURN;
+            c.pad[PAD_LEFT_SHOULDER] = KEY_Z;
+            c.pad[PAD_RIGHT_SHOULDER] = KEY_S;
+            c.pad[PAD_LEFT_STICK] = KEY_L;
+            c.pad[PAD_RIGHT_STICK] = KEY_TAB;
+            c.pad[PAD_RIGHT_TRIGGER] = KEY_C;
             break;
     }
     return c;
@@ -127,4 +134,9 @@ const char* PadHelpFor(int formId) {
             return Tr("パッド　右スティック:カーソル　A:実行　X:次へ　Y:スペース　BACK:クリア　B:メニュー");
     }
     return "";
+}
+
+const char* PadSecondLineFor(int formId) {
+    if (KindOf(formId) == Kind::Sandbox) return Tr("パッド　LB:戻す　RB:保存　左スティック押し:読込　右スティック押し:スロット　RT:共有");
+    return nullptr;
 }

@@ -7,3 +7,5 @@
 ScreenControls ControlsFor(int formId);
 // One line naming the pad's buttons on this screen, shown while a pad is in use.
 const char* PadHelpFor(int formId);
+// A second such line above it where one is too short for them all; nullptr for none.
+const char* PadSecondLineFor(int formId);

@@ -18,8 +18,10 @@
 #include "app/GameApp.h"
 #include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
+#include "app/SceneLink.h"
 #include "app/Texts.h"
 #include "kit/Kit.h"
+#include "games/freespace/SceneTexts.h"
 #include "screens/ScreenTable.h"
 
 #ifndef GAME_VERSION
@@ -71,6 +73,7 @@ std::string ProgressFileForHelp() {
 void PrintHelp(const std::string& name) {
     std::printf(
         "Usage: %s [--help] [--version] [--lang ja|en] [--forget-progress] [--record FILE | --replay FILE | --scene FILE]\n"
+        "       %s [options] SCENE-FILE | SCENE-LINK\n"
         "Four small physics games in one window: demolition, rolling, weightlessness and a sandbox.\n"
         "Esc quits, P pauses, F11 or Alt+Enter toggles fullscreen, M mutes, L on the main menu\n"
         "switches between Japanese and English.\n"
@@ -79,7 +82,9 @@ void PrintHelp(const std::string& name) {
         "  --record FILE  keep everything the player does in FILE, to be replayed later\n"
         "  --replay FILE  play a game kept with --record; says whether it played the same\n"
         "                 (what a replay clears or scores is not kept)\n"
-        "  --scene FILE   start in the sandbox with the scene kept in FILE (docs/scenes.md)\n"
+        "  --scene FILE   start in the sandbox with the scene kept in FILE (docs/scenes.md); a file\n"
+        "                 named alone does the same (as a file manager opens a .scene.json)\n"
+        "  --link LINK    start in the sandbox with the scene a shared link carries (#scene=...)\n"
         "  --forget-progress  forget every cleared level and best score, keep the settings,\n"
         "                 and play\n"
         "Mute, fullscreen, the language chosen, cleared levels and best scores are kept in %s\n"
@@ -90,7 +95,7 @@ void PrintHelp(const std::string& name) {
         "物理で遊ぶ四つの小さなゲーム：解体屋さんげえむ、飛んだり転がったりするげえむ、宇宙を漂うげえむ、ふりーすぺーす。\n"
         "Escで終了、Pで一時停止、F11かAlt+Enterで全画面、Mで消音、メインメニューのLで日本語と英語を切り替え。\n"
         "  --lang ja|en   今回だけゲームの文字を日本語(ja)か英語(en)で表示する\n",
-        name.c_str(), ProgressFileForHelp().c_str(), kSaveFolderVariable, InstalledDataFolders().c_str());
+        name.c_str(), name.c_str(), ProgressFileForHelp().c_str(), kSaveFolderVariable, InstalledDataFolders().c_str());
 }
 
 // The working folder, the executable's path and the data folders the build knows of.
@@ -105,7 +110,7 @@ std::vector<fs::path> PlacesToLook() {
 
 int main(int argc, char** argv) {
     const std::string name = ProgramName(argc, argv);
-    std::string recordPath, replayPath, scenePath, language;
+    std::string recordPath, replayPath, scenePath, sceneLink, pageAddress, language;
     bool forgetProgress = false;
     // Any other argument is ignored.
     for (int i = 1; i < argc; ++i) {
@@ -120,6 +125,25 @@ int main(int argc, char** argv) {
             std::error_code error;
             const std::string path = fs::absolute(argv[++i], error).string();
             (record ? recordPath : scene ? scenePath : replayPath) = path;
+            continue;
+        }
+        // The page the game runs in (the browser's page.js): shared links lead there.
+        const bool link = std::strcmp(argv[i], "--link") == 0;
+        if (link || std::strcmp(argv[i], "--page") == 0) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s: %s needs an address\n", name.c_str(), argv[i]);
+                return 1;
+            }
+            (link ? sceneLink : pageAddress) = argv[++i];
+            continue;
+        }
+        // A file or a link named alone, as a file manager or a desktop entry's %f passes it.
+        if (argv[i][0] != '-' && scenePath.empty() && sceneLink.empty()) {
+            std::error_code error;
+            if (scene_link::Carries(argv[i]) && !fs::exists(argv[i], error))
+                sceneLink = argv[i];
+            else
+                scenePath = fs::absolute(argv[i], error).string();
             continue;
         }
         if (std::strcmp(argv[i], "--lang") == 0) {
@@ -149,8 +173,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     // A recording holds the player's input alone: a scene from outside would not be in it.
-    if (!scenePath.empty() && (!recordPath.empty() || !replayPath.empty())) {
-        std::fprintf(stderr, "%s: --scene cannot be used with --record or --replay\n", name.c_str());
+    if ((!scenePath.empty() || !sceneLink.empty()) && (!recordPath.empty() || !replayPath.empty())) {
+        std::fprintf(stderr, "%s: a scene cannot be opened with --record or --replay\n", name.c_str());
+        return 1;
+    }
+    if (!scenePath.empty() && !sceneLink.empty()) {
+        std::fprintf(stderr, "%s: one scene at a time: a file or a link\n", name.c_str());
         return 1;
     }
     // The scene is read before the game moves into its data folder; the sandbox checks it.
@@ -227,8 +255,14 @@ int main(int argc, char** argv) {
             result = -1;
         } else {
             if (replay) app.ReplayFrom(std::move(*replay));
+            app.Scenes().SharedFrom(pageAddress);
             if (!scenePath.empty()) {
                 app.Scenes().Offer(sceneText, fs::path(scenePath).filename().string());
+                app.SwitchTo(FORM_FREE_SPACE);
+            }
+            // A damaged link starts the sandbox too, which says what is wrong with it.
+            if (!sceneLink.empty()) {
+                app.Scenes().OfferLink(sceneLink, Tr(scene_texts::kLinkName));
                 app.SwitchTo(FORM_FREE_SPACE);
             }
             while (app.RunFrame()) {

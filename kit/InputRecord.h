@@ -18,8 +18,9 @@
 inline constexpr int kRecordedKeys[] = {
     KEY_ESCAPE, KEY_BACK, KEY_T,  KEY_RETURN, KEY_SPACE, KEY_F1,   KEY_F2,
     KEY_F3,     KEY_F4,   KEY_UP, KEY_LEFT,   KEY_RIGHT, KEY_DOWN,
-    // The sandbox's scene keys: save, load, undo, next slot.
+    // The sandbox's scene keys: save, load, undo, next slot; then share.
     KEY_S,      KEY_L,    KEY_Z,  KEY_TAB,
+    KEY_C,
 };
 inline constexpr int kRecordedKeyCount = sizeof kRecordedKeys / sizeof kRecordedKeys[0];
 

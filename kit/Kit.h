@@ -23,6 +23,7 @@ enum KeyCode : int {
     KEY_S = 31,
     KEY_L = 38,
     KEY_Z = 44,
+    KEY_C = 46,
     KEY_SPACE = 57,
     KEY_F1 = 59,
     KEY_F2 = 60,
@@ -99,6 +100,10 @@ int SetFullscreen(bool fullscreen);
 const char* SaveFolder();
 // After a file in SaveFolder changed: the browser copies the folder to its storage.
 int SyncSaveFolder();
+// Gives the player a link to pass on: the browser's page copies it to the
+// clipboard where the browser allows and shows it; the desktop puts it on the
+// clipboard. Needs no InitializeKit in the browser.
+int ShareLink(const char* link);
 
 int SetTextSize(int pixelHeight);                    // for all later text
 int TextSize();                                      // the pixel height SetTextSize last set

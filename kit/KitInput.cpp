@@ -24,7 +24,7 @@ constexpr KeyBinding kKeyBindings[] = {
     {KEY_F2, SDL_SCANCODE_F2},         {KEY_F3, SDL_SCANCODE_F3},          {KEY_F4, SDL_SCANCODE_F4},
     {KEY_UP, SDL_SCANCODE_UP},         {KEY_LEFT, SDL_SCANCODE_LEFT},      {KEY_RIGHT, SDL_SCANCODE_RIGHT},
     {KEY_DOWN, SDL_SCANCODE_DOWN},     {KEY_S, SDL_SCANCODE_S},            {KEY_L, SDL_SCANCODE_L},
-    {KEY_Z, SDL_SCANCODE_Z},           {KEY_TAB, SDL_SCANCODE_TAB},
+    {KEY_Z, SDL_SCANCODE_Z},           {KEY_TAB, SDL_SCANCODE_TAB},        {KEY_C, SDL_SCANCODE_C},
 };
 
 SDL_Scancode ScancodeOf(int gameCode) {

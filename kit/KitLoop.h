@@ -49,7 +49,12 @@ constexpr int kPauseButton = -3;
 constexpr int kArrowPad = -4;
 // The pad's buttons a screen gives a meaning to. Start always pauses. The
 // directions are the d-pad's and, unless it moves the cursor, the left stick's.
-enum PadSlot : int { PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_UP, PAD_RIGHT, PAD_DOWN, PAD_LEFT, kPadSlots };
+// Then the shoulder buttons, the sticks pressed in and the right trigger pulled.
+enum PadSlot : int {
+    PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_UP, PAD_RIGHT, PAD_DOWN, PAD_LEFT,
+    PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_LEFT_STICK, PAD_RIGHT_STICK, PAD_RIGHT_TRIGGER,
+    kPadSlots
+};
 enum class PadCursor { None, RightStick, EitherStick };
 struct ScreenControls {
     std::vector<int> touchKeys;  // on-screen buttons: key codes, kRightClick or kArrowPad

@@ -69,6 +69,7 @@ std::vector<VirtualPad> virtualPads;
 int nextPadNumber = 1;
 
 constexpr std::uint16_t Bit(int slot) { return static_cast<std::uint16_t>(1u << slot); }
+static_assert(kPadSlots <= 16, "a pad's slots are one 16-bit mask");
 
 int SlotOf(Uint8 button) {
     switch (button) {
@@ -81,6 +82,10 @@ int SlotOf(Uint8 button) {
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PAD_RIGHT;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PAD_DOWN;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PAD_LEFT;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PAD_LEFT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PAD_RIGHT_SHOULDER;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PAD_LEFT_STICK;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PAD_RIGHT_STICK;
         default: return -1;
     }
 }
@@ -116,6 +121,17 @@ void StickDirection(Pad& pad, int slot, int value) {
         pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
         QueueSlot(pad.id, slot, true, false);
     }
+}
+
+// The right trigger, pulled past half way, is a button; it counts with the buttons,
+// whatever the left stick does.
+void ReadTrigger(Pad& pad) {
+    const bool on = (pad.buttonSlots & Bit(PAD_RIGHT_TRIGGER)) != 0;
+    const int value = pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT];
+    const bool pulled = on ? value >= kArrowOff : value > kArrowOn;
+    if (pulled == on) return;
+    pad.buttonSlots ^= Bit(PAD_RIGHT_TRIGGER);
+    QueueSlot(pad.id, PAD_RIGHT_TRIGGER, false, pulled);
 }
 
 void ReadLeftStick(Pad& pad) {
@@ -245,6 +261,7 @@ bool HandlePadEvent(const SDL_Event& event) {
             if (!pad || event.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) return true;
             pad->axes[event.caxis.axis] = event.caxis.value;
             ReadLeftStick(*pad);
+            ReadTrigger(*pad);
             return true;
         }
         default:
@@ -355,6 +372,10 @@ SDL_GameControllerButton ButtonOf(PadInput input) {
         case PadInput::Down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
         case PadInput::Left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
         case PadInput::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+        case PadInput::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+        case PadInput::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+        case PadInput::LeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+        case PadInput::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
@@ -413,6 +434,13 @@ void SetPadStick(int pad, PadStick stick, int x, int y) {
     SDL_JoystickSetVirtualAxis(joystick, left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY,
                                static_cast<Sint16>(std::clamp(y, -32768, 32767)));
     ReportNow();
+}
+
+void SetPadTrigger(int pad, int value) {
+    if (SDL_Joystick* joystick = JoystickOf(pad)) {
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<Sint16>(std::clamp(value, 0, 32767)));
+        ReportNow();
+    }
 }
 
 int OpenPads() { return static_cast<int>(Pads().pads.size()); }

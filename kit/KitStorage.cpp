@@ -44,3 +44,16 @@ int SyncSaveFolder() {
 #endif
     return 0;
 }
+
+int ShareLink(const char* link) {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.shareLink) Module.shareLink(UTF8ToString($0));
+    }, link);
+    return 0;
+#else
+    // No clipboard without a video driver (tests): nothing is lost, nothing shown.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return -1;
+    return SDL_SetClipboardText(link) == 0 ? 0 : -1;
+#endif
+}

@@ -99,12 +99,13 @@ std::vector<ShownLine> ShownText();
 
 // Pads, through SDL's virtual joysticks: plugged in and out as a player would.
 // PlugPad returns the pad's number for the calls below, -1 if SDL cannot make one.
-enum class PadInput { A, B, X, Y, Back, Start, Up, Down, Left, Right };
+enum class PadInput { A, B, X, Y, Back, Start, Up, Down, Left, Right, LeftShoulder, RightShoulder, LeftStick, RightStick };
 enum class PadStick { Left, Right };
 int PlugPad();
 void UnplugPad(int pad);
 void SetPadInput(int pad, PadInput input, bool down);  // seen at the next PumpMessages
 void SetPadStick(int pad, PadStick stick, int x, int y);  // -32768..32767 each, y down
+void SetPadTrigger(int pad, int value);  // the right trigger, 0 (let go) to 32767 (pulled)
 int OpenPads();  // pads the game has open
 
 // What a test can see of the shared sound playbacks.

@@ -115,6 +115,11 @@ const char* PictureName(int action) {
         case KEY_F3: return "f3";
         case KEY_F4: return "f4";
         case KEY_T: return "t";
+        case KEY_S: return "save";
+        case KEY_L: return "load";
+        case KEY_Z: return "undo";
+        case KEY_TAB: return "slot";
+        case KEY_C: return "share";
         case kRightClick: return "next";
         case kPauseButton: return "pause";
         case kArrowPad: return "pad";
@@ -124,7 +129,7 @@ const char* PictureName(int action) {
 
 constexpr int kTouchActions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE,   KEY_RETURN,   KEY_BACK,
                                  KEY_F1, KEY_F2,   KEY_F3,   KEY_F4,    KEY_T,       kRightClick, kPauseButton,
-                                 kArrowPad};
+                                 kArrowPad, KEY_S, KEY_L, KEY_Z, KEY_TAB, KEY_C};
 
 void LoadPictures() {
     TouchState& t = T();

@@ -38,6 +38,6 @@ TEST(AssetsGenerator, RunningItAgainGivesIdenticalFiles) {
             ++compared;
         }
     }
-    EXPECT_EQ(compared, 113 + 3 + 15 + 14);  // pictures, the level-selects' marks, the touch buttons, sounds
+    EXPECT_EQ(compared, 113 + 3 + 20 + 14);  // pictures, the level-selects' marks, the touch buttons, sounds
     fs::remove_all(again);
 }

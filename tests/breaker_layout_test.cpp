@@ -103,7 +103,7 @@ std::vector<TableBody> Level3() {
         return Box(x, y, 40, 40, 0, 0.4f, 0.2f, 0.2f, "S3\\ブロック1.bmp");
     };
     std::vector<TableBody> l = {
-        Fixed(240, 520, 320, 60, 0, 0.2f, 0.35f, "S3\\コンクリ台1.bmp"),
+        Fixed(240, 520, 320, 60, 0, 0.2f, 0.05f, "S3\\コンクリ台1.bmp"),
         Fixed(850, 450, 120, 60, 0, 0.2f, 0.3f, "鉄球台.bmp"),
         Fixed(600, 50, 400, 40, 10, 0.9f, 0.3f, "S3\\ゴム台特大.bmp"),
         Fixed(620, 400, 300, 40, 90, 0.9f, 0.3f, "S3\\ゴム台大.bmp"),

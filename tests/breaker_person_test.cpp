@@ -225,10 +225,10 @@ class BreakerPerson : public ::testing::TestWithParam<Device> {};
 
 TEST_P(BreakerPerson, Level1) { PlayLevel(kLevel1, GetParam()); }
 TEST_P(BreakerPerson, Level2) { PlayLevel(kLevel2, GetParam()); }
-// Not yet won at both shares: the lob just over the plate is narrow for a pointer that
-// lands up to 8 pixels off (5 of 10 at full speed, 4 of 10 at half; the speed changes
-// nothing in a throw taken at rest, so this is the aim's share, about 45 %).
-TEST_P(BreakerPerson, DISABLED_Level3) { PlayLevel(kLevel3, GetParam()); }
+// Level 3 (base friction 0.35 -> 0.05): on the grippier base the lob just over the plate
+// won 5 of 10 at full speed and 4 of 10 at half (touch 5 of 10), since after one good lob
+// in two the lower stack's bottom rows stayed put. Now 7, 9 and 7 of 10.
+TEST_P(BreakerPerson, Level3) { PlayLevel(kLevel3, GetParam()); }
 TEST_P(BreakerPerson, Level4) { PlayLevel(kLevel4, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(By, BreakerPerson, ::testing::Values(Device::Keys, Device::Touch, Device::Pad),

@@ -203,11 +203,12 @@ const LevelCase kLevel4{
 
 TEST(BreakerPlay, Level2IsWonByMostAimsAndNeverWhenLeftAlone) { PlayEveryStyle(kLevel2); }
 
-// Level 3 (base 400 -> 320 wide, centred 270 -> 240, friction 1.0 -> 0.35): a lob just
+// Level 3 (base 400 -> 320 wide, centred 270 -> 240, friction 1.0 -> 0.05): a lob just
 // over the plate brings the stacks down, but onto a grippy ledge right of them (best
 // one throw of 80 % in 150). Lower plates, a higher stand, slicker or lighter pieces
 // each won at most 2 of 10; a base no wider than the stacks and less grippy lets the
-// pieces slide off.
+// pieces slide off. At friction 0.35 the lower stack's bottom rows still stayed after
+// two lobs in three (33 % of the throws that bring the stacks down won); at 0.05, 61 %.
 // Level 4 (plate area in front of the stand 200..400 -> 200..320 high): a plate low in
 // front of the stand sent every lob back in 3 of 8 arrangements (best 66 % over the
 // old aims); kept above the ball's way up it leaves a lob just over the bricks open.

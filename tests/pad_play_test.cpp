@@ -158,6 +158,25 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
     Push(PadInput::A);
     h.Frames(5);
     EXPECT_GT(h.BodiesBesidesGround(), placed) << "X did not step to the next action";
+    // The shoulders save and undo, the sticks pressed in load and pick the slot.
+    const int withBall = h.BodiesBesidesGround();
+    Push(PadInput::RightShoulder);
+    EXPECT_TRUE(DrawFrames(h).HasText("スロット1に保存しました"));
+    Push(PadInput::A);
+    h.Frames(5);
+    EXPECT_GT(h.BodiesBesidesGround(), withBall);
+    Push(PadInput::LeftShoulder);
+    EXPECT_TRUE(DrawFrames(h).HasText("ひとつ戻しました"));
+    EXPECT_EQ(h.BodiesBesidesGround(), withBall);
+    Push(PadInput::LeftStick);
+    EXPECT_TRUE(DrawFrames(h).HasText("スロット1を読み込みました"));
+    Push(PadInput::RightStick);
+    EXPECT_TRUE(DrawFrames(h).HasText("S:保存　L:読込　Z:戻す　Tab:スロット2"));
+    EXPECT_TRUE(DrawFrames(h).HasText("パッド　LB:戻す　RB:保存　左スティック押し:読込　右スティック押し:スロット　RT:共有"));
+    kit_test::SetPadTrigger(pad, 30000);  // the right trigger pulled: share
+    h.Frames(2);
+    kit_test::SetPadTrigger(pad, 0);
+    EXPECT_TRUE(DrawFrames(h).HasText("リンクで共有できるのはブラウザ版です")) << "the desktop has no page to link to";
     Push(PadInput::Back);  // Enter: clear
     h.Frames(5);
     EXPECT_LT(h.BodiesBesidesGround(), placed);

@@ -97,21 +97,47 @@ private:
 // Level 2: push the dummy to the middle wall, far right, back to the wall ...: to the
 // wall brings the rival down the left ledges, far right drags it onto the left floor,
 // back to the wall makes it shove the block off and fall after it. Pushing from the
-// wrong side, hop over the dummy; jammed against it, hop onto its shoulder.
+// wrong side, hop over the dummy, or come down on top of it and roll on: its top turns
+// the other way, so it rolls out from under the ball the way it has to go.
+// One tap sets the ball rolling briskly, so this player taps and watches what the tap
+// did before the next (tapping on only while leaning on the dummy), brakes with the
+// other arrow before the ledge's end and before the post at the right floor's end, and
+// hops as the dummy comes near rather than once it is there. A push to the wall stops
+// once the rival is on the lowest ledge; once the rival is down, every push is to the wall.
 class DummyLegs : public TapPlan {
 public:
-    DummyLegs(Pace pace, person::Noise& noise) : TapPlan(pace), farSide(noise.Uniform(700, 760)) {}
+    DummyLegs(Pace pace, person::Noise& noise)
+        : TapPlan(pace), farSide(noise.Uniform(700, 740)), watchFor(Seconds(noise.Uniform(0.3f, 0.4f))) {}
 
 protected:
     void Look(const DrawnFrame& seen) override { dummy.Read(seen, kDummyPicture); }
     int Choose(person::Noise&) override {
+        const int key = Next();
+        if (key == KEY_LEFT || key == KEY_RIGHT) lastRoll = pass;
+        if (key == KEY_UP) lastHop = pass;
+        return key;
+    }
+
+private:
+    // This beat's tap, or 0.
+    int Next() {
         if (!dummy.seen) return 0;
+        if (secondHop) {
+            secondHop = false;
+            return KEY_UP;
+        }
         const bool dummyOnFloor = dummy.y > 470;
         const bool playerOnFloor = player.y > 470;
-        const float target = leg % 2 == 0 ? kWallSide : farSide;
+        const bool onLedge = player.y < 200;
+        // The rival down on the left floor: from now on only back to the wall.
+        if (rival.y > kRivalDown) rivalDown = true;
+        const float target = leg % 2 == 0 || rivalDown ? kWallSide : farSide;
         const int dir = !dummyOnFloor ? 1 : (target > dummy.x ? 1 : -1);
         if (dummyOnFloor) {
-            const bool reached = dir > 0 ? dummy.x >= target - 5 : dummy.x <= target + 5;
+            // Toward the wall only until the rival has come down to the lowest ledge:
+            // pushed on, it jams there and leaves no room beside the wall to get round.
+            const bool rivalOnLowestLedge = !rivalDown && rival.y > kLowestLedge;
+            const bool reached = dir > 0 ? dummy.x >= target - 5 : dummy.x <= target + 5 || rivalOnLowestLedge;
             const float progress = dir > 0 ? dummy.x - best : best - dummy.x;
             if (progress > 2) {
                 best = dummy.x;
@@ -122,6 +148,19 @@ protected:
                 best = dummy.x;
                 lastProgress = pass;
             }
+        }
+        // Brakes first: off the ledge's end or over the post at speed is out.
+        const bool watched = pass - lastRoll >= watchFor;
+        if (watched && onLedge && player.vx > 1.5f && NowX(player) > kLedgeEnd) return KEY_LEFT;
+        if (watched && playerOnFloor && player.vx > 1.5f && NowX(player) > kPostSide &&
+            (player.x > dummy.x || !dummyOnFloor))
+            return KEY_LEFT;
+        // On top of the dummy: roll on over it, which turns it the way it has to go.
+        const bool perched = dummyOnFloor && !playerOnFloor && player.y < dummy.y - 10 &&
+                             std::hypot(dummy.x - player.x, dummy.y - player.y) < kPerchReach;
+        if (perched) {
+            backingOff = false;
+            return Roll(-dir);
         }
         const bool behindDummy = dir > 0 ? player.x < dummy.x : player.x > dummy.x;
         if (behindDummy || !dummyOnFloor) {
@@ -136,23 +175,48 @@ protected:
         const int toward = dummy.x > player.x ? 1 : -1;
         const float gap = std::fabs(dummy.x - NowX(player));
         const float speedToward = player.vx * toward;
-        if (gap < kHopGap && playerOnFloor && speedToward > 1.0f) return KEY_UP;
+        // The next chance to tap comes two beats on: hop now if by then it would be too late.
+        const float nextGap = gap - speedToward * 2 * pace.BeatPasses();
+        if (playerOnFloor && speedToward > 1.0f && gap > kTouching && nextGap < kHopGap &&
+            pass - lastHop > kHopWait) {
+            // With room beyond it, a second tap in the air carries the ball over; close to
+            // the post or the wall one hop only, to come down on top of it.
+            const float landing = dummy.x + toward * kHopGap;
+            secondHop = landing > kWallSide && landing < kPostSide;
+            return KEY_UP;
+        }
         if (gap < kHopGap + 40 && speedToward < 1.0f && playerOnFloor) backingOff = true;
         if (backingOff && gap > kHopGap + 60) backingOff = false;
         return Roll(backingOff ? -toward : toward);
     }
 
-private:
-    int Roll(int dir) const { return player.vx * dir < kTopSpeed ? (dir > 0 ? KEY_RIGHT : KEY_LEFT) : 0; }
+    // A tap toward dir once the last one has shown and the ball has slowed.
+    int Roll(int dir) const {
+        // Leaning on the dummy nothing runs away: tap on.
+        const bool leaning =
+            std::hypot(dummy.x - player.x, dummy.y - player.y) < kLeaning && std::fabs(player.vx) < 1.0f;
+        if (!leaning && pass - lastRoll < watchFor) return 0;
+        return player.vx * dir < kTopSpeed ? (dir > 0 ? KEY_RIGHT : KEY_LEFT) : 0;
+    }
     static constexpr float kWallSide = 505;
-    static constexpr float kHopGap = 90;
+    static constexpr float kRivalDown = 470;
+    static constexpr float kLowestLedge = 290;
+    static constexpr float kLedgeEnd = 585;
+    static constexpr float kPostSide = 735;
+    static constexpr float kHopGap = 70;
+    static constexpr float kTouching = 58;
     static constexpr float kTopSpeed = 2.5f;
     static constexpr int kStuckPasses = 120;
     static constexpr int kJamPasses = 40;
+    static constexpr int kHopWait = 40;
+    static constexpr float kPerchReach = 68;
+    static constexpr float kLeaning = 64;
     float farSide;
+    float watchFor;
     SeenBody dummy;
-    bool backingOff = false;
+    bool backingOff = false, secondHop = false, rivalDown = false;
     int lastShoulderHop = -1000, lastProgress = 0, leg = 0;
+    int lastRoll = -1000, lastHop = -1000;
     float best = 0;
 };
 
@@ -264,17 +328,15 @@ void PlayStage(const StageCase& stage, Device device) {
 }
 
 const StageCase kLevel1{"1", KEY_F1, FORM_ROLLING_LEVEL1, 1800, Make<RunUp>};
-const StageCase kLevel2{"2", KEY_F2, FORM_ROLLING_LEVEL2, 3600, Make<DummyLegs>};
+// Level 2 takes a person a minute or more at full speed: up to two minutes a try.
+const StageCase kLevel2{"2", KEY_F2, FORM_ROLLING_LEVEL2, 7200, Make<DummyLegs>};
 const StageCase kLevel3{"3", KEY_F3, FORM_ROLLING_LEVEL3, 900, Make<HopAsItBounces>};
 const StageCase kVersus{"versus", KEY_F4, FORM_ROLLING_VS, RollingGame_VS::kBoutFrames + 10, Make<MeetAtABumper>};
 
 class RollingPerson : public ::testing::TestWithParam<Device> {};
 
 TEST_P(RollingPerson, Level1) { PlayStage(kLevel1, GetParam()); }
-// Not yet won by a person: tapping five times a second and seeing the balls late, this
-// player rolls off a floor's end before the rival is dragged down (0 of 10 at either
-// speed), where the scripted players who tap up to twelve times a second win.
-TEST_P(RollingPerson, DISABLED_Level2) { PlayStage(kLevel2, GetParam()); }
+TEST_P(RollingPerson, Level2) { PlayStage(kLevel2, GetParam()); }
 // Not yet won at full speed: the hop has to come as the rival bounces off the bolt,
 // and a fifth of a second late it mostly comes too late (1 of 10; 9 of 10 at half speed).
 TEST_P(RollingPerson, DISABLED_Level3) { PlayStage(kLevel3, GetParam()); }

@@ -3,6 +3,7 @@
 // saves, loads and undoes replays the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "app/ReplayFile.h"
+#include "tests/support/DrawnFrame.h"
 #include "tests/support/SandboxFixture.h"
 
 #ifndef GAME_SOURCE_DIR
@@ -136,38 +138,54 @@ TEST(SceneKeep, TheTextReadsBackToTheSameScene) {
 }
 
 // Z takes back a placement, an explosion, the gravity switch, a clear and a load, one
-// at a time, each to the world exactly as it was before; past the oldest kept step
-// it says so and changes nothing.
+// at a time, each to the world exactly as it was before: every body's place, angle,
+// speeds, sleep and touch, the hinges and gravity. Each action is taken with the
+// world at rest, so that the pass it falls in steps nothing before the action.
+// Past the oldest kept step it says so and changes nothing.
 TEST(SceneKeep, UndoTakesBackEachKindOfAction) {
     SandboxFixture f;
     std::vector<SceneState> before;
-    auto act = [&](const std::function<void()>& action) {
+    auto act = [&](int action, const std::function<void()>& doIt) {
+        if (action >= 0) f.Select(action);
+        ASSERT_TRUE(f.h.RunUntil([&] { return f.h.World().AreBodiesSettled(); }, 3000));
+        f.h.Frames(2);
         before.push_back(f.h.World().TakeScene());
-        action();
+        doIt();
         f.h.Frames(5);
     };
     f.h.Frames(5);
-    act([&] { f.Select(Sandbox::CAR); f.LeftClick(300, 450); });
-    act([&] { f.Select(Sandbox::LARGE_BALL); f.LeftClick(600, 400); });
-    act([&] { f.Select(Sandbox::EXPLOSION); f.LeftClick(450, 500); });
-    act([&] { f.h.Tap(KEY_S); f.Select(Sandbox::GRAVITY); f.LeftClick(450, 100); });
-    act([&] { f.h.Tap(KEY_RETURN); });
-    act([&] { f.h.Tap(KEY_L); });
+    act(Sandbox::CAR, [&] { f.LeftClick(300, 450); });
+    act(Sandbox::LARGE_BALL, [&] { f.LeftClick(600, 400); });
+    // At the edge of its reach above the ball: the ball is pressed into the floor and
+    // rocks, and everything stays on the screen to come to rest again.
+    act(Sandbox::EXPLOSION, [&] { f.LeftClick(600, 330); });
+    f.h.Tap(KEY_S);
+    act(Sandbox::GRAVITY, [&] { f.LeftClick(450, 100); });
+    act(-1, [&] { f.h.Tap(KEY_RETURN); });
+    act(-1, [&] { f.h.Tap(KEY_L); });
     ASSERT_EQ(f.sandbox.undoSteps.size(), before.size());
+    for (std::size_t i = 0; i + 1 < before.size(); ++i)
+        EXPECT_FALSE(before[i] == before[i + 1]) << "action " << i + 1 << " changed nothing to take back";
+    const char* kinds[] = {"a car placed", "a ball placed", "an explosion", "gravity off", "a clear", "a load"};
     for (int i = static_cast<int>(before.size()) - 1; i >= 0; --i) {
-        SCOPED_TRACE("undo step " + std::to_string(i));
+        SCOPED_TRACE(std::string("undoing ") + kinds[i]);
         f.h.Tap(KEY_Z);
         EXPECT_EQ(f.sandbox.notice, "ひとつ戻しました");
         // Taken between passes, as Update sees it: compare before the next step.
-        SceneState now = f.h.World().TakeScene();
-        auto ids = [](const SceneState& scene) {
-            std::vector<int> list;
-            for (const SceneBody& b : scene.bodies) list.push_back(b.id);
-            return list;
-        };
-        EXPECT_EQ(ids(now), ids(before[i]));
-        EXPECT_EQ(now.hinges, before[i].hinges);
-        EXPECT_EQ(now.gravityY, before[i].gravityY);
+        const SceneState now = f.h.World().TakeScene();
+        EXPECT_EQ(now.bodies.size(), before[i].bodies.size());
+        std::string differs;
+        for (std::size_t b = 0; b < now.bodies.size() && b < before[i].bodies.size(); ++b) {
+            const SceneBody &x = now.bodies[b], &y = before[i].bodies[b];
+            if (x == y) continue;
+            char line[256];
+            std::snprintf(line, sizeof line, " body %d: (%.3f, %.3f) %.3f° v (%.3f, %.3f) awake %d hit %d, was (%.3f, %.3f) %.3f° v (%.3f, %.3f) awake %d hit %d;",
+                          x.id, x.xPx, x.yPx, x.angleDeg, x.vxPx, x.vyPx, x.awake, x.hit, y.xPx, y.yPx, y.angleDeg, y.vxPx,
+                          y.vyPx, y.awake, y.hit);
+            differs += line;
+        }
+        EXPECT_TRUE(now == before[i]) << "the world differs from the one before the action:" << differs
+                                      << " gravity " << now.gravityY << " was " << before[i].gravityY;
     }
     const SceneState oldest = f.h.World().TakeScene();
     f.h.Tap(KEY_Z);
@@ -244,8 +262,8 @@ TEST(SceneKeep, AFailedSaveKeepsTheSlotsOldScene) {
     std::filesystem::remove_all(folder);
 }
 
-// Saving, loading and undoing are input like any other: a recorded game that does all
-// three plays again to the same fingerprints.
+// Saving, loading, undoing and sharing are input like any other: a recorded game
+// that does all four plays again to the same fingerprints.
 TEST(SceneKeep, ARecordedGameThatSavesAndLoadsReplaysTheSame) {
     const std::string path = (std::filesystem::temp_directory_path() / "scene-keep.replay").string();
     {
@@ -260,7 +278,10 @@ TEST(SceneKeep, ARecordedGameThatSavesAndLoadsReplaysTheSame) {
         f.h.Tap(KEY_Z);
         f.h.Frames(60);
         f.h.Tap(KEY_L);
-        f.h.Frames(240);
+        f.h.Frames(120);
+        f.h.App().Scenes().SharedFrom("https://example.org/");  // the replay has no page: the same game all the same
+        f.h.Tap(KEY_C);
+        f.h.Frames(120);
         ASSERT_TRUE(f.h.App().FinishRecording(&why)) << why;
     }
     std::string why;
@@ -287,4 +308,50 @@ TEST(SceneKeep, AFileDroppedOnTheWindowLoads) {
     f.h.Frames(2);
     EXPECT_EQ(f.sandbox.notice.rfind("scene_keep_test.cppは読み込めません: damaged", 0), 0u) << f.sandbox.notice;
     EXPECT_EQ(f.h.BodiesBesidesGround(), 5);
+}
+
+// Where the player picks a slot, each slot shows a small picture of its scene as
+// the file holds it: after S and Tab the strip shows slot 1's large box at a
+// sixth of its place, and the three others as empty; the chosen slot is framed.
+TEST(SceneKeep, TheSlotsShowSmallPicturesOfTheirScenes) {
+    SandboxFixture f;
+    f.Select(Sandbox::LARGE_BOX);
+    f.LeftClick(450, 300);
+    f.h.Frames(2);
+    f.h.Tap(KEY_S);
+    f.h.Tap(KEY_TAB);
+    const DrawnFrame frame = DrawFrames(f.h);
+    int small = 0;
+    for (const auto& call : frame.PicturesOf("picture\\game4\\ブロック大.bmp")) {
+        if (std::abs(call.scale - 1.0 / 6) > 1e-6) continue;
+        ++small;
+        EXPECT_NEAR(call.x1, 135 + 450 / 6, 2) << kit_test::Describe(call);  // slot 1's box, its sixth of the screen
+        EXPECT_NEAR(call.y1, 420 + 300 / 6, 3) << kit_test::Describe(call);
+    }
+    EXPECT_EQ(small, 1) << frame.Dump();
+    int empty = 0;
+    for (const auto& text : frame.Texts()) empty += text.what == "空き";
+    EXPECT_EQ(empty, 3);
+    EXPECT_TRUE(frame.HasText("S:保存　L:読込　Z:戻す　Tab:スロット2"));
+    // Three seconds on, the strip is gone and the game is all there is.
+    const DrawnFrame later = DrawFrames(f.h, Sandbox::kNoticeFrames + 1);
+    EXPECT_FALSE(later.HasText("空き"));
+}
+
+// A slot kept under its older name, scene-N.json, still loads; a save writes the
+// slot under its own ending, which is read from then on.
+TEST(SceneKeep, ASlotUnderItsOlderNameStillLoads) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "scene-slots-older-name";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "scenes");
+    std::ofstream(folder / "scenes" / "scene-2.json", std::ios::binary) << Fixture("v1-car-and-yoyo.json");
+    SceneSlots slots;
+    slots.KeepIn(folder);
+    std::string error;
+    EXPECT_TRUE(slots.Has(2));
+    EXPECT_EQ(slots.Read(2, scene_file::kMaxBytes, &error).value_or(error), Fixture("v1-car-and-yoyo.json"));
+    ASSERT_TRUE(slots.Write(2, "newer", &error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(folder / "scenes" / "scene-2.scene.json"));
+    EXPECT_EQ(slots.Read(2, scene_file::kMaxBytes, &error).value_or(error), "newer");
+    std::filesystem::remove_all(folder);
 }

@@ -412,3 +412,31 @@ TEST(TouchLayout, UprightTheButtonsAreLargeBeneathTheGame) {
     }
 }
 }  // namespace
+
+// The sandbox's scene keys have buttons too: a finger saves, undoes, loads, picks
+// the next slot and shares as the keys do, each said on the screen.
+TEST_F(TouchPlay, SandboxSceneButtonsSaveUndoLoadAndPickASlot) {
+    kit_test::ResizeWindow(1500, 700);  // bars left and right
+    h.GoTo(FORM_FREE_SPACE);
+    h.Frames(2);
+    Tap(450, 300);
+    auto press = [&](int action) {
+        const TouchButton* button = ButtonFor(action);
+        if (!button) return DrawnFrame({});
+        kit_test::TouchDown(2, button->centre.x, button->centre.y);
+        h.Frames(1);
+        kit_test::TouchUp(2, button->centre.x, button->centre.y);
+        return DrawFrames(h, 2);
+    };
+    press(KEY_SPACE);  // the panel closes
+    Tap(300, 200);     // a box
+    const int withBox = h.BodiesBesidesGround();
+    EXPECT_TRUE(press(KEY_S).HasText("スロット1に保存しました"));
+    Tap(600, 200);
+    EXPECT_EQ(h.BodiesBesidesGround(), withBox + 1);
+    EXPECT_TRUE(press(KEY_Z).HasText("ひとつ戻しました"));
+    EXPECT_EQ(h.BodiesBesidesGround(), withBox);
+    EXPECT_TRUE(press(KEY_L).HasText("スロット1を読み込みました"));
+    EXPECT_TRUE(press(KEY_TAB).HasText("S:保存　L:読込　Z:戻す　Tab:スロット2"));
+    EXPECT_TRUE(press(KEY_C).HasText("リンクで共有できるのはブラウザ版です")) << "the desktop has no page to link to";
+}

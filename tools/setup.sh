@@ -9,14 +9,15 @@ part=${2:-all}
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev zlib1g-dev
   libfontconfig-dev fonts-ipafont-gothic
   libcairo2-dev libpango1.0-dev libmp3lame-dev libjpeg-dev)
 if [ "$mode" = test ]; then
   # The package tests: cpack's Depends (dpkg-shlibdeps), lintian, the metadata
-  # and desktop entry validators, and man for the manual page.
+  # and desktop entry validators, man for the manual page, and the MIME and
+  # desktop indexes and GIO for the scene file type.
   packages+=(googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick openbox bc gettext
-    dpkg-dev lintian appstream desktop-file-utils man-db file)
+    dpkg-dev lintian appstream desktop-file-utils man-db file shared-mime-info libglib2.0-bin libxml2-utils)
 fi
 
 install_missing() {

@@ -15,7 +15,24 @@ file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
 # The browser's own pacing, not the desktop's.
 list(FILTER GAME_SOURCES EXCLUDE REGEX "/kit/pacing/Desktop\\.cpp$")
 
+# zlib for the scene links: Debian's sources (web/zlib.sh), the deflate and inflate
+# files alone, compiled here.
+set(GAME_WEB_ZLIB "" CACHE PATH "Folder holding Debian's zlib sources")
+if(NOT EXISTS "${GAME_WEB_ZLIB}/zlib.h")
+  message(FATAL_ERROR "GAME_WEB_ZLIB must name the folder web/zlib.sh printed")
+endif()
+set(ZLIB_FILES adler32 crc32 deflate inffast inflate inftrees trees zutil)
+list(TRANSFORM ZLIB_FILES PREPEND ${GAME_WEB_ZLIB}/)
+list(TRANSFORM ZLIB_FILES APPEND .c)
+add_library(zlib STATIC ${ZLIB_FILES})
+target_include_directories(zlib PUBLIC ${GAME_WEB_ZLIB})
+# FreeType carries zlib's inflate under zlib's own names: ours take a z_ prefix
+# (zlib.h maps every name for the code that includes it).
+target_compile_definitions(zlib PUBLIC Z_PREFIX PRIVATE z_errmsg=game_z_errmsg)  # the one name Z_PREFIX leaves
+target_compile_options(zlib PRIVATE -O3 -w)
+
 add_executable(game ${GAME_SOURCES})
+target_link_libraries(game PRIVATE zlib)
 # JSON for scene files is header-only: the system's copy of its folder alone, since
 # the system's include folder as a whole must not reach the browser build.
 find_path(GAME_NLOHMANN_JSON_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)

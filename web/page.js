@@ -214,6 +214,45 @@ var Module = {
   },
 };
 
+// Scenes by link: the sandbox's C makes a link to this page with the scene in its
+// fragment (the game packs and checks it, app/SceneLink.cpp); a page opened with
+// one starts in the sandbox with that scene. The fragment never leaves the
+// browser. A link opened over a running game (only the fragment changed, so the
+// browser does not load the page again) starts the game afresh with it.
+const pageAddress = location.href.split('#')[0];
+function gameArguments() {
+  const args = ['--page', pageAddress];
+  if (location.hash.startsWith('#scene=')) args.push('--link', location.hash);
+  return args;
+}
+window.addEventListener('hashchange', () => {
+  if (location.hash.startsWith('#scene=')) location.reload();
+});
+const shareBox = document.getElementById('share');
+const shareLink = document.getElementById('share-link');
+const shareSaid = document.getElementById('share-said');
+Module.shareLink = (link) => {
+  page.sharedLink = link;
+  shareLink.value = link;
+  shareSaid.textContent = 'link:';
+  shareBox.classList.add('shown');
+  shareLink.select();
+  // The clipboard where the browser allows it (a key press is a user gesture);
+  // the link stays shown either way.
+  if (navigator.clipboard && navigator.clipboard.writeText) {
+    navigator.clipboard.writeText(link).then(() => {
+      page.sharedCopied = true;
+      shareSaid.textContent = 'copied:';
+    }, () => { page.sharedCopied = false; });
+  }
+};
+document.getElementById('share-close').addEventListener('click', () => {
+  shareBox.classList.remove('shown');
+  canvas.focus();
+});
+// Keys typed into the link box are the player's, not the game's.
+for (const type of ['keydown', 'keyup']) shareLink.addEventListener(type, (event) => event.stopPropagation());
+
 cover.addEventListener('click', () => {
   if (page.state === 'ready') {
     page.state = 'running';
@@ -221,7 +260,7 @@ cover.addEventListener('click', () => {
     cover.classList.add('hidden');
     canvas.focus();
     // Runs inside the click, so the game's audio starts allowed.
-    Module.callMain([]);
+    Module.callMain(gameArguments());
   } else if (page.state === 'ended') {
     location.reload();
   }

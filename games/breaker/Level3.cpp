@@ -24,11 +24,12 @@ constexpr bool IsHollow(int column, int row) {
     return (column == 3 || column == 4) && (row == 0 || row == 1);
 }
 
-// The base is just as wide as the stacks and less grippy: a ball lobbed over the plate
+// The base is just as wide as the stacks and nearly slick: a ball lobbed over the plate
 // brings the stacks down onto it, and the pieces must still slide off its ends rather
-// than stay on a ledge beside them.
+// than stay on a ledge beside them. The lower stack's two bottom rows are the last to
+// go; on a grippier base they stayed put after two good lobs in three.
 constexpr int kBaseX = 240, kBaseWidth = 320;
-constexpr float kBaseFriction = 0.35f;
+constexpr float kBaseFriction = 0.05f;
 
 // Everything but the wrecking ball, which comes last.
 constexpr auto kLayout = [] {

@@ -160,6 +160,7 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
     TakeOfferedScene(world);
     if (!showHelp) HandleSceneKeys(world, input);
     if (noticeFrames > 0) --noticeFrames;
+    if (slotStripFrames > 0) --slotStripFrames;
     if (nextBodyId >= kIdLimit) canPlace = false;
 
     ReadLaunch(input);
@@ -213,6 +214,7 @@ void Sandbox::DrawControls(PhysicsWorld& world) {
     DrawTextFormatted(5, 65, textColor, "%s", Tr("方向キー:発射方向"));
     DrawTextFormatted(5, 95, textColor, "%s", Tr("Spaseキー:物体回転設置"));
     DrawTextFormatted(5, 125, textColor, Tr(scene_texts::kKeyHelp), slot);
+    if (scenes && !scenes->PageAddress().empty()) DrawTextFormatted(5, 155, textColor, "%s", Tr(scene_texts::kShareHelp));
 
     DrawImage(500, 0, actionBoardPicture, true);
     const int white = MakeColor(255, 255, 255);
@@ -260,9 +262,11 @@ void Sandbox::Draw(PhysicsWorld& world, Wiper& transition) {
         DrawTextFormatted(100, 200, olive, "%s", Tr("もう出せません!"));
         DrawTextFormatted(100, 255, olive, "%s", Tr("エンターキーでリセットできます。"));
     }
+    if (slotStripFrames > 0 && !showHelp) DrawSlots();
     if (noticeFrames > 0) {
         SetTextSize(20);
-        DrawTextFormatted(5, 545, textColor, "%s", notice.c_str());
+        // Above the pad's two help lines, when a pad is in use.
+        DrawTextFormatted(5, 525, textColor, "%s", notice.c_str());
     }
     if (showHelp) DrawHelpPanel();
     if (leavingForMainMenu) {

@@ -4,6 +4,7 @@
 // does is its row in SandboxActions.h.
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,9 @@ public:
     std::deque<scene_file::SandboxScene> undoSteps;  // oldest first; pictures as handles
     std::string notice;
     int noticeFrames = 0;
+    // The slots' scenes as their files hold them (pictures by name), for the strip.
+    std::array<std::optional<scene_file::SandboxScene>, SceneSlots::kCount> slotPreviews;
+    int slotStripFrames = 0;
 
     // What a scene file may name.
     static const scene_file::Vocabulary& SceneNames();
@@ -95,6 +99,9 @@ private:
     void SaveToSlot(PhysicsWorld& world);
     void LoadFromSlot(PhysicsWorld& world);
     void TakeOfferedScene(PhysicsWorld& world);
+    void ShareAsLink(PhysicsWorld& world);
+    void ShowSlots();
+    void DrawSlots();
     void HandleSceneKeys(PhysicsWorld& world, const InputRecord& input);
     void Say(std::string line);
     SceneSlots& Slots() { return scenes ? *scenes : ownSlots; }

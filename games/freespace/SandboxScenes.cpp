@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/SceneLink.h"
 #include "games/freespace/Sandbox.h"
 #include "games/freespace/SceneTexts.h"
 #include "kit/Kit.h"
@@ -149,15 +150,15 @@ void Sandbox::TakeOfferedScene(PhysicsWorld& world) {
     auto offered = Slots().TakeOffered();
     if (!offered) return;
     const scene_file::SandboxScene before = TakeScene(world);
-    std::string error;
-    if (!PutSceneText(world, offered->text, &error)) {
+    std::string error = offered->error;
+    showHelp = false;  // the player came for this scene, and is told what became of it
+    if (!error.empty() || !PutSceneText(world, offered->text, &error)) {
         std::fprintf(stderr, "scene: %s: %s\n", offered->from.c_str(), error.c_str());
         Say(Format(Tr(scene_texts::kOfferedRefused), offered->from.c_str(), error.c_str()));
         return;
     }
     undoSteps.push_back(before);
     if (static_cast<int>(undoSteps.size()) > kUndoSteps) undoSteps.pop_front();
-    showHelp = false;  // the player came for this scene
     Say(Format(Tr(scene_texts::kOfferedLoaded), offered->from.c_str()));
 }
 
@@ -165,7 +166,35 @@ void Sandbox::HandleSceneKeys(PhysicsWorld& world, const InputRecord& input) {
     if (input.Pressed(KEY_TAB)) slot = slot % SceneSlots::kCount + 1;
     if (input.Pressed(KEY_S)) SaveToSlot(world);
     if (input.Pressed(KEY_L)) LoadFromSlot(world);
+    // The strip shows the slots as they are after this pass's keys.
+    if (input.Pressed(KEY_TAB) || input.Pressed(KEY_S) || input.Pressed(KEY_L)) ShowSlots();
     if (input.Pressed(KEY_Z)) Undo(world);
+    if (input.Pressed(KEY_C)) ShareAsLink(world);
+}
+
+void Sandbox::ShareAsLink(PhysicsWorld& world) {
+    // As after a save, the game goes on from the scene as the link holds it, so the
+    // friend who opens it sees the very world the sharer goes on with. Done whatever
+    // becomes of the link (whose length depends on the page's address), so that a
+    // recording plays the same wherever it is replayed.
+    std::string error;
+    const std::string text = SceneText(world);
+    if (!PutSceneText(world, text, &error)) {
+        std::fprintf(stderr, "scene: this game's own scene was refused: %s\n", error.c_str());
+        Say(Format(Tr(scene_texts::kShareRefused), error.c_str()));
+        return;
+    }
+    if (Slots().PageAddress().empty()) {
+        Say(Tr(scene_texts::kShareNowhere));
+        return;
+    }
+    const auto link = scene_link::Make(text, Slots().PageAddress(), &error);
+    if (!link) {
+        Say(Format(Tr(scene_texts::kShareRefused), error.c_str()));
+        return;
+    }
+    Slots().Share(*link);
+    Say(Format(Tr(scene_texts::kShared), static_cast<int>(link->size())));
 }
 
 void Sandbox::Say(std::string line) {

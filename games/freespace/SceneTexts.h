@@ -15,4 +15,13 @@ inline constexpr const char* kOfferedLoaded = TrLater("%sを読み込みまし�
 inline constexpr const char* kOfferedRefused = TrLater("%sは読み込めません: %s");
 inline constexpr const char* kUndone = TrLater("ひとつ戻しました");
 inline constexpr const char* kNothingToUndo = TrLater("これ以上戻せません");
+// Sharing by link (where the game has a page to link to: in the browser).
+inline constexpr const char* kShareHelp = TrLater("C:リンクで共有");
+inline constexpr const char* kShared = TrLater("共有リンクを作りました(%d文字)");
+inline constexpr const char* kShareRefused = TrLater("共有できません: %s");
+inline constexpr const char* kShareNowhere = TrLater("リンクで共有できるのはブラウザ版です");
+// A slot that keeps no scene, in the strip of slots.
+inline constexpr const char* kSlotFree = TrLater("空き");
+// What a scene opened from a link is called in the lines above.
+inline constexpr const char* kLinkName = TrLater("リンクのシーン");
 }  // namespace scene_texts

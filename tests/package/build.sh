@@ -30,7 +30,7 @@ check "a one-line synopsis and a longer description" eval '[ -n "$(field Descrip
 # the version it needs; the font is found at run time and named by hand.
 depends=$(field Depends)
 for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libbox2d2 \
-  libfontconfig1 libstdc++6 libc6 fonts-ipafont-gothic; do
+  libfontconfig1 libstdc++6 libc6 zlib1g fonts-ipafont-gothic; do
   check "Depends names $package" eval '[[ ", $depends," == *", $package ("* || ", $depends," == *", $package,"* ]]'
 done
 check "Depends gives library versions (shlibdeps): $depends" eval '[[ "$depends" == *"libc6 (>= "* ]]'
@@ -42,7 +42,7 @@ for file in usr/games/physics-game-collection usr/share/applications/physics-gam
   usr/share/metainfo/io.github.physics_game_collection.PhysicsGameCollection.metainfo.xml \
   usr/share/man/man6/physics-game-collection.6.gz usr/share/doc/physics-game-collection/copyright \
   usr/share/doc/physics-game-collection/changelog.gz usr/share/icons/hicolor/256x256/apps/physics-game-collection.png \
-  usr/share/physics-game-collection/picture/menu/menu_back.bmp; do
+  usr/share/physics-game-collection/picture/menu/menu_back.bmp usr/share/mime/packages/physics-game-collection.xml; do
   check "the package holds /$file" grep -qx "\./$file" "$out/contents.txt"
 done
 

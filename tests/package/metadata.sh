@@ -15,6 +15,13 @@ check "the metainfo's launchable is the desktop entry" \
   grep -q '<launchable type="desktop-id">physics-game-collection.desktop</launchable>' \
   "$packaging"/io.github.physics_game_collection.PhysicsGameCollection.metainfo.xml
 
+# The scene file type: the MIME type is well-formed XML and the desktop entry
+# opens that very type, with the file on its command line.
+check "the scene MIME type is well-formed" xmllint --noout "$packaging/physics-game-collection-scene.xml"
+mime=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$packaging/physics-game-collection-scene.xml")
+check "the desktop entry opens $mime" grep -qx "MimeType=$mime;" "$packaging/physics-game-collection.desktop"
+check "the desktop entry takes a file (%f)" grep -q '^Exec=physics-game-collection %f$' "$packaging/physics-game-collection.desktop"
+
 # groff's warnings, as Debian checks manual pages: any line on stderr fails.
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
   "$packaging/physics-game-collection.6" 2>&1 >/dev/null)

@@ -162,6 +162,11 @@ const std::vector<PictureSpec> kPictures = {
     {"picture/touch/next.bmp", 96, 96, A, TouchNext},
     {"picture/touch/pause.bmp", 96, 96, A, TouchPause},
     {"picture/touch/pad.bmp", 192, 192, A, TouchPad},
+    {"picture/touch/save.bmp", 96, 96, A, TouchSave},
+    {"picture/touch/load.bmp", 96, 96, A, TouchLoad},
+    {"picture/touch/undo.bmp", 96, 96, A, TouchUndo},
+    {"picture/touch/slot.bmp", 96, 96, A, TouchSlot},
+    {"picture/touch/share.bmp", 96, 96, A, TouchShare},
 };
 
 }  // namespace

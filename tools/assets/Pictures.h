@@ -139,4 +139,9 @@ void TouchT(Canvas& c);
 void TouchNext(Canvas& c);
 void TouchPause(Canvas& c);
 void TouchPad(Canvas& c);
+void TouchSave(Canvas& c);
+void TouchLoad(Canvas& c);
+void TouchUndo(Canvas& c);
+void TouchSlot(Canvas& c);
+void TouchShare(Canvas& c);
 }  // namespace paint

@@ -87,4 +87,10 @@ void TouchF3(Canvas& c) { Label(c, "F3"); }
 void TouchF4(Canvas& c) { Label(c, "F4"); }
 void TouchT(Canvas& c) { Label(c, "T"); }
 void TouchNext(Canvas& c) { Label(c, "次へ"); }
+// The sandbox's scene keys, by the letters its key help names.
+void TouchSave(Canvas& c) { Label(c, "S"); }
+void TouchLoad(Canvas& c) { Label(c, "L"); }
+void TouchUndo(Canvas& c) { Label(c, "Z"); }
+void TouchSlot(Canvas& c) { Label(c, "Tab"); }
+void TouchShare(Canvas& c) { Label(c, "C"); }
 }  // namespace paint

@@ -1,7 +1,8 @@
-// Feeds the scene reader thousands of damaged and hostile scene files (built with
-// the sanitizers by tools/soak/run-sanitized.sh): none may crash it, hang it or
-// read out of bounds, every refusal is one line, and every scene it accepts is put
-// into a world and stepped a few times without harm.
+// Feeds the scene reader thousands of damaged and hostile scene files, and the
+// link reader as many damaged links (built with the sanitizers by
+// tools/soak/run-sanitized.sh): none may crash either, hang it or read out of
+// bounds, every refusal is one line, and every scene accepted is put into a world
+// and stepped a few times without harm.
 //
 //   scene_fuzz GOOD_SCENE [COUNT] [SEED]
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "app/SceneLink.h"
 #include "games/freespace/Sandbox.h"
 #include "games/freespace/SceneFile.h"
 #include "physics/PhysicsWorld.h"
@@ -89,6 +91,31 @@ std::string Check(const std::string& text, bool* accepted) {
     return "";
 }
 
+// A link as a chat or a hand may damage it: bytes changed, cut or repeated, or
+// the link of a hostile scene.
+std::string DamagedLink(const std::string& goodLink, const std::string& hostile, std::mt19937& rng) {
+    if (rng() % 3 == 0) {
+        std::string why;
+        if (auto link = scene_link::Make(hostile, "https://example.org/", &why)) return *link;
+    }
+    const std::vector<std::uint8_t> bytes(goodLink.begin(), goodLink.end());
+    const std::vector<std::uint8_t> damaged = replay_fuzz::Damage(bytes, rng);
+    return std::string(damaged.begin(), damaged.end());
+}
+
+std::string CheckLink(const std::string& link, bool* accepted) {
+    std::string why;
+    const auto text = scene_link::Read(link, scene_file::kMaxBytes, &why);
+    *accepted = false;
+    if (!text) {
+        if (why.empty()) return "link refused without a reason";
+        if (why.find('\n') != std::string::npos) return "a link's reason of more than one line: " + why;
+        return "";
+    }
+    if (text->size() > scene_file::kMaxBytes) return "a link unpacked past the largest scene";
+    return Check(*text, accepted);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,7 +134,13 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1;
     std::mt19937 rng(seed);
     const std::vector<std::uint8_t> goodBytes(good.begin(), good.end());
-    long accepted = 0;
+    std::string linkWhy;
+    const std::string goodLink = scene_link::Make(good, "https://example.org/game/", &linkWhy).value_or("");
+    if (goodLink.empty()) {
+        std::fprintf(stderr, "scene_fuzz: %s makes no link to start from: %s\n", argv[1], linkWhy.c_str());
+        return 1;
+    }
+    long accepted = 0, linksAccepted = 0;
     for (long i = 0; i < count; ++i) {
         std::string text;
         if (rng() % 2) {
@@ -123,8 +156,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         accepted += ok;
+        const std::string linkFault = CheckLink(DamagedLink(goodLink, text, rng), &ok);
+        if (!linkFault.empty()) {
+            std::fprintf(stderr, "scene_fuzz: damaged link %ld (seed %u): %s\n", i, seed, linkFault.c_str());
+            return 1;
+        }
+        linksAccepted += ok;
     }
-    std::printf("scene_fuzz: %ld damaged scenes, %ld still readable and stepped, none crashed the reader\n", count,
-                accepted);
+    std::printf("scene_fuzz: %ld damaged scenes, %ld still readable and stepped; %ld damaged links, %ld still "
+                "readable and stepped; none crashed either reader\n",
+                count, accepted, count, linksAccepted);
     return 0;
 }

@@ -36,4 +36,5 @@ node "$here/play.mjs" "$url" "$out" "$out/desktop" || status=1
 node "$here/touch.mjs" "$url" "$out/touch" || status=1
 node "$here/gamepad.mjs" "$url" "$out/gamepad" || status=1
 node "$here/offline.mjs" "$dist" "$out/offline" || status=1
+node "$here/share.mjs" "$url" "$out/share" || status=1
 exit $status
