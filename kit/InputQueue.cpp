@@ -41,7 +41,7 @@ void QueueMotionAt(int x, int y) {
 ScreenPoint LatestCursor() {
     const Session& s = S();
     for (auto it = s.pendingInput.rbegin(); it != s.pendingInput.rend(); ++it) {
-        if (it->kind != QueuedInput::Kind::Key) return {it->x, it->y};
+        if (it->kind == QueuedInput::Kind::Button || it->kind == QueuedInput::Kind::Motion) return {it->x, it->y};
     }
     return {s.input.mouseX, s.input.mouseY};
 }

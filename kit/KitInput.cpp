@@ -218,6 +218,7 @@ bool PadInUse() { return S().padInUse; }
 
 InputState TakeInputState() {
     Session& s = S();
+    TranslatePadInput();
     MovePadCursor();
     InputState& state = s.input;
     KeyMask keysChanged = 0, keysWaiting = 0;

@@ -2,12 +2,16 @@
 // during play (each known by its instance id). Their buttons press what the
 // current screen gives each slot (KitLoop.h); sticks move the cursor where the
 // screen has one. Everything ends as ordinary keys, buttons and cursor moves in
-// the input queue; Start asks for a pause as P does.
+// the input queue; Start asks for a pause as P does. A button or stick direction
+// is queued as itself and given its meaning when the next record is taken: a press
+// made while one screen hands over to the next (a blind is one long pass) means
+// what the new screen makes of it, as a key pressed then would.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "kit/Kit.h"
@@ -32,10 +36,21 @@ struct Pad {
     Sint16 axes[SDL_CONTROLLER_AXIS_MAX] = {};
 };
 
+// What the records have been given so far: each pad's slots as of the last queued
+// entry translated, and what each held slot pressed.
+struct Translated {
+    SDL_JoystickID id = -1;
+    std::uint16_t buttonSlots = 0, stickSlots = 0;
+    // Directions the stick held while it moved the cursor: no arrows until let go,
+    // or a stick steering toward a menu item would choose a level on the next screen.
+    std::uint16_t steeredSlots = 0;
+};
+
 struct PadState {
     bool started = false;
     std::vector<Pad> pads;
-    std::uint16_t held = 0;          // slots held by any pad
+    std::vector<Translated> translated;
+    std::uint16_t held = 0;          // slots held by any pad, as translated
     int pressedAs[kPadSlots] = {};   // what each held slot pressed, let go when it is
     float cursorRestX = 0, cursorRestY = 0;  // fractions of a pixel not moved yet
 };
@@ -54,6 +69,7 @@ std::vector<VirtualPad> virtualPads;
 int nextPadNumber = 1;
 
 constexpr std::uint16_t Bit(int slot) { return static_cast<std::uint16_t>(1u << slot); }
+static_assert(kPadSlots <= 16, "a pad's slots are one 16-bit mask");
 
 int SlotOf(Uint8 button) {
     switch (button) {
@@ -83,11 +99,28 @@ Pad* Find(SDL_JoystickID id) {
 
 bool LeftStickMovesCursor() { return S().controls.cursor == PadCursor::EitherStick; }
 
+// A slot of one pad going down or up, queued in order with every other input.
+void QueueSlot(SDL_JoystickID id, int slot, bool byStick, bool down) {
+    QueuedInput input{QueuedInput::Kind::PadSlot};
+    input.pad = id;
+    input.slot = static_cast<std::uint8_t>(slot);
+    input.byStick = byStick;
+    input.down = down;
+    S().pendingInput.push_back(input);
+    if (down) S().padInUse = true;
+}
+
 // One direction of the left stick, with some give so that it does not flicker.
 void StickDirection(Pad& pad, int slot, int value) {
     const bool on = (pad.stickSlots & Bit(slot)) != 0;
-    if (!on && value > kArrowOn) pad.stickSlots |= Bit(slot);
-    if (on && value < kArrowOff) pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
+    if (!on && value > kArrowOn) {
+        pad.stickSlots |= Bit(slot);
+        QueueSlot(pad.id, slot, true, true);
+    }
+    if (on && value < kArrowOff) {
+        pad.stickSlots &= static_cast<std::uint16_t>(~Bit(slot));
+        QueueSlot(pad.id, slot, true, false);
+    }
 }
 
 // The right trigger, pulled past half way, is a button; it counts with the buttons,
@@ -95,8 +128,10 @@ void StickDirection(Pad& pad, int slot, int value) {
 void ReadTrigger(Pad& pad) {
     const bool on = (pad.buttonSlots & Bit(PAD_RIGHT_TRIGGER)) != 0;
     const int value = pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT];
-    if (!on && value > kArrowOn) pad.buttonSlots |= Bit(PAD_RIGHT_TRIGGER);
-    if (on && value < kArrowOff) pad.buttonSlots &= static_cast<std::uint16_t>(~Bit(PAD_RIGHT_TRIGGER));
+    const bool pulled = on ? value >= kArrowOff : value > kArrowOn;
+    if (pulled == on) return;
+    pad.buttonSlots ^= Bit(PAD_RIGHT_TRIGGER);
+    QueueSlot(pad.id, PAD_RIGHT_TRIGGER, false, pulled);
 }
 
 void ReadLeftStick(Pad& pad) {
@@ -107,25 +142,52 @@ void ReadLeftStick(Pad& pad) {
     StickDirection(pad, PAD_UP, -y);
 }
 
-// Presses and lets go whatever changed among the slots held by any pad.
-void ApplySlots() {
+Translated& TranslatedOf(SDL_JoystickID id) {
+    auto& all = Pads().translated;
+    for (Translated& pad : all) {
+        if (pad.id == id) return pad;
+    }
+    all.push_back({id});
+    return all.back();
+}
+
+// A key or button entry for what a slot stands for on the current screen.
+void Emit(std::deque<QueuedInput>& out, int action, bool down, ScreenPoint cursor) {
+    if (action == kLeftClick || action == kRightClick) {
+        QueuedInput input{QueuedInput::Kind::Button};
+        input.buttonBit = static_cast<std::uint8_t>(action == kLeftClick ? MOUSE_LEFT : MOUSE_RIGHT);
+        input.down = down;
+        input.x = cursor.x;
+        input.y = cursor.y;
+        out.push_back(input);
+        return;
+    }
+    const KeyMask bit = RecordedKeyBit(action);
+    if (bit == 0) return;
+    QueuedInput input{QueuedInput::Kind::Key};
+    input.keyBit = bit;
+    input.down = down;
+    out.push_back(input);
+}
+
+// Presses and lets go whatever changed among the slots held by any pad, as the
+// current screen gives them meaning.
+void ApplySlots(std::deque<QueuedInput>& out, ScreenPoint cursor) {
     Session& s = S();
     PadState& state = Pads();
     std::uint16_t now = 0;
-    for (Pad& pad : state.pads) {
-        ReadLeftStick(pad);
-        ReadTrigger(pad);
+    for (Translated& pad : state.translated) {
         now |= pad.buttonSlots;
-        if (!LeftStickMovesCursor()) now |= pad.stickSlots;
+        if (LeftStickMovesCursor()) pad.steeredSlots |= pad.stickSlots;
+        now |= pad.stickSlots & static_cast<std::uint16_t>(~pad.steeredSlots);
     }
     for (int slot = 0; slot < kPadSlots; ++slot) {
         const bool was = (state.held & Bit(slot)) != 0, is = (now & Bit(slot)) != 0;
         if (is && !was) {
-            s.padInUse = true;
             state.pressedAs[slot] = s.controls.pad[slot];
-            if (state.pressedAs[slot] != 0) QueueAction(state.pressedAs[slot], true);
+            if (state.pressedAs[slot] != 0) Emit(out, state.pressedAs[slot], true, cursor);
         } else if (was && !is) {
-            if (state.pressedAs[slot] != 0) QueueAction(state.pressedAs[slot], false);
+            if (state.pressedAs[slot] != 0) Emit(out, state.pressedAs[slot], false, cursor);
             state.pressedAs[slot] = 0;
         }
     }
@@ -152,7 +214,9 @@ void Close(SDL_JoystickID id) {
     if (it == pads.end()) return;
     SDL_GameControllerClose(it->controller);
     pads.erase(it);
-    ApplySlots();  // whatever it held is let go
+    QueuedInput gone{QueuedInput::Kind::PadGone};  // whatever it held is let go
+    gone.pad = id;
+    S().pendingInput.push_back(gone);
 }
 
 // A stick's tilt past the dead zone, 0..1 along each axis with its sign.
@@ -187,25 +251,57 @@ bool HandlePadEvent(const SDL_Event& event) {
                 return true;
             }
             const int slot = SlotOf(event.cbutton.button);
-            if (slot < 0) return true;
-            if (down) {
-                pad->buttonSlots |= Bit(slot);
-            } else {
-                pad->buttonSlots &= static_cast<std::uint16_t>(~Bit(slot));
-            }
-            ApplySlots();
+            if (slot < 0 || ((pad->buttonSlots & Bit(slot)) != 0) == down) return true;
+            pad->buttonSlots ^= Bit(slot);
+            QueueSlot(pad->id, slot, false, down);
             return true;
         }
         case SDL_CONTROLLERAXISMOTION: {
             Pad* pad = Find(event.caxis.which);
             if (!pad || event.caxis.axis >= SDL_CONTROLLER_AXIS_MAX) return true;
             pad->axes[event.caxis.axis] = event.caxis.value;
-            ApplySlots();
+            ReadLeftStick(*pad);
+            ReadTrigger(*pad);
             return true;
         }
         default:
             return false;
     }
+}
+
+void TranslatePadInput() {
+    Session& s = S();
+    PadState& state = Pads();
+    std::deque<QueuedInput> out;
+    ScreenPoint cursor{s.input.mouseX, s.input.mouseY};
+    for (const QueuedInput& input : s.pendingInput) {
+        switch (input.kind) {
+            case QueuedInput::Kind::PadSlot: {
+                Translated& pad = TranslatedOf(input.pad);
+                const std::uint16_t bit = Bit(input.slot), rest = static_cast<std::uint16_t>(~bit);
+                std::uint16_t& slots = input.byStick ? pad.stickSlots : pad.buttonSlots;
+                slots = input.down ? (slots | bit) : (slots & rest);
+                if (input.byStick && !input.down) pad.steeredSlots &= rest;
+                ApplySlots(out, cursor);
+                break;
+            }
+            case QueuedInput::Kind::PadGone:
+                std::erase_if(state.translated, [&](const Translated& pad) { return pad.id == input.pad; });
+                ApplySlots(out, cursor);
+                break;
+            case QueuedInput::Kind::Button:
+            case QueuedInput::Kind::Motion:
+                cursor = {input.x, input.y};
+                out.push_back(input);
+                break;
+            case QueuedInput::Kind::Key:
+                out.push_back(input);
+                break;
+        }
+    }
+    // A screen on which the left stick moves the cursor lets go of the arrows it held.
+    ApplySlots(out, cursor);
+    s.pendingInput.swap(out);
 }
 
 void MovePadCursor() {
@@ -283,6 +379,11 @@ SDL_GameControllerButton ButtonOf(PadInput input) {
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
+
+// A virtual pad only holds its state until SDL next reads it, so a press and
+// release between two reads would vanish. A real pad's driver reports each change
+// as it comes: make the events now, as it would.
+void ReportNow() { SDL_JoystickUpdate(); }
 }  // namespace
 
 int PlugPad() {
@@ -320,6 +421,7 @@ void UnplugPad(int pad) {
 void SetPadInput(int pad, PadInput input, bool down) {
     if (SDL_Joystick* joystick = JoystickOf(pad)) {
         SDL_JoystickSetVirtualButton(joystick, ButtonOf(input), down ? SDL_PRESSED : SDL_RELEASED);
+        ReportNow();
     }
 }
 
@@ -331,11 +433,14 @@ void SetPadStick(int pad, PadStick stick, int x, int y) {
                                static_cast<Sint16>(std::clamp(x, -32768, 32767)));
     SDL_JoystickSetVirtualAxis(joystick, left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY,
                                static_cast<Sint16>(std::clamp(y, -32768, 32767)));
+    ReportNow();
 }
 
 void SetPadTrigger(int pad, int value) {
-    if (SDL_Joystick* joystick = JoystickOf(pad))
+    if (SDL_Joystick* joystick = JoystickOf(pad)) {
         SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, static_cast<Sint16>(std::clamp(value, 0, 32767)));
+        ReportNow();
+    }
 }
 
 int OpenPads() { return static_cast<int>(Pads().pads.size()); }

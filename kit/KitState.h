@@ -14,13 +14,18 @@
 namespace kit_internal {
 
 // One input event waiting for the next record: a key or button going down or up,
-// or the cursor moving (screen pixels; buttons carry where they happened too).
+// the cursor moving (screen pixels; buttons carry where they happened too), or one
+// of a pad's slots going down or up, or the pad going away. A pad's entries mean
+// nothing yet: the record they go into gives them the meaning its screen has.
 struct QueuedInput {
-    enum class Kind : std::uint8_t { Key, Button, Motion } kind;
+    enum class Kind : std::uint8_t { Key, Button, Motion, PadSlot, PadGone } kind;
     KeyMask keyBit = 0;          // Key: RecordedKeyBit
     std::uint8_t buttonBit = 0;  // Button: MOUSE_* bit
     bool down = false;
     int x = 0, y = 0;            // Button, Motion
+    int pad = -1;                // PadSlot, PadGone: the pad's instance id
+    std::uint8_t slot = 0;       // PadSlot: the PadSlot
+    bool byStick = false;        // PadSlot: held by the left stick, not a button
 };
 
 // Everything that lives from InitializeKit to ShutdownKit.
@@ -143,6 +148,9 @@ ScreenPoint ScreenPointOf(int windowX, int windowY);
 
 // Pads (KitPad.cpp): true when the event was a pad's.
 bool HandlePadEvent(const SDL_Event& event);
+// Gives the queued pad entries what the current screen makes of them: keys, clicks
+// at the cursor as it is at that point of the queue, or nothing.
+void TranslatePadInput();
 // Moves the cursor by the sticks that move it, once per pass.
 void MovePadCursor();
 void StartPads();

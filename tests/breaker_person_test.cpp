@@ -2,9 +2,8 @@
 // limits (PersonPlayer.h): it waits until the ball rests, points where the level's
 // plan says, and its pointer lands up to 8 pixels off; it sees the pointer and the
 // ball a fifth of a second late and moves its hand ten times a second at most. By
-// the mouse (full and half speed) and by a finger dragged from the ball and lifted
-// (full speed); ten people a level. The pad's way (stick, then A) is written below
-// but not yet played: by it this player has won no throw so far.
+// the mouse and by the pad's stick and A (full and half speed) and by a finger
+// dragged from the ball and lifted (full speed); ten people a level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -201,8 +200,8 @@ void PlayLevel(const LevelCase& level, Device device) {
     std::string log;
     const person::Wins full = PlayAt(level, device, 100, &log);
     // The slower speeds change only how many passes a person's reaction and beat
-    // span, the same for every device: the keys play them.
-    const bool bothSpeeds = device == Device::Keys;
+    // span: the keys play them, and the pad, whose presses come in by a way of their own.
+    const bool bothSpeeds = device != Device::Touch;
     const person::Wins half = bothSpeeds ? PlayAt(level, device, 50, &log) : person::Wins{};
     const std::string line = person::Line(std::string("demolition-") + level.name, device, Speeds(bothSpeeds, full, half));
     std::printf("%s\n", line.c_str());
@@ -232,7 +231,7 @@ TEST_P(BreakerPerson, Level2) { PlayLevel(kLevel2, GetParam()); }
 TEST_P(BreakerPerson, Level3) { PlayLevel(kLevel3, GetParam()); }
 TEST_P(BreakerPerson, Level4) { PlayLevel(kLevel4, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(By, BreakerPerson, ::testing::Values(Device::Keys, Device::Touch),
+INSTANTIATE_TEST_SUITE_P(By, BreakerPerson, ::testing::Values(Device::Keys, Device::Touch, Device::Pad),
                          [](const auto& info) { return std::string(person::DeviceName(info.param)); });
 
 }  // namespace

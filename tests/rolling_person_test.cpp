@@ -2,8 +2,8 @@
 // the balls a fifth of a second late and taps at most once every two beats (down for
 // a beat, up for a beat), each tap one push, as the tutorial teaches: → and ← roll the
 // ball, ↑ hops, tapping ↑ again hops higher. Ten people a stage with their own timing
-// and their own points to act at: by the keys at full and at half speed, by the
-// on-screen buttons at full speed.
+// and their own points to act at: by the keys and by the pad's d-pad at full and at
+// half speed, by the on-screen buttons at full speed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -322,8 +322,8 @@ void PlayStage(const StageCase& stage, Device device) {
     std::string log;
     const person::Wins full = PlayAt(stage, device, 100, &log);
     // The slower speeds change only how many passes a person's reaction and beat
-    // span, the same for every device: the keys play them.
-    const bool bothSpeeds = device == Device::Keys;
+    // span: the keys play them, and the pad, whose presses come in by a way of their own.
+    const bool bothSpeeds = device != Device::Touch;
     const person::Wins half = bothSpeeds ? PlayAt(stage, device, 50, &log) : person::Wins{};
     const std::string line = person::Line(std::string("rolling-") + stage.name, device, Speeds(bothSpeeds, full, half));
     std::printf("%s\n", line.c_str());
@@ -344,7 +344,7 @@ TEST_P(RollingPerson, Level2) { PlayStage(kLevel2, GetParam()); }
 TEST_P(RollingPerson, Level3) { PlayStage(kLevel3, GetParam()); }
 TEST_P(RollingPerson, Versus) { PlayStage(kVersus, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(By, RollingPerson, ::testing::Values(Device::Keys, Device::Touch),
+INSTANTIATE_TEST_SUITE_P(By, RollingPerson, ::testing::Values(Device::Keys, Device::Touch, Device::Pad),
                          [](const auto& info) { return std::string(person::DeviceName(info.param)); });
 
 }  // namespace

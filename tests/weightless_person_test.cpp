@@ -2,8 +2,8 @@
 // it sees the block a fifth of a second late, changes the arrows it holds ten times
 // a second at most, and flies the plan of the tutorial: push the block with the
 // arrows, keep clear of everything, leave by the open side. Ten people a level, each
-// with their own timing and a route a few pixels off the next one's: by the keys at
-// full and at half speed, by the on-screen arrows at full speed.
+// with their own timing and a route a few pixels off the next one's: by the keys and
+// by the pad's d-pad at full and at half speed, by the on-screen arrows at full speed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,8 +183,8 @@ void PlayLevel(const LevelCase& level, Device device) {
     std::string log;
     const person::Wins full = PlayAt(level, device, 100, &log);
     // The slower speeds change only how many passes a person's reaction and beat
-    // span, the same for every device: the keys play them.
-    const bool bothSpeeds = device == Device::Keys;
+    // span: the keys play them, and the pad, whose presses come in by a way of their own.
+    const bool bothSpeeds = device != Device::Touch;
     const person::Wins half = bothSpeeds ? PlayAt(level, device, 50, &log) : person::Wins{};
     const std::string line =
         person::Line(std::string("weightlessness-") + level.name, device, Speeds(bothSpeeds, full, half));
@@ -223,14 +223,9 @@ TEST_P(WeightlessPerson, Level2) { PlayLevel(kLevel2, GetParam()); }
 TEST_P(WeightlessPerson, Level3) { PlayLevel(kLevel3, GetParam()); }
 TEST_P(WeightlessPerson, Level4) { PlayLevel(kLevel4, GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(By, WeightlessPerson, ::testing::Values(Device::Keys, Device::Touch),
+// The pad plays every level the keys play, level 3 too once it is won by them: its
+// presses act in the same pass as the keys' (pad_keys_test.cpp).
+INSTANTIATE_TEST_SUITE_P(By, WeightlessPerson, ::testing::Values(Device::Keys, Device::Touch, Device::Pad),
                          [](const auto& info) { return std::string(person::DeviceName(info.param)); });
-
-// By the pad's d-pad the same player loses every level: the block answers a d-pad
-// press a pass or two later than a key, and the player's feel of the push, learnt
-// against the keys' timing, leads it into swinging. Kept to be run by name.
-TEST(WeightlessPersonByPad, DISABLED_EveryLevel) {
-    for (const LevelCase* level : {&kLevel1, &kLevel2, &kLevel3, &kLevel4}) PlayLevel(*level, Device::Pad);
-}
 
 }  // namespace

@@ -97,7 +97,11 @@ public:
         if (device == Device::Pad) {
             pad = kit_test::PlugPad();
             EXPECT_GT(pad, 0) << "SDL made no virtual pad";
-            h.Frames(2);
+            // The kit opens the pad as it handles the window's events. No pass runs
+            // here: a pass would start the opening demo's bodies, and a test that then
+            // jumps to a screen would play among them.
+            PumpMessages();
+            EXPECT_EQ(kit_test::OpenPads(), 1);
         }
     }
     ~Fingers() {
