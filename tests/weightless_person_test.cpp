@@ -223,7 +223,7 @@ TEST_P(WeightlessPerson, Level2) { PlayLevel(kLevel2, GetParam()); }
 TEST_P(WeightlessPerson, Level3) { PlayLevel(kLevel3, GetParam()); }
 TEST_P(WeightlessPerson, Level4) { PlayLevel(kLevel4, GetParam()); }
 
-// The pad plays every level the keys play, level 3 too once it is won by them: its
+// The pad plays every level the keys play: its
 // presses act in the same pass as the keys' (pad_keys_test.cpp).
 INSTANTIATE_TEST_SUITE_P(By, WeightlessPerson, ::testing::Values(Device::Keys, Device::Touch, Device::Pad),
                          [](const auto& info) { return std::string(person::DeviceName(info.param)); });
