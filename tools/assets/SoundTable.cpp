@@ -30,11 +30,12 @@ const std::vector<SoundSpec> kSounds = {
 
 constexpr int kMusicKbps = 64;
 constexpr int kEffectKbps = 96;
-// The browser's copies: music at half the rate (and half the sample rate, where
-// MP3 keeps more of the sound at that rate), effects at half the desktop's.
-constexpr int kWebMusicKbps = 32;
+// The browser's copies, downloaded before the game starts: music at 24 kbit/s and
+// half the sample rate (where MP3 keeps more of the sound at that rate), effects at
+// 40; the desktop keeps its own fuller files.
+constexpr int kWebMusicKbps = 24;
 constexpr int kWebMusicRate = 22050;
-constexpr int kWebEffectKbps = 48;
+constexpr int kWebEffectKbps = 40;
 
 std::filesystem::path PathIn(const std::string& outputDir, const SoundSpec& spec) {
     const std::filesystem::path path = std::filesystem::path(outputDir) / std::filesystem::u8path(spec.path);
