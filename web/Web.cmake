@@ -29,7 +29,7 @@ target_include_directories(zlib PUBLIC ${GAME_WEB_ZLIB})
 # FreeType carries zlib's inflate under zlib's own names: ours take a z_ prefix
 # (zlib.h maps every name for the code that includes it).
 target_compile_definitions(zlib PUBLIC Z_PREFIX PRIVATE z_errmsg=game_z_errmsg)  # the one name Z_PREFIX leaves
-target_compile_options(zlib PRIVATE -O3 -w)
+target_compile_options(zlib PRIVATE -Os -w)  # a share link's deflate is no pass's work
 
 add_executable(game ${GAME_SOURCES})
 target_link_libraries(game PRIVATE zlib)
@@ -62,6 +62,12 @@ if(GAME_WEB_LTO)
   list(APPEND GAME_WEB_OPT -flto)
 endif()
 target_compile_options(game PRIVATE -Wall -Wextra ${GAME_WEB_OPT})
+# The screens' and games' rules, the app and the scene files run a little code each
+# pass next to the drawing (the kit) and the world (physics): small code downloads
+# sooner there and costs a pass nothing it would notice.
+file(GLOB_RECURSE GAME_SMALL_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/screens/*.cpp ${CMAKE_SOURCE_DIR}/games/*.cpp)
+set_source_files_properties(${GAME_SMALL_SOURCES} PROPERTIES COMPILE_OPTIONS -Os)
 # By full path: -lSDL2 would make emcc reach for its own (absent) SDL port.
 foreach(lib SDL2_mixer SDL2_ttf SDL2_image freetype box2d SDL2)
   target_link_libraries(game PRIVATE ${GAME_WEB_DEPS}/lib/lib${lib}.a)

@@ -57,7 +57,7 @@ for path in (root / "language").glob("*.po"):
 pathlib.Path(sys.argv[2]).write_text("".join(sorted(chars)), encoding="utf-8")
 PY
 font=$(readlink -f "$(fc-match -f '%{file}' ':lang=ja')")
-pyftsubset "$font" --text-file="$out/characters.txt" --output-file="$stage.new/font.ttf"  --layout-features='*'
+pyftsubset "$font" --text-file="$out/characters.txt" --output-file="$stage.new/font.ttf"  --layout-features='*' --no-hinting
 
 # Repack only when something changed, so a second build leaves the download alone.
 if [ -f "$out/game.data" ] && [ -d "$stage" ] && diff -r -q "$stage" "$stage.new" >/dev/null; then
