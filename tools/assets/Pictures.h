@@ -25,7 +25,7 @@ const std::vector<PictureSpec>& PictureTable();
 
 // Draws one picture of the table into a fresh canvas of its size.
 RgbaImage RenderPicture(const PictureSpec& spec);
-// Into outputDir/path (the spec's own path unless another is given).
+// Into outputDir/path (the row's own path unless another is given).
 bool WritePicture(const std::string& outputDir, const PictureSpec& spec, const char* path = nullptr);
 
 // Painters, grouped by the screens that show them.
