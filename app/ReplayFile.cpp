@@ -28,7 +28,7 @@ constexpr long kMaxFileBytes = 8L << 20;              // a busy hour is under 2 
 constexpr long kMaxPasses = 60L * 60 * 60 * 24 * 7;   // a week of play
 constexpr int kMaxCursor = 1 << 20;                   // pixels, either way
 constexpr std::size_t kMaxVersionLength = 64;
-constexpr KeyMask kAllKeys = static_cast<KeyMask>((1ull << kRecordedKeyCount) - 1);
+constexpr KeyMask kAllKeys = static_cast<KeyMask>((1ull << kKeyCount) - 1);
 constexpr std::uint8_t kAllButtons = kMouseButtons | TOUCH_FINGER;
 constexpr std::uint8_t kFormat2Buttons = kMouseButtons;  // before the finger was kept
 

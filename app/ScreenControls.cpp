@@ -1,8 +1,11 @@
 #include "app/ScreenControls.h"
 
+#include <initializer_list>
+
 #include "app/FormId.h"
 #include "app/Texts.h"
 #include "kit/Kit.h"
+#include "kit/KeyTable.h"
 
 namespace {
 enum class Kind {
@@ -36,19 +39,22 @@ Kind KindOf(int formId) {
     return Kind::WeightlessLevel;
 }
 
-// The d-pad (and the left stick) as the arrow keys.
-void Arrows(ScreenControls& c) {
-    c.pad[PAD_UP] = KEY_UP;
-    c.pad[PAD_RIGHT] = KEY_RIGHT;
-    c.pad[PAD_DOWN] = KEY_DOWN;
-    c.pad[PAD_LEFT] = KEY_LEFT;
+// Keys on the pad buttons that are their own wherever they mean something: the
+// arrows on the d-pad (and the left stick), the scene keys on the shoulders.
+void OwnPadButtons(ScreenControls& c, std::initializer_list<int> keys) {
+    for (int key : keys) {
+        const KeyRow* row = FindKey(key);
+        if (row && row->padSlot != kNoPadSlot) c.pad[row->padSlot] = key;
+    }
 }
+
+void Arrows(ScreenControls& c) { OwnPadButtons(c, {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT}); }
 }  // namespace
 
 // Where a stick moves a cursor, A clicks and the screen's "go" key moves to Y.
 ScreenControls ControlsFor(int formId) {
     ScreenControls c;
-    c.pad[PAD_B] = KEY_BACK;
+    OwnPadButtons(c, {KEY_BACK});
     switch (KindOf(formId)) {
         case Kind::OpeningDemo:
             c.touchKeys = {KEY_RETURN};
@@ -60,11 +66,11 @@ ScreenControls ControlsFor(int formId) {
             break;
         case Kind::LevelSelect:
             // Levels clockwise from the top, the tutorial on A, the game's speed on Y.
-            c.touchKeys = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK};
-            c.pad[PAD_UP] = KEY_F1;
-            c.pad[PAD_RIGHT] = KEY_F2;
-            c.pad[PAD_DOWN] = KEY_F3;
-            c.pad[PAD_LEFT] = KEY_F4;
+            c.touchKeys = {LevelKey(1), LevelKey(2), LevelKey(3), LevelKey(4), KEY_T, KEY_SPACE, KEY_BACK};
+            c.pad[PAD_UP] = LevelKey(1);
+            c.pad[PAD_RIGHT] = LevelKey(2);
+            c.pad[PAD_DOWN] = LevelKey(3);
+            c.pad[PAD_LEFT] = LevelKey(4);
             c.pad[PAD_A] = KEY_T;
             c.pad[PAD_Y] = KEY_SPACE;
             break;
@@ -109,11 +115,7 @@ ScreenControls ControlsFor(int formId) {
             c.pad[PAD_X] = kRightClick;
             c.pad[PAD_Y] = KEY_SPACE;
             c.pad[PAD_BACK] = KEY_RETURN;
-            c.pad[PAD_LEFT_SHOULDER] = KEY_Z;
-            c.pad[PAD_RIGHT_SHOULDER] = KEY_S;
-            c.pad[PAD_LEFT_STICK] = KEY_L;
-            c.pad[PAD_RIGHT_STICK] = KEY_TAB;
-            c.pad[PAD_RIGHT_TRIGGER] = KEY_C;
+            OwnPadButtons(c, {KEY_Z, KEY_S, KEY_L, KEY_TAB, KEY_C});
             break;
     }
     return c;

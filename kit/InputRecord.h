@@ -11,29 +11,16 @@
 // the next, so a rule that reads "held" still sees a quick tap for one pass.
 #include <cstdint>
 
-#include "kit/Kit.h"
+#include "kit/KeyTable.h"
 
-// The keys a record carries, one bit each, in this order. Recordings keep these
-// bits, so a new key goes at the end and none is ever taken out or moved.
-inline constexpr int kRecordedKeys[] = {
-    KEY_ESCAPE, KEY_BACK, KEY_T,  KEY_RETURN, KEY_SPACE, KEY_F1,   KEY_F2,
-    KEY_F3,     KEY_F4,   KEY_UP, KEY_LEFT,   KEY_RIGHT, KEY_DOWN,
-    // The sandbox's scene keys: save, load, undo, next slot; then share.
-    KEY_S,      KEY_L,    KEY_Z,  KEY_TAB,
-    KEY_C,
-};
-inline constexpr int kRecordedKeyCount = sizeof kRecordedKeys / sizeof kRecordedKeys[0];
-
-// One bit per recorded key.
+// One bit per key of the table (KeyRow::recordBit).
 using KeyMask = std::uint32_t;
-static_assert(kRecordedKeyCount <= 32, "the keys are one 32-bit mask");
+static_assert(kKeyCount <= 32, "the keys are one 32-bit mask");
 
 // The bit of a key code in the masks; 0 for a key the record does not carry.
 constexpr KeyMask RecordedKeyBit(int keyCode) {
-    for (int i = 0; i < kRecordedKeyCount; ++i) {
-        if (kRecordedKeys[i] == keyCode) return static_cast<KeyMask>(1u << i);
-    }
-    return 0;
+    const KeyRow* row = FindKey(keyCode);
+    return row ? static_cast<KeyMask>(1u << row->recordBit) : 0;
 }
 
 // The held state alone: what the kit reads off the events, and what a replay file

@@ -13,7 +13,8 @@ constexpr int kScreenHeight = 600;
 // pass and PresentScreen holds the loop to this rate, so the two cannot disagree.
 constexpr int kFramesPerSecond = 60;
 
-// Key codes the game uses (the classic DirectInput scan codes).
+// Key codes the game uses (the classic DirectInput scan codes). What each key is
+// and does for the kit is its row in kit/KeyTable.h.
 enum KeyCode : int {
     KEY_ESCAPE = 1,
     KEY_BACK = 14,
@@ -29,6 +30,10 @@ enum KeyCode : int {
     KEY_F2 = 60,
     KEY_F3 = 61,
     KEY_F4 = 62,
+    KEY_F5 = 63,
+    KEY_F6 = 64,
+    KEY_F7 = 65,
+    KEY_F8 = 66,
     KEY_UP = 200,
     KEY_LEFT = 203,
     KEY_RIGHT = 205,

@@ -1,8 +1,12 @@
 // Events: keys, mouse, window changes and quitting. Input events wait in a queue
 // until the loop takes the next pass's input state.
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <iterator>
+#include <string>
 
 #include "kit/Kit.h"
 #include "kit/KitLoop.h"
@@ -13,19 +17,35 @@
 using namespace kit_internal;
 
 namespace {
-// The game's key codes and the keys they stand for: the one place they meet.
+// The keys of the key table as SDL knows them: a second column of kit/KeyTable.h,
+// row for row, kept here because SDL's names stay in the kit's .cpp files.
 struct KeyBinding {
     int gameCode;
     SDL_Scancode scancode;
+    const char* browserCode;  // the key's KeyboardEvent.code in a browser
 };
 constexpr KeyBinding kKeyBindings[] = {
-    {KEY_ESCAPE, SDL_SCANCODE_ESCAPE}, {KEY_BACK, SDL_SCANCODE_BACKSPACE}, {KEY_T, SDL_SCANCODE_T},
-    {KEY_RETURN, SDL_SCANCODE_RETURN}, {KEY_SPACE, SDL_SCANCODE_SPACE},    {KEY_F1, SDL_SCANCODE_F1},
-    {KEY_F2, SDL_SCANCODE_F2},         {KEY_F3, SDL_SCANCODE_F3},          {KEY_F4, SDL_SCANCODE_F4},
-    {KEY_UP, SDL_SCANCODE_UP},         {KEY_LEFT, SDL_SCANCODE_LEFT},      {KEY_RIGHT, SDL_SCANCODE_RIGHT},
-    {KEY_DOWN, SDL_SCANCODE_DOWN},     {KEY_S, SDL_SCANCODE_S},            {KEY_L, SDL_SCANCODE_L},
-    {KEY_Z, SDL_SCANCODE_Z},           {KEY_TAB, SDL_SCANCODE_TAB},        {KEY_C, SDL_SCANCODE_C},
+    {KEY_ESCAPE, SDL_SCANCODE_ESCAPE, "Escape"},  {KEY_BACK, SDL_SCANCODE_BACKSPACE, "Backspace"},
+    {KEY_T, SDL_SCANCODE_T, "KeyT"},              {KEY_RETURN, SDL_SCANCODE_RETURN, "Enter"},
+    {KEY_SPACE, SDL_SCANCODE_SPACE, "Space"},     {KEY_F1, SDL_SCANCODE_F1, "F1"},
+    {KEY_F2, SDL_SCANCODE_F2, "F2"},              {KEY_F3, SDL_SCANCODE_F3, "F3"},
+    {KEY_F4, SDL_SCANCODE_F4, "F4"},              {KEY_UP, SDL_SCANCODE_UP, "ArrowUp"},
+    {KEY_LEFT, SDL_SCANCODE_LEFT, "ArrowLeft"},   {KEY_RIGHT, SDL_SCANCODE_RIGHT, "ArrowRight"},
+    {KEY_DOWN, SDL_SCANCODE_DOWN, "ArrowDown"},   {KEY_S, SDL_SCANCODE_S, "KeyS"},
+    {KEY_L, SDL_SCANCODE_L, "KeyL"},              {KEY_Z, SDL_SCANCODE_Z, "KeyZ"},
+    {KEY_TAB, SDL_SCANCODE_TAB, "Tab"},           {KEY_C, SDL_SCANCODE_C, "KeyC"},
+    {KEY_F5, SDL_SCANCODE_F5, "F5"},              {KEY_F6, SDL_SCANCODE_F6, "F6"},
+    {KEY_F7, SDL_SCANCODE_F7, "F7"},              {KEY_F8, SDL_SCANCODE_F8, "F8"},
 };
+
+constexpr bool BindsEveryRow() {
+    if (std::size(kKeyBindings) != std::size(kKeyTable)) return false;
+    for (std::size_t i = 0; i < std::size(kKeyTable); ++i) {
+        if (kKeyBindings[i].gameCode != kKeyTable[i].code) return false;
+    }
+    return true;
+}
+static_assert(BindsEveryRow(), "one binding per row of the key table, in its order");
 
 SDL_Scancode ScancodeOf(int gameCode) {
     for (const KeyBinding& binding : kKeyBindings) {
@@ -133,7 +153,25 @@ void OnWindowEvent(const SDL_WindowEvent& event) {
 }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+EM_JS(void, KeepKeysOnPage, (const char* codes), {
+    if (window.gamePage) window.gamePage.keptKeys = new Set(UTF8ToString(codes).split(' '));
+});
+#endif
+
 namespace kit_internal {
+void PublishKeptKeys() {
+#ifdef __EMSCRIPTEN__
+    std::string codes;
+    for (std::size_t i = 0; i < std::size(kKeyTable); ++i) {
+        if (!kKeyTable[i].keptFromBrowser) continue;
+        if (!codes.empty()) codes += ' ';
+        codes += kKeyBindings[i].browserCode;
+    }
+    KeepKeysOnPage(codes.c_str());
+#endif
+}
+
 void HandleEvents() {
     Session& s = S();
     if (!s.up) return;

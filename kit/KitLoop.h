@@ -47,14 +47,7 @@ constexpr int kPauseButton = -3;
 // Touch only: one round pad for the four arrows, held and steered: the arrows
 // toward the finger are held, two at once for a diagonal.
 constexpr int kArrowPad = -4;
-// The pad's buttons a screen gives a meaning to. Start always pauses. The
-// directions are the d-pad's and, unless it moves the cursor, the left stick's.
-// Then the shoulder buttons, the sticks pressed in and the right trigger pulled.
-enum PadSlot : int {
-    PAD_A, PAD_B, PAD_X, PAD_Y, PAD_BACK, PAD_UP, PAD_RIGHT, PAD_DOWN, PAD_LEFT,
-    PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_LEFT_STICK, PAD_RIGHT_STICK, PAD_RIGHT_TRIGGER,
-    kPadSlots
-};
+// The pad's buttons (PadSlot) are listed with the keys, in kit/KeyTable.h.
 enum class PadCursor { None, RightStick, EitherStick };
 struct ScreenControls {
     std::vector<int> touchKeys;  // on-screen buttons: key codes, kRightClick or kArrowPad

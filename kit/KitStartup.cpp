@@ -145,6 +145,7 @@ int InitializeKit() {
     StartImages();
     StartText();
     StartPads();
+    PublishKeptKeys();
     return 0;
 }
 

@@ -123,6 +123,9 @@ void ForgetButtonLayer();  // before the renderer goes
 #endif
 // Handles every pending SDL event.
 void HandleEvents();
+// In the browser: tells the page which keys to keep from the browser (the key
+// table's keptFromBrowser rows); nothing elsewhere.
+void PublishKeptKeys();
 // Rebuilds the screen target for the window's current output size, keeping what is drawn.
 void FitScreenTarget();
 // The screen's part of its target texture, in target pixels: the target may be a

@@ -101,40 +101,30 @@ EM_JS(int, PageWasTouched, (), { return window.gamePage && window.gamePage.touch
 bool PageWasTouched() { return false; }
 #endif
 
+// Each key's picture is its row's; the buttons that are no key have their own.
 const char* PictureName(int action) {
     switch (action) {
-        case KEY_UP: return "up";
-        case KEY_DOWN: return "down";
-        case KEY_LEFT: return "left";
-        case KEY_RIGHT: return "right";
-        case KEY_SPACE: return "space";
-        case KEY_RETURN: return "enter";
-        case KEY_BACK: return "back";
-        case KEY_F1: return "f1";
-        case KEY_F2: return "f2";
-        case KEY_F3: return "f3";
-        case KEY_F4: return "f4";
-        case KEY_T: return "t";
-        case KEY_S: return "save";
-        case KEY_L: return "load";
-        case KEY_Z: return "undo";
-        case KEY_TAB: return "slot";
-        case KEY_C: return "share";
         case kRightClick: return "next";
         case kPauseButton: return "pause";
         case kArrowPad: return "pad";
-        default: return nullptr;
+        default: break;
     }
+    const KeyRow* row = FindKey(action);
+    return row ? row->touchPicture : nullptr;
 }
 
-constexpr int kTouchActions[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_SPACE,   KEY_RETURN,   KEY_BACK,
-                                 KEY_F1, KEY_F2,   KEY_F3,   KEY_F4,    KEY_T,       kRightClick, kPauseButton,
-                                 kArrowPad, KEY_S, KEY_L, KEY_Z, KEY_TAB, KEY_C};
+std::vector<int> TouchActions() {
+    std::vector<int> actions = {kRightClick, kPauseButton, kArrowPad};
+    for (const KeyRow& row : kKeyTable) {
+        if (row.touchPicture) actions.push_back(row.code);
+    }
+    return actions;
+}
 
 void LoadPictures() {
     TouchState& t = T();
     t.picturesLoaded = true;
-    for (int action : kTouchActions) {
+    for (int action : TouchActions()) {
         const std::string path = DiskPath(std::string("picture\\touch\\") + PictureName(action) + ".bmp");
         SDL_Surface* surface = IMG_Load(path.c_str());
         if (!surface) continue;  // drawn as a plain square instead

@@ -41,6 +41,6 @@ TEST(AssetsGenerator, RunningItAgainGivesIdenticalFiles) {
     // Pictures, the level-selects' marks, the touch buttons, sounds, and the 14 pictures
     // whose words come out differently in English (the menu buttons' 8 lower pieces, the
     // menu's background, the opening's board, three title boards and the steel crate).
-    EXPECT_EQ(compared, 113 + 3 + 20 + 14 + 14);
+    EXPECT_EQ(compared, 113 + 3 + 24 + 14 + 14);
     fs::remove_all(again);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/KeyTable.h"
 #include "kit/Kit.h"
 #include "kit/KitTesting.h"
 #include "tools/driver/PlayDriver.h"
@@ -191,6 +192,21 @@ TEST(AssetsPictures, EveryPictureLoadsThroughTheKitAtItsBodySize) {
         EXPECT_EQ(kit_test::ImageHeight(handle), picture.height) << picture.path;
     }
     EXPECT_EQ(kit_test::FailedImageLoads(), 0);
+}
+
+// A key's on-screen button shows its own picture: a key added to the table with a
+// picture the generator does not make would be a blank square under the finger.
+TEST(AssetsPictures, EveryKeyWithATouchButtonHasItsPicture) {
+    PlayDriver game;
+    ASSERT_TRUE(game.Started());
+    for (const KeyRow& row : kKeyTable) {
+        if (!row.touchPicture) continue;
+        const std::string path = std::string("picture\\touch\\") + row.touchPicture + ".bmp";
+        const int handle = LoadImageFile(path.c_str());
+        ASSERT_GE(handle, 0) << row.name << ": " << path << " did not load";
+        EXPECT_EQ(kit_test::ImageWidth(handle), 96) << path;
+        EXPECT_EQ(kit_test::ImageHeight(handle), 96) << path;
+    }
 }
 
 // A ball's picture is see-through outside its circle and solid inside, so that

@@ -19,8 +19,9 @@ InputState NextPass() {
 bool Held(const InputState& state, int code) { return (state.keysHeld & RecordedKeyBit(code)) != 0; }
 
 TEST_F(KitTest, EveryGameKeyIsSeenFromItsEvents) {
-    for (int code : kRecordedKeys) {
-        SCOPED_TRACE(code);
+    for (const KeyRow& row : kKeyTable) {
+        const int code = row.code;
+        SCOPED_TRACE(row.name);
         kit_test::PressKey(code);
         EXPECT_FALSE(Held(TakeInputState(), code)) << "seen before the events were handled";
         const InputState down = NextPass();

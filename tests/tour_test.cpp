@@ -15,9 +15,6 @@
 
 namespace {
 
-// Each level-select's keys for its levels, in order.
-constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4};
-
 const std::string kMenuMusic = "sound\\Mmeny\\loop1.mp3";
 const std::string kFamilyMusic[] = {"sound\\game1\\lo_017.mp3", "sound\\game2\\lo_040.mp3",
                                     "sound\\game3\\lo_044.mp3", "sound\\game4\\lo_029.mp3"};
@@ -52,7 +49,7 @@ protected:
         const std::vector<int> levels = ScreensOf(family, ScreenKind::Level);
         for (std::size_t level = 0; level < levels.size(); ++level) {
             SCOPED_TRACE(level + 1);
-            HoldUntilScreen(kLevelKeys[level], levels[level]);
+            HoldUntilScreen(LevelKey(level + 1), levels[level]);
             play(levels[level]);
             Tap(KEY_BACK);
             ASSERT_TRUE(ReachScreen(select, 5));

@@ -19,13 +19,16 @@ function showCover(text, clickable) {
   cover.classList.toggle('clickable', clickable);
 }
 
-// Keys the game uses that the browser would otherwise act on: help (F1), search
-// (F3), address bar (F4), back (BackSpace), scrolling (arrows, Space, Page keys).
-const keptKeys = new Set(['F1', 'F2', 'F3', 'F4', 'Backspace', 'ArrowLeft', 'ArrowRight', 'ArrowUp',
-  'ArrowDown', ' ', 'Spacebar', 'Enter', 'Tab', 'PageUp', 'PageDown', 'Home', 'End']);
+// Keys the browser would otherwise act on while the game runs: the game names its
+// own (help on F1, search on F3, back on BackSpace, scrolling on the arrows and
+// Space...) in page.keptKeys when it starts, by KeyboardEvent.code; the page adds
+// the scrolling keys the game does not read.
+page.keptKeys = new Set();
+const pageScrollKeys = new Set(['PageUp', 'PageDown', 'Home', 'End']);
 for (const type of ['keydown', 'keyup']) {
   window.addEventListener(type, (event) => {
-    if (page.state === 'running' && keptKeys.has(event.key)) event.preventDefault();
+    if (page.state !== 'running') return;
+    if (page.keptKeys.has(event.code) || pageScrollKeys.has(event.code)) event.preventDefault();
   }, true);
 }
 window.addEventListener('help', (event) => event.preventDefault(), true);

@@ -85,6 +85,10 @@ void TouchF1(Canvas& c) { Label(c, "F1"); }
 void TouchF2(Canvas& c) { Label(c, "F2"); }
 void TouchF3(Canvas& c) { Label(c, "F3"); }
 void TouchF4(Canvas& c) { Label(c, "F4"); }
+void TouchF5(Canvas& c) { Label(c, "F5"); }
+void TouchF6(Canvas& c) { Label(c, "F6"); }
+void TouchF7(Canvas& c) { Label(c, "F7"); }
+void TouchF8(Canvas& c) { Label(c, "F8"); }
 void TouchT(Canvas& c) { Label(c, "T"); }
 void TouchNext(Canvas& c) { Label(c, "次へ"); }
 // The sandbox's scene keys, by the letters its key help names.

@@ -49,8 +49,11 @@ constexpr MenuButton kMenuButtons[] = {
     {200, 470, Family::Weightlessness, ScreenKind::LevelSelect},
     {700, 470, Family::Sandbox, ScreenKind::FreePlay},
 };
-// A level-select's keys: its levels in order, then its tutorial.
-constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T};
+// The key a level-select takes to its target: a level's own key (the key table's
+// level column), the tutorial's T after the levels.
+int LevelSelectKey(const std::vector<int>& targets, int index) {
+    return index + 1 == static_cast<int>(targets.size()) ? KEY_T : LevelKey(index + 1);
+}
 constexpr int kPlayKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE};
 
 bool IsKind(int form, ScreenKind kind) { return ScreenRowOf(form).kind == kind; }
@@ -60,7 +63,7 @@ std::vector<int> MenuTargets() {
     for (const MenuButton& button : kMenuButtons) targets.push_back(ScreensOf(button.family, button.leadsTo).front());
     return targets;
 }
-// What a level-select leads to, in the order of kLevelKeys.
+// What a level-select leads to: its levels in order, then its tutorial.
 std::vector<int> LevelSelectTargets(int form) {
     const Family family = ScreenRowOf(form).family;
     std::vector<int> targets = ScreensOf(family, ScreenKind::Level);
@@ -97,7 +100,10 @@ public:
         } else if (IsKind(form, ScreenKind::LevelSelect)) {
             if (framesHere > 30) {
                 if (Chance(0.2)) TapKey(KEY_BACK);
-                else HoldKey(kLevelKeys[LeastVisited(LevelSelectTargets(form))]);
+                else {
+                    const std::vector<int> targets = LevelSelectTargets(form);
+                    HoldKey(LevelSelectKey(targets, LeastVisited(targets)));
+                }
             }
         } else {
             PlayRandomly(form);
