@@ -111,6 +111,7 @@ bool GameApp::FinishRecording(std::string* error) {
 
 void GameApp::ReplayFrom(ReplayReader reader) {
     replay = std::move(reader);
+    clicksLate = replay->Header().formatVersion < kClicksInTheirPassFormat;
     watched = kept;
     watched.speed = replay->Header().speed;
     sceneSlots.KeepWritesInMemory();
@@ -214,6 +215,7 @@ bool GameApp::RunFrame() {
     if (frames == 0 && (recording || replay)) SeedRandomNumbers(seed);
     const InputState state = NextState(live);
     input = InputRecord(input, state);
+    if (clicksLate) input.ReplaceClicks(LateClicksOf(currentForm));
     if (recording) recording->AddPass(state);
 
     physics->StepWorld(kFramesPerSecond);
@@ -231,11 +233,24 @@ bool GameApp::RunFrame() {
     }
 
     PresentScreen();
-    currentForm->UpdateMouse(input);
+    if (clicksLate) SampleClicksLate();
     CheckFingerprint();
     KeepProgress();
     ++frames;
     return true;
+}
+
+ClickState& GameApp::LateClicksOf(const WindowForm* form) {
+    // A screen not sampled yet took both buttons as held, so that one held at its
+    // first sample clicked nothing.
+    const auto [sample, first] = lateClicks.try_emplace(form);
+    if (first) sample->second.leftHeld = sample->second.rightHeld = true;
+    return sample->second;
+}
+
+void GameApp::SampleClicksLate() {
+    ClickState& sample = LateClicksOf(currentForm);
+    sample = sample.Next(input.State());
 }
 
 void GameApp::OfferDroppedScene(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "app/Progress.h"
 #include "app/ProgressFile.h"
@@ -80,11 +81,10 @@ public:
     const InputRecord& Input() const { return input; }
     long FrameNumber() const { return frames; }
 
-    // Test seam: makes this form current as a switch at the end of a frame would,
-    // mouse sample included.
+    // Test seam: makes this form current as a switch at the end of a frame would.
     void SwitchTo(int formId) {
         currentForm = forms.at(formId - 1).get();
-        currentForm->UpdateMouse(input);
+        if (clicksLate) SampleClicksLate();
     }
 
 private:
@@ -95,6 +95,11 @@ private:
     void Resume(const InputState& live);
     void ShowPaused();
     void CheckFingerprint();
+    // Recordings made before clicks acted in the pass they arrived in (format 3
+    // and older) were played with each screen sampling the pointer into its own
+    // state at the end of a pass and reading it in the next; this does that sample.
+    void SampleClicksLate();
+    ClickState& LateClicksOf(const WindowForm* form);
     // A file dropped on the window: offered to the sandbox as a scene.
     void OfferDroppedScene(const std::string& path);
     // Mute and fullscreen as the record has them (once the window is open).
@@ -118,6 +123,8 @@ private:
     std::unique_ptr<ReplayWriter> recording;
     std::optional<ReplayReader> replay;
     long firstDifferentStep = 0;
+    bool clicksLate = false;  // replaying such a recording
+    std::unordered_map<const WindowForm*, ClickState> lateClicks;  // each screen's last sample
 
     PlayerProgress kept;      // the player's settings and progress
     PlayerProgress watched;   // what the screens add to while a replay plays

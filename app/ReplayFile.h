@@ -16,8 +16,11 @@
 #include "kit/InputRecord.h"
 
 // The format written: 2 added the game speed, 3 the finger (TOUCH_FINGER) to the
-// buttons. Formats 1 (played at full speed) and 2 (no finger) are still read.
-inline constexpr int kReplayFormatVersion = 3;
+// buttons, 4 has a click act in the pass its button goes down, as a key does (up
+// to 3 a screen saw it one pass later). Formats 1 (played at full speed), 2 (no
+// finger) and 3 are still read, and replayed with their clicks a pass late.
+inline constexpr int kReplayFormatVersion = 4;
+inline constexpr int kClicksInTheirPassFormat = 4;
 inline constexpr int kOldestReplayFormat = 1;
 inline constexpr int kFingerprintEvery = 60;  // passes: one a second
 

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every screen. GameApp calls Update, then Draw, once per frame on the
-// current form, and samples the mouse into it at the end of the frame.
+// current form; Update reads the pass's keys and clicks from its record.
 #include "app/FormId.h"
 #include "app/Sound.h"
 #include "kit/InputRecord.h"
@@ -23,22 +23,9 @@ public:
     // Loads pictures (and, for the game families, sounds) once at start-up.
     virtual void LoadResources() = 0;
 
-    // Samples the mouse from a pass's record: a click is true for one sample, and
-    // only for exactly one button. The next Update reads the sample.
-    void UpdateMouse(const InputRecord& input);
-
     int formId = 0;
     int frameCount = 0;
     bool built = false;
-    int mouseX = 0;
-    int mouseY = 0;
-    bool leftClicked = false;
-    bool rightClicked = false;
-    bool leftDown = true;     // true: a button already held on entry gives no click
-    bool rightDown = true;
-    // A finger is on the game (the cursor follows it), and it went down in this sample.
-    bool fingerOn = false;
-    bool fingerLanded = false;
     int captureImage = -1;    // 900 x 600 image that receives the screen before a transition
     int textColor = 0;
     bool switchesLanguage = false;  // the language key (L) works on this screen

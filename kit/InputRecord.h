@@ -34,6 +34,38 @@ struct InputState {
     bool operator==(const InputState&) const = default;
 };
 
+// What the pointer means to a screen in one pass. A click is a button going down
+// as the only one held; a button already held when a screen starts, a chord or
+// the middle button clicks nothing.
+struct ClickState {
+    int x = 0;  // the cursor, in screen pixels
+    int y = 0;
+    bool leftClicked = false;
+    bool rightClicked = false;
+    // The button that clicked is still held: hold-to-pull and drags read this.
+    bool leftHeld = false;
+    bool rightHeld = false;
+    bool fingerOn = false;      // a finger is on the game (TOUCH_FINGER)
+    bool fingerLanded = false;  // ... and went down in this pass
+
+    // The state that follows this one when the input is `now`.
+    constexpr ClickState Next(const InputState& now) const {
+        const int buttons = now.buttonsHeld & kMouseButtons;
+        const bool finger = (now.buttonsHeld & TOUCH_FINGER) != 0;
+        ClickState next;
+        next.x = now.mouseX;
+        next.y = now.mouseY;
+        next.leftClicked = buttons == MOUSE_LEFT && !leftHeld;
+        next.rightClicked = buttons == MOUSE_RIGHT && !rightHeld;
+        next.leftHeld = buttons == MOUSE_LEFT || (buttons == MOUSE_RIGHT && leftHeld);
+        next.rightHeld = buttons == MOUSE_RIGHT || (buttons == MOUSE_LEFT && rightHeld);
+        next.fingerOn = finger;
+        next.fingerLanded = finger && !fingerOn;
+        return next;
+    }
+    bool operator==(const ClickState&) const = default;
+};
+
 class InputRecord {
 public:
     InputRecord() = default;
@@ -43,7 +75,8 @@ public:
           keysPressed(now.keysHeld & ~previous.state.keysHeld),
           keysReleased(previous.state.keysHeld & ~now.keysHeld),
           buttonsPressed(now.buttonsHeld & ~previous.state.buttonsHeld),
-          buttonsReleased(previous.state.buttonsHeld & ~now.buttonsHeld) {}
+          buttonsReleased(previous.state.buttonsHeld & ~now.buttonsHeld),
+          clicks(previous.clicks.Next(now)) {}
 
     bool Held(int keyCode) const { return (state.keysHeld & RecordedKeyBit(keyCode)) != 0; }
     bool Pressed(int keyCode) const { return (keysPressed & RecordedKeyBit(keyCode)) != 0; }
@@ -56,7 +89,17 @@ public:
     int MouseX() const { return state.mouseX; }
     int MouseY() const { return state.mouseY; }
 
+    // The clicks of this pass, and where the cursor is for them and for aiming.
+    const ClickState& Clicks() const { return clicks; }
+    bool Clicked(int buttonBit) const {
+        return buttonBit == MOUSE_LEFT ? clicks.leftClicked : buttonBit == MOUSE_RIGHT && clicks.rightClicked;
+    }
+
     const InputState& State() const { return state; }
+
+    // Recordings made before clicks acted in the pass they arrived in replay with
+    // the clicks they were played with, a pass late (app/GameApp.cpp).
+    void ReplaceClicks(const ClickState& played) { clicks = played; }
 
 private:
     InputState state;
@@ -64,4 +107,5 @@ private:
     KeyMask keysReleased = 0;
     std::uint8_t buttonsPressed = 0;
     std::uint8_t buttonsReleased = 0;
+    ClickState clicks;
 };

@@ -112,15 +112,15 @@ void MenuShowForm::KnockApart(PhysicsWorld& world, int button) {
     breakSound.Play();
 }
 
-int MenuShowForm::Update(PhysicsWorld& world, const InputRecord&) {
+int MenuShowForm::Update(PhysicsWorld& world, const InputRecord& input) {
     menuMusic.KeepPlaying();
     if (!built) {
         int nextId = kFirstBodyId;
         BuildBodies(world, kButtons, buttonImages, nextId);
     }
-    if (leftClicked) {
+    if (input.Clicked(MOUSE_LEFT)) {
         // The rectangles stay where the buttons were built, wherever the pieces went.
-        const int button = ButtonAt(mouseX, mouseY);
+        const int button = ButtonAt(input.Clicks().x, input.Clicks().y);
         if (button >= 0) KnockApart(world, button);
     }
     built = true;

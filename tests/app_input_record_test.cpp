@@ -358,8 +358,8 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     const Damaged cases[] = {
         {"empty", {}, "not a recording of this game"},
         {"another program's file", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a recording of this game"},
-        {"a newer format", withByte(kFormatAt, 4), "format 4; this game reads formats 1 to 3"},
-        {"no format", withByte(kFormatAt, 0), "format 0; this game reads formats 1 to 3"},
+        {"a newer format", withByte(kFormatAt, 5), "format 5; this game reads formats 1 to 4"},
+        {"no format", withByte(kFormatAt, 0), "format 0; this game reads formats 1 to 4"},
         {"a speed the game does not have", withByte(kSpeedAt, 60), "the game speed is not one of the game's"},
         {"no speed", withByte(kSpeedAt, 0), "the game speed is not one of the game's"},
         {"a speed past full", withByte(kSpeedAt, 101), "the game speed is not one of the game's"},
@@ -386,7 +386,7 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
 // Every format reads: the first format's recordings played at full speed; the
 // speed a recording starts at comes back.
 TEST_F(ReplayTest, ARecordingOfEveryFormatReadsWithItsSpeed) {
-    for (int format : {1, 2, 3}) {
+    for (int format : {1, 2, 3, 4}) {
         SCOPED_TRACE(format);
         const std::vector<std::uint8_t> bytes = GoodRecording(File("good.replay"), format);
         std::string why;

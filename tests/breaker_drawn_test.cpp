@@ -210,10 +210,10 @@ TEST(BreakerDrawn, AfterTheThrowNoAimLineAndNoSecondThrow) {
     h.GoTo(FORM_BREAKER_LEVEL1);
     h.Frames(1);
     h.MoveMouse(700, 300);
-    h.PressMouse(MOUSE_LEFT);
     h.PressForOneFrame(KEY_RETURN);
-    h.ReleaseMouse(MOUSE_LEFT);
+    h.PressMouse(MOUSE_LEFT);
     const DrawnFrame thrown = DrawFrames(h);  // the build frame sees the click
+    h.ReleaseMouse(MOUSE_LEFT);
     EXPECT_EQ(thrown.Segments().size(), 1u) << "the throwing frame still shows the line";
     for (int frame = 0; frame < 40; ++frame) {
         if (frame == 20) h.PressMouse(MOUSE_LEFT);
@@ -281,10 +281,10 @@ TEST(BreakerDrawn, ScoreBoardComesTwentySecondsAfterTheThrowWhenTheSceneNeverRes
     DrawnFrame board({});
     ASSERT_EQ(playUntilBoard(25 * 60, &board), -1) << "a board before the throw:\n" << board.Dump();
 
-    ThrowBy(h, 72, 0, 0);  // the press is seen two frames before ThrowBy returns
+    ThrowBy(h, 72, 0, 0);  // ThrowBy runs two more frames after its throw
     const int boardAt = playUntilBoard(30 * 60, &board);
     ASSERT_NE(boardAt, -1) << "no board 50 seconds after the throw";
-    EXPECT_NEAR(boardAt, 20 * 60 - 2, 1) << "frames after the throw";
+    EXPECT_NEAR(boardAt, 20 * 60 - 3, 1) << "frames after the throw";
     EXPECT_FALSE(TakeCensus(h.World(), 72).settled) << "the scene came to rest: the fixture does not hold it up";
     EXPECT_TRUE(ScoreBoardShown(board, true));
     EXPECT_TRUE(DrewExactlyTexts(board, "level 1 at the longest wait", LevelHelpAndScore("0％")));

@@ -139,7 +139,6 @@ TEST(FreespaceDrawn, BlastAndStringUnderTheCursor) {
     f.Select(Sandbox::EXPLOSION);
     f.MoveTo(400, 300);
     f.h.PressMouse(MOUSE_LEFT);
-    f.h.Frames(1);
     const DrawnFrame blast = DrawFrames(f.h);
     EXPECT_TRUE(CursorIs(blast, "picture\\game4\\爆風.bmp", 400, 300));
     const DrawnFrame after = DrawFrames(f.h);

@@ -68,8 +68,7 @@ TEST(FreespaceLayout, EachPlacingActionBuildsItsTable) {
         f.h.Press(KEY_RIGHT);
         f.h.Press(KEY_SPACE);
         f.h.PressMouse(MOUSE_LEFT);
-        f.h.Frames(1);  // the press is sampled
-        const DrawnFrame frame = DrawFrames(f.h);
+        const DrawnFrame frame = DrawFrames(f.h);  // the click's own frame
         std::vector<TableBody> table = {kFloor};
         table.insert(table.end(), p.bodies.begin(), p.bodies.end());
         const std::string screen = std::string("sandbox, ") + p.name;

@@ -74,16 +74,23 @@ TEST(FreespacePlace, EachObjectGetsItsSizeAndStartingPush) {
             f.h.World().ChangeGravity(0, 0);
             f.Select(pc.action);
             for (int key : launch.keys) f.h.Press(key);
+            if (pc.action == Sandbox::YOYO) {
+                // The yo-yo hangs on the string from its first frame and gets no push.
+                f.MoveTo(450, 300);
+                f.h.PressMouse(MOUSE_LEFT);
+                f.h.Frames(1);
+                ASSERT_EQ(f.sandbox.nextBodyId, 1 + static_cast<int>(pc.parts.size()));
+                EXPECT_EQ(f.sandbox.yoyoId, 1);
+                EXPECT_TRUE(f.h.World().IsDragActive());
+                f.h.ReleaseMouse(MOUSE_LEFT);
+                f.h.Frames(1);
+                for (int key : launch.keys) f.h.Release(key);
+                continue;
+            }
             f.LeftClick(450, 300);
             for (int key : launch.keys) f.h.Release(key);
 
             ASSERT_EQ(f.sandbox.nextBodyId, 1 + static_cast<int>(pc.parts.size()));
-            if (pc.action == Sandbox::YOYO) {
-                // The yo-yo hangs on the string from its first frame and gets no push.
-                EXPECT_EQ(f.sandbox.yoyoId, 1);
-                EXPECT_TRUE(f.h.World().IsDragActive());
-                continue;
-            }
             // Hinged parts share their pushes, so the test is on momentum: the parts' total
             // equals the total of the forces over one step.
             float momentumX = 0, momentumY = 0, impulseX = 0, impulseY = 0;

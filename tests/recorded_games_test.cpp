@@ -8,6 +8,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/ReplayFile.h"
 #include "games/breaker/BreakerGame.h"
@@ -48,6 +49,43 @@ TEST(RecordedGames, PlayAgainToTheSameFingerprintsAndOutcome) {
         EXPECT_FALSE(h.Frames(1)) << "the replay went on past its last pass";
         EXPECT_EQ(h.App().FirstDifferentStep(), 0);
         EXPECT_TRUE(last.HasText(game.shows)) << last.Dump();
+    }
+}
+
+// A click acts in the pass its button goes down, as a key does: the sandbox's box
+// is drawn in that pass. A recording made before that (format 3) was played with
+// the click seen a pass later, and replays so.
+TEST(RecordedGames, AClickActsInItsOwnPassAndInAnOlderRecordingAPassLate) {
+    constexpr int kClickPass = 10;
+    for (int format : {3, kReplayFormatVersion}) {
+        SCOPED_TRACE(format);
+        const std::string path = ::testing::TempDir() + "click.replay";
+        ReplayHeader header;
+        header.formatVersion = format;
+        header.gameVersion = "test";
+        header.firstScreen = FORM_FREE_SPACE;
+        ReplayWriter writer;
+        std::string why;
+        ASSERT_TRUE(writer.Open(path, header, &why)) << why;
+        for (int pass = 0; pass < kClickPass + 3; ++pass) {
+            InputState state;
+            state.mouseX = 450;
+            state.mouseY = 300;
+            if (pass == 2) state.keysHeld = RecordedKeyBit(KEY_SPACE);  // closes the help panel
+            if (pass == kClickPass) state.buttonsHeld = MOUSE_LEFT;
+            writer.AddPass(state);
+        }
+        ASSERT_TRUE(writer.Finish(&why)) << why;
+        auto replay = ReplayReader::Load(path, kFormCount, &why);
+        ASSERT_TRUE(replay) << why;
+
+        GameHarness h;
+        h.App().ReplayFrom(std::move(*replay));
+        std::vector<std::size_t> pictures;
+        for (int pass = 0; pass < kClickPass + 3; ++pass) pictures.push_back(DrawFrames(h).ShownPictures().size());
+        const int placedIn = format < kClicksInTheirPassFormat ? kClickPass + 1 : kClickPass;
+        EXPECT_EQ(pictures[placedIn - 1], pictures[kClickPass - 2]) << "something was placed before the click acted";
+        EXPECT_EQ(pictures[placedIn], pictures[placedIn - 1] + 1) << "the box is not drawn in the pass the click acts in";
     }
 }
 

@@ -32,13 +32,13 @@ struct MenuFixture {
         h.GoTo(FORM_MAIN_MENU);
         h.Frames(1);
     }
-    // Presses at (x, y) and runs the frame that samples it and the frame whose Update sees it.
+    // Presses at (x, y) and runs the frame whose Update sees it: the one it arrives in.
     // The move gets a frame of its own so that the press lands where the cursor went.
     void ClickAndSee(int x, int y, int button = MOUSE_LEFT) {
         h.MoveMouse(x, y);
         h.Frames(1);
         h.PressMouse(button);
-        h.Frames(2);
+        h.Frames(1);
         h.ReleaseMouse(button);
     }
 };
@@ -161,9 +161,9 @@ TEST(TitlesMenu, FirstChosenButtonWinsAndRepeatsDoNotRestartTheCount) {
     EXPECT_GT(std::abs(rollingPiece.xPx - 675) + std::abs(rollingPiece.yPx - 175), 20);
     EXPECT_GT(std::abs(weightlessPiece.xPx - 175) + std::abs(weightlessPiece.yPx - 445), 20);
 
-    // Weightlessness's count started at 1 in its click's Update: 1 + 20 + 3 + 10 + 3.
-    EXPECT_EQ(f.menu.chosenFrames[2], 37);
-    f.h.Frames(80 - 37);
+    // Weightlessness's count started at 1 in its click's Update: 1 + 20 + 2 + 10 + 2.
+    EXPECT_EQ(f.menu.chosenFrames[2], 35);
+    f.h.Frames(80 - 35);
     EXPECT_EQ(f.h.Current(), FORM_MAIN_MENU);
     f.h.Frames(1);
     EXPECT_EQ(f.h.Current(), FORM_WEIGHTLESS_MENU);

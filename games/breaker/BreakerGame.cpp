@@ -91,8 +91,8 @@ float BreakerGame::AimAt(PhysicsWorld& world, int ballId) {
     const PixelPoint ball = world.GetBodyPosition(ballId);
     ballX = ball.x;
     ballY = ball.y;
-    aimX = static_cast<float>(mouseX - ballX);
-    aimY = static_cast<float>(mouseY - ballY);
+    aimX = static_cast<float>(pointer.x - ballX);
+    aimY = static_cast<float>(pointer.y - ballY);
     return std::sqrt(aimX * aimX + aimY * aimY);
 }
 
@@ -111,6 +111,7 @@ int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyReco
 
 int BreakerGame::Update(PhysicsWorld& world, const InputRecord& input) {
     music.KeepPlaying();
+    pointer = input.Clicks();
     if (!built) wreckingBallId = BuildSceneAndBall(world, SceneToBuild(), level->ball);
     aimLineShown = false;
     LaunchWreckingBall(world);
@@ -125,19 +126,19 @@ void BreakerGame::LaunchWreckingBall(PhysicsWorld& world) {
 }
 
 void BreakerGame::FollowFinger(float distance) {
-    if (fingerLanded) grabbed = distance < kThrowReach;
-    reachShown = fingerOn && !grabbed && distance >= kThrowReach;
+    if (pointer.fingerLanded) grabbed = distance < kThrowReach;
+    reachShown = pointer.fingerOn && !grabbed && distance >= kThrowReach;
 }
 
 bool BreakerGame::TryThrow(PhysicsWorld& world, int ballId) {
     const float distance = AimAt(world, ballId);
     FollowFinger(distance);
-    const bool holding = fingerOn && grabbed;
+    const bool holding = pointer.fingerOn && grabbed;
     fullStrength = holding && distance >= kThrowReach;
     aimLineShown = distance < kThrowReach || holding;
     // The click of a lifted finger comes while it is still on: the hold ends after.
-    if (!fingerOn) grabbed = false;
-    if (!aimLineShown || !leftClicked) return false;
+    if (!pointer.fingerOn) grabbed = false;
+    if (!aimLineShown || !pointer.leftClicked) return false;
     if (fullStrength) {
         // A finger past the reach asks for all of it: a lost throw teaches nothing.
         aimX *= kThrowReach / distance;
@@ -179,8 +180,8 @@ void BreakerGame::ResetAttempt() {
 }
 
 void BreakerGame::DrawAimLine() {
-    if (!fingerOn) {
-        DrawSegment(mouseX, mouseY, ballX, ballY, MakeColor(150, 150, 0), 1);
+    if (!pointer.fingerOn) {
+        DrawSegment(pointer.x, pointer.y, ballX, ballY, MakeColor(150, 150, 0), 1);
         return;
     }
     // The finger hides the end of a line drawn to it: a thick line from the ball

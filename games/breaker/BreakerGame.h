@@ -76,6 +76,8 @@ public:
     // Background, bodies, key help, aim line and, once settled, the score board.
     void Draw(PhysicsWorld& world, Wiper& transition) override;
 
+    // The pointer as this pass's Update read it: the aim, the throw and the line drawn.
+    ClickState pointer;
     int ballX = 0;
     int ballY = 0;
     float aimX = 0;

@@ -57,6 +57,7 @@ BreakerGame_Tutorial::BreakerGame_Tutorial() : TutorialScreen(FORM_BREAKER_TUTOR
 
 int BreakerGame_Tutorial::Update(PhysicsWorld& world, const InputRecord& input) {
     music.KeepPlaying();
+    pointer = input.Clicks();
     if (!built) {
         tutorialStep = 0;
         BuildSceneAndBall(world, kScene.records, WreckingBallAt(720, 500));

@@ -95,8 +95,8 @@ void Sandbox::Place(PhysicsWorld& world) {
     for (int i = 0; i < placement.partCount; ++i) {
         const sandbox::PlacedPart& part = placement.parts[i];
         const BodyRecord record{part.kind,
-                                mouseX + part.dx,
-                                mouseY,
+                                pointer.x + part.dx,
+                                pointer.y,
                                 part.width,
                                 part.height,
                                 0,
@@ -121,7 +121,7 @@ void Sandbox::Place(PhysicsWorld& world) {
 void Sandbox::PushAllFrom(PhysicsWorld& world, float strength, int reach) {
     // Every body but the floor.
     for (int id = kFloorId + 1; id < nextBodyId; ++id) {
-        world.PushFromPoint(id, mouseX, mouseY, strength, reach);
+        world.PushFromPoint(id, pointer.x, pointer.y, strength, reach);
     }
 }
 
@@ -150,6 +150,7 @@ void Sandbox::TearDown(PhysicsWorld& world, bool keepPanelClosed) {
 
 int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
     music.KeepPlaying();
+    pointer = input.Clicks();
     if (!built) {
         actionIndex = SMALL_BOX;
         BuildFloor(world);
@@ -166,7 +167,7 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
     ReadLaunch(input);
 
     const sandbox::Action& action = CurrentAction();
-    if (leftClicked && !showHelp) {
+    if (pointer.leftClicked && !showHelp) {
         const bool changes = action.click == sandbox::OnClick::Explode ||
                              action.click == sandbox::OnClick::SwitchGravity ||
                              (action.click == sandbox::OnClick::Place && canPlace);
@@ -185,7 +186,7 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
     }
 
     // A click is also a held frame: a pull starts with its click, a yo-yo is caught at once.
-    if (leftDown && !showHelp) {
+    if (pointer.leftHeld && !showHelp) {
         if (action.hold == sandbox::OnHold::Pull) PushAllFrom(world, kPullStrength, kPullReach);
         if (action.hold == sandbox::OnHold::HoldYoyo) yoyoHeld = true;
     } else {
@@ -195,7 +196,7 @@ int Sandbox::Update(PhysicsWorld& world, const InputRecord& input) {
     if (action.hold == sandbox::OnHold::HoldYoyo && canPlace)
         world.DragWithMouse(yoyoId, kYoyoMaxForce, yoyoHeld, input.MouseX(), input.MouseY());
 
-    if (rightClicked) actionIndex = (actionIndex + 1) % sandbox::kActionCount;
+    if (pointer.rightClicked) actionIndex = (actionIndex + 1) % sandbox::kActionCount;
     if (showHelp && input.Pressed(KEY_SPACE)) showHelp = false;
 
     leavingForMainMenu = input.Pressed(KEY_BACK);
@@ -230,11 +231,11 @@ void Sandbox::DrawControls(PhysicsWorld& world) {
     int cursorPicture = pictures[actionIndex];
     if (yoyoHeld && canPlace) {
         const PixelPoint yoyo = world.GetBodyPosition(yoyoId);
-        DrawSegment(mouseX, mouseY, yoyo.x, yoyo.y, textColor, 1);
+        DrawSegment(pointer.x, pointer.y, yoyo.x, yoyo.y, textColor, 1);
         cursorPicture = dummyPicture;
     }
-    if (CurrentAction().click == sandbox::OnClick::Explode && leftClicked) cursorPicture = blastPicture;
-    DrawImageRotated(mouseX, mouseY, 1.0, 0.0, cursorPicture, true, false);
+    if (CurrentAction().click == sandbox::OnClick::Explode && pointer.leftClicked) cursorPicture = blastPicture;
+    DrawImageRotated(pointer.x, pointer.y, 1.0, 0.0, cursorPicture, true, false);
 }
 
 void Sandbox::DrawHelpPanel() {

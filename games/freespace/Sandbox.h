@@ -56,6 +56,8 @@ public:
 
     bool showHelp = true;
     bool leavingForMainMenu = false;  // this pass's Update chose the main menu
+    // The pointer as this pass's Update read it: where things go, and the cursor drawn.
+    ClickState pointer;
     int actionIndex = SMALL_BOX;
     int launchDir = LAUNCH_NONE;
     float launchX = 0;

@@ -34,6 +34,9 @@ struct SandboxFixture {
         h.Frames(frames);
     }
     // A left click at (x, y): after it the new bodies have taken one step.
-    void LeftClick(int x, int y) { h.ClickAt(x, y); }
+    void LeftClick(int x, int y) {
+        MoveTo(x, y);
+        h.Click(x, y, MOUSE_LEFT, 1);  // acts in the press's frame; the release's is the step
+    }
     BodySnapshot Body(int id) { return h.Body(id); }
 };
