@@ -1,6 +1,6 @@
 #include "app/ScreenControls.h"
 
-#include "app/FormId.h"
+#include "app/ScreenRow.h"
 #include "app/Texts.h"
 #include "kit/Kit.h"
 
@@ -18,22 +18,27 @@ enum class Kind {
     Sandbox,
 };
 
+// A screen's controls follow from its family and kind, so that a level added to a
+// family plays with the family's level controls.
 Kind KindOf(int formId) {
-    switch (formId) {
-        case FORM_OPENING_DEMO: return Kind::OpeningDemo;
-        case FORM_MAIN_MENU: return Kind::MainMenu;
-        case FORM_BREAKER_MENU:
-        case FORM_ROLLING_MENU:
-        case FORM_WEIGHTLESS_MENU: return Kind::LevelSelect;
-        case FORM_BREAKER_TUTORIAL: return Kind::DemolitionTutorial;
-        case FORM_ROLLING_TUTORIAL: return Kind::RollingTutorial;
-        case FORM_WEIGHTLESS_TUTORIAL: return Kind::WeightlessTutorial;
-        case FORM_FREE_SPACE: return Kind::Sandbox;
-        default: break;
+    const ScreenRow& row = ScreenRowOf(formId);
+    switch (row.kind) {
+        case ScreenKind::OpeningDemo: return Kind::OpeningDemo;
+        case ScreenKind::MainMenu: return Kind::MainMenu;
+        case ScreenKind::LevelSelect: return Kind::LevelSelect;
+        case ScreenKind::FreePlay: return Kind::Sandbox;
+        case ScreenKind::Tutorial:
+        case ScreenKind::Level: break;
     }
-    if (formId >= FORM_BREAKER_LEVEL1 && formId <= FORM_BREAKER_LEVEL4) return Kind::DemolitionLevel;
-    if (formId >= FORM_ROLLING_LEVEL1 && formId <= FORM_ROLLING_VS) return Kind::RollingLevel;
-    return Kind::WeightlessLevel;
+    const bool tutorial = row.kind == ScreenKind::Tutorial;
+    switch (row.family) {
+        case Family::Demolition: return tutorial ? Kind::DemolitionTutorial : Kind::DemolitionLevel;
+        case Family::Rolling: return tutorial ? Kind::RollingTutorial : Kind::RollingLevel;
+        case Family::Weightlessness: return tutorial ? Kind::WeightlessTutorial : Kind::WeightlessLevel;
+        case Family::Titles:
+        case Family::Sandbox: break;
+    }
+    return Kind::MainMenu;  // no tutorial or level of the titles or the sandbox exists
 }
 
 // The d-pad (and the left stick) as the arrow keys.

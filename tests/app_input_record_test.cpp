@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ReplayFile.h"
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 #include "tools/replay_fuzz/Mutations.h"
@@ -33,7 +34,7 @@ std::vector<std::uint64_t> FrameFingerprints(GameHarness& h, int n) {
 enum class Tap { None, HeldForAPass, PressedAndReleasedBetweenPasses };
 std::vector<std::uint64_t> RollingAfter(Tap tap) {
     GameHarness h;
-    h.GoTo(FORM_ROLLING_LEVEL1);
+    h.GoTo(ScreenNamed("rolling-1"));
     h.Frames(30);
     if (tap == Tap::HeldForAPass) {
         h.Press(KEY_LEFT);
@@ -58,7 +59,7 @@ TEST(QuickInput, ThreeQuickTapsBetweenTwoPassesAreThreeTaps) {
     // taps a pass apart, and differently from one.
     GameHarness spaced, quick, once;
     for (GameHarness* h : {&spaced, &quick, &once}) {
-        h->GoTo(FORM_ROLLING_LEVEL1);
+        h->GoTo(ScreenNamed("rolling-1"));
         h->Frames(30);
     }
     for (int i = 0; i < 3; ++i) {
@@ -137,7 +138,7 @@ TEST(Pause, AClickGoesOnAndIsNotAlsoAClickOnTheGame) {
 
 TEST(Pause, LosingTheFocusPausesAndKeysWhilePausedDoNothing) {
     GameHarness h;
-    h.GoTo(FORM_ROLLING_LEVEL1);
+    h.GoTo(ScreenNamed("rolling-1"));
     h.Frames(30);
     const std::uint32_t before = h.App().Fingerprint();
     kit_test::LoseFocus();
@@ -206,7 +207,7 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainTheSameWithoutThePause) {
     EXPECT_LT(fs::file_size(File("game.replay")), 1500u);
 
     std::string why;
-    auto replay = ReplayReader::Load(File("game.replay"), kFormCount, &why);
+    auto replay = ReplayReader::Load(File("game.replay"), ScreenCount(), &why);
     ASSERT_TRUE(replay) << why;
     EXPECT_EQ(replay->Passes(), passes);
     EXPECT_EQ(replay->Header().seed, 4711u);
@@ -228,7 +229,7 @@ TEST_F(ReplayTest, AGameThatPlaysDifferentlyNamesTheFirstStepThatDiffers) {
     int screen = 0;
     PlayAndRecord(File("game.replay"), 4711, &passes, &fingerprint, &screen);
     std::string why;
-    auto replay = ReplayReader::Load(File("game.replay"), kFormCount, &why);
+    auto replay = ReplayReader::Load(File("game.replay"), ScreenCount(), &why);
     ASSERT_TRUE(replay) << why;
     GameHarness h;
     h.App().ReplayFrom(std::move(*replay));
@@ -279,7 +280,7 @@ TEST_F(ReplayTest, IdlePlayIsSmallAndBusyPlayStaysCompact) {
     EXPECT_LT(fs::file_size(File("idle.replay")), 500u);
     EXPECT_LT(fs::file_size(File("busy.replay")), 30u * 1024);
 
-    auto read = ReplayReader::Load(File("busy.replay"), kFormCount, &why);
+    auto read = ReplayReader::Load(File("busy.replay"), ScreenCount(), &why);
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(read->Passes(), 3600);
     // Read back pass by pass, the busy minute is exactly what went in.
@@ -307,7 +308,7 @@ std::vector<std::uint8_t> GoodRecording(const std::string& path, int format = kR
     header.formatVersion = format;
     header.gameVersion = "1.0.0";
     header.seed = 99;
-    header.firstScreen = FORM_ROLLING_LEVEL1;
+    header.firstScreen = ScreenNamed("rolling-1");
     header.speed = 75;
     ReplayWriter writer;
     std::string why;
@@ -329,7 +330,7 @@ std::vector<std::uint8_t> GoodRecording(const std::string& path, int format = kR
 TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     const std::vector<std::uint8_t> good = GoodRecording(File("good.replay"));
     std::string why;
-    ASSERT_TRUE(ReplayReader::Parse(good, kFormCount, &why)) << why;
+    ASSERT_TRUE(ReplayReader::Parse(good, ScreenCount(), &why)) << why;
 
     auto withByte = [&](std::size_t at, std::uint8_t value) {
         auto bytes = good;
@@ -377,7 +378,7 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.name);
         why.clear();
-        EXPECT_FALSE(ReplayReader::Parse(c.bytes, kFormCount, &why));
+        EXPECT_FALSE(ReplayReader::Parse(c.bytes, ScreenCount(), &why));
         EXPECT_NE(why.find(c.says), std::string::npos) << why;
         EXPECT_EQ(why.find('\n'), std::string::npos) << why;
     }
@@ -390,12 +391,12 @@ TEST_F(ReplayTest, ARecordingOfEveryFormatReadsWithItsSpeed) {
         SCOPED_TRACE(format);
         const std::vector<std::uint8_t> bytes = GoodRecording(File("good.replay"), format);
         std::string why;
-        auto reader = ReplayReader::Parse(bytes, kFormCount, &why);
+        auto reader = ReplayReader::Parse(bytes, ScreenCount(), &why);
         ASSERT_TRUE(reader) << why;
         EXPECT_EQ(reader->Header().formatVersion, format);
         EXPECT_EQ(reader->Header().speed, format == 1 ? 100 : 75);
         EXPECT_EQ(reader->Passes(), 300);
-        EXPECT_EQ(reader->Header().firstScreen, FORM_ROLLING_LEVEL1);
+        EXPECT_EQ(reader->Header().firstScreen, ScreenNamed("rolling-1"));
     }
 }
 

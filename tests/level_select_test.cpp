@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenLayout.h"
@@ -25,12 +26,12 @@ struct FamilySelect {
 };
 
 const FamilySelect kFamilies[] = {
-    {"demolition", FORM_BREAKER_MENU, kWhite, FORM_BREAKER_TUTORIAL, FORM_BREAKER_LEVEL1, FORM_BREAKER_LEVEL2,
-     FORM_BREAKER_LEVEL3, FORM_BREAKER_LEVEL4},
-    {"rolling", FORM_ROLLING_MENU, kBlack, FORM_ROLLING_TUTORIAL, FORM_ROLLING_LEVEL1, FORM_ROLLING_LEVEL2,
-     FORM_ROLLING_LEVEL3, FORM_ROLLING_VS},
-    {"weightlessness", FORM_WEIGHTLESS_MENU, kWhite, FORM_WEIGHTLESS_TUTORIAL, FORM_WEIGHTLESS_LEVEL1,
-     FORM_WEIGHTLESS_LEVEL2, FORM_WEIGHTLESS_LEVEL3, FORM_WEIGHTLESS_LEVEL4},
+    {"demolition", FORM_BREAKER_MENU, kWhite, FORM_BREAKER_TUTORIAL, ScreenNamed("demolition-1"), ScreenNamed("demolition-2"),
+     ScreenNamed("demolition-3"), ScreenNamed("demolition-4")},
+    {"rolling", FORM_ROLLING_MENU, kBlack, FORM_ROLLING_TUTORIAL, ScreenNamed("rolling-1"), ScreenNamed("rolling-2"),
+     ScreenNamed("rolling-3"), ScreenNamed("rolling-versus")},
+    {"weightlessness", FORM_WEIGHTLESS_MENU, kWhite, FORM_WEIGHTLESS_TUTORIAL, ScreenNamed("weightlessness-1"),
+     ScreenNamed("weightlessness-2"), ScreenNamed("weightlessness-3"), ScreenNamed("weightlessness-4")},
 };
 
 TEST(LevelSelect, EveryFamilyNamesItsKeysInItsOwnColour) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelKeys.h"
 #include "games/breaker/BreakerGame.h"
 #include "games/breaker/BreakerGame_Tutorial.h"
 #include "games/freespace/Sandbox.h"
@@ -14,9 +15,6 @@
 #include "tests/support/GameHarness.h"
 
 namespace {
-
-// Each level-select's keys for its levels, in order.
-constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4};
 
 const std::string kMenuMusic = "sound\\Mmeny\\loop1.mp3";
 const std::string kFamilyMusic[] = {"sound\\game1\\lo_017.mp3", "sound\\game2\\lo_040.mp3",

@@ -19,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/LevelKeys.h"
 #include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
 #include "kit/DrawLog.h"
@@ -49,8 +50,6 @@ constexpr MenuButton kMenuButtons[] = {
     {200, 470, Family::Weightlessness, ScreenKind::LevelSelect},
     {700, 470, Family::Sandbox, ScreenKind::FreePlay},
 };
-// A level-select's keys: its levels in order, then its tutorial.
-constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T};
 constexpr int kPlayKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE};
 
 bool IsKind(int form, ScreenKind kind) { return ScreenRowOf(form).kind == kind; }
@@ -60,12 +59,17 @@ std::vector<int> MenuTargets() {
     for (const MenuButton& button : kMenuButtons) targets.push_back(ScreensOf(button.family, button.leadsTo).front());
     return targets;
 }
-// What a level-select leads to, in the order of kLevelKeys.
+// What a level-select leads to: its levels in order, then its tutorial; and the
+// keys that lead there.
 std::vector<int> LevelSelectTargets(int form) {
     const Family family = ScreenRowOf(form).family;
     std::vector<int> targets = ScreensOf(family, ScreenKind::Level);
     targets.push_back(ScreensOf(family, ScreenKind::Tutorial).front());
     return targets;
+}
+int LevelSelectKey(int form, std::size_t target) {
+    const std::size_t levels = ScreensOf(ScreenRowOf(form).family, ScreenKind::Level).size();
+    return target < levels ? kLevelKeys[target] : KEY_T;
 }
 
 class RestlessPlayer {
@@ -97,7 +101,7 @@ public:
         } else if (IsKind(form, ScreenKind::LevelSelect)) {
             if (framesHere > 30) {
                 if (Chance(0.2)) TapKey(KEY_BACK);
-                else HoldKey(kLevelKeys[LeastVisited(LevelSelectTargets(form))]);
+                else HoldKey(LevelSelectKey(form, LeastVisited(LevelSelectTargets(form))));
             }
         } else {
             PlayRandomly(form);
@@ -202,7 +206,7 @@ extern "C" int dlclose(void*) { return 0; }
 namespace {
 int Replay(const char* path) {
     std::string why;
-    auto replay = ReplayReader::Load(path, kFormCount, &why);
+    auto replay = ReplayReader::Load(path, ScreenCount(), &why);
     if (!replay) {
         std::fprintf(stderr, "soak: replay %s: %s\n", path, why.c_str());
         return 1;
@@ -285,7 +289,7 @@ int main(int argc, char** argv) {
             const int form = driver.Current();
             visited.insert(form);
             if (fingerprints) {
-                std::fprintf(fingerprints, "%ld %d %016llx\n", f, form,
+                std::fprintf(fingerprints, "%ld %s %016llx\n", f, ScreenRowOf(form).name.c_str(),
                              static_cast<unsigned long long>(kit_test::Fingerprint(kit_test::TakeDrawLog())));
             }
             const int bodies = driver.BodiesBesidesGround();
@@ -297,11 +301,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soak: frame %ld: %d bodies on the main menu\n", f, bodies);
             }
             if (bodies > 200 && failures++ < 10) {
-                std::fprintf(stderr, "soak: frame %ld: %d bodies on screen %d\n", f, bodies, form);
+                std::fprintf(stderr, "soak: frame %ld: %d bodies on %s\n", f, bodies, ScreenRowOf(form).name.c_str());
             }
             if (f == frames / 4) baselineKiB = ResidentKiB();
             if (f % 20000 == 0) {
-                std::printf("soak: frame %ld screen %d bodies %d rss %ld KiB\n", f, form, bodies,
+                std::printf("soak: frame %ld screen %s bodies %d rss %ld KiB\n", f, ScreenRowOf(form).name.c_str(), bodies,
                             ResidentKiB());
                 std::fflush(stdout);
             }
@@ -318,11 +322,13 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("soak: screens visited:");
-    for (int form : visited) std::printf(" %d", form);
-    std::printf(" (%zu of 21)\n", visited.size());
+    for (const ScreenRow& row : ScreenTable()) {
+        if (visited.count(row.id)) std::printf(" %s", row.name.c_str());
+    }
+    std::printf(" (%zu of %d)\n", visited.size(), ScreenCount());
     // A long enough run reaches every screen through its real controls.
-    if (frames >= 20000 && visited.size() < kFormCount) {
-        std::fprintf(stderr, "soak: only %zu of %d screens reached\n", visited.size(), kFormCount);
+    if (frames >= 20000 && static_cast<int>(visited.size()) < ScreenCount()) {
+        std::fprintf(stderr, "soak: only %zu of %d screens reached\n", visited.size(), ScreenCount());
         ++failures;
     }
     const std::string replayName = "soak-" + std::to_string(seed) + ".replay";

@@ -1,0 +1,19 @@
+#pragma once
+// The keys that pick a family's levels on its level-select, in level order: the
+// first level is on the first key. A family has at most as many levels as there
+// are keys here; a fifth level needs a fifth key and nothing else.
+#include <cstddef>
+#include <iterator>
+
+#include "kit/Kit.h"
+
+inline constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4};
+inline constexpr std::size_t kMostLevels = std::size(kLevelKeys);
+
+// The level a key picks (0 for the first), -1 for a key that picks none.
+constexpr int LevelOfKey(int keyCode) {
+    for (std::size_t i = 0; i < kMostLevels; ++i) {
+        if (kLevelKeys[i] == keyCode) return static_cast<int>(i);
+    }
+    return -1;
+}
