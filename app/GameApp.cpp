@@ -97,7 +97,7 @@ bool GameApp::RecordTo(const std::string& path, std::string* error) {
     ReplayHeader header;
     header.gameVersion = GAME_VERSION;
     header.seed = seed;
-    header.firstScreen = ScreenRowOf(CurrentFormId()).legacyNumber;
+    header.firstScreen = ScreenRowOf(CurrentFormId()).name;
     header.speed = kept.speed;
     auto writer = std::make_unique<ReplayWriter>();
     if (!writer->Open(path, header, error)) return false;
@@ -119,10 +119,7 @@ void GameApp::ReplayFrom(ReplayReader reader) {
     sceneSlots.KeepWritesInMemory();
     for (auto& form : forms) form->progress = &watched;
     SetSeed(replay->Header().seed);
-    const int first = replay->Header().firstScreen;
-    for (const ScreenRow& row : ScreenTable()) {
-        if (row.legacyNumber == first) SwitchTo(row.id);
-    }
+    SwitchTo(ScreenNamed(replay->Header().firstScreen));
 }
 
 std::uint32_t GameApp::Fingerprint() const {

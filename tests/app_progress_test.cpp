@@ -218,7 +218,7 @@ TEST_F(KeptProgress, WatchingAReplayKeepsNothingItClearsOrScores) {
         Write(before);
         const std::string file = ReadText(File());
         std::string why;
-        auto replay = ReplayReader::Load(std::string(GAME_SOURCE_DIR) + "/tests/replays/" + name, ScreenCount(), &why);
+        auto replay = ReplayReader::Load(std::string(GAME_SOURCE_DIR) + "/tests/replays/" + name, &why);
         ASSERT_TRUE(replay) << why;
         const long passes = replay->Passes();
         GameHarness h;

@@ -219,7 +219,7 @@ TEST_F(Assist, ARecordedGameReplaysItsSpeedAndItsChangesAtTheSamePasses) {
 
     ASSERT_TRUE(ProgressFile(folder).Replace(PlayerProgress()));
     std::string why;
-    auto replay = ReplayReader::Load(path, ScreenCount(), &why);
+    auto replay = ReplayReader::Load(path, &why);
     ASSERT_TRUE(replay) << why;
     EXPECT_EQ(replay->Header().speed, 75);
     GameHarness h(1);

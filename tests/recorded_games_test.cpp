@@ -39,7 +39,7 @@ TEST(RecordedGames, PlayAgainToTheSameFingerprintsAndOutcome) {
     for (const RecordedGame& game : kRecordedGames) {
         SCOPED_TRACE(game.file);
         std::string why;
-        auto replay = ReplayReader::Load(ReplayPath(game.file), ScreenCount(), &why);
+        auto replay = ReplayReader::Load(ReplayPath(game.file), &why);
         ASSERT_TRUE(replay) << why;
         const long passes = replay->Passes();
         GameHarness h;

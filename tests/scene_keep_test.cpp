@@ -286,7 +286,7 @@ TEST(SceneKeep, ARecordedGameThatSavesAndLoadsReplaysTheSame) {
         ASSERT_TRUE(f.h.App().FinishRecording(&why)) << why;
     }
     std::string why;
-    auto replay = ReplayReader::Load(path, ScreenCount(), &why);
+    auto replay = ReplayReader::Load(path, &why);
     ASSERT_TRUE(replay) << why;
     GameHarness h;
     const long total = replay->Passes();

@@ -206,7 +206,7 @@ extern "C" int dlclose(void*) { return 0; }
 namespace {
 int Replay(const char* path) {
     std::string why;
-    auto replay = ReplayReader::Load(path, ScreenCount(), &why);
+    auto replay = ReplayReader::Load(path, &why);
     if (!replay) {
         std::fprintf(stderr, "soak: replay %s: %s\n", path, why.c_str());
         return 1;
