@@ -1,5 +1,6 @@
 #include "app/ScreenControls.h"
 
+#include "app/LevelKeys.h"
 #include "app/ScreenRow.h"
 #include "app/Texts.h"
 #include "kit/Kit.h"
@@ -41,6 +42,12 @@ Kind KindOf(int formId) {
     return Kind::MainMenu;  // no tutorial or level of the titles or the sandbox exists
 }
 
+// The pad's buttons for a level-select's levels, in level order: the d-pad clockwise
+// from the top, then the shoulders and the sticks pressed in for a fifth level on.
+constexpr PadSlot kLevelPadSlots[] = {PAD_UP,           PAD_RIGHT,          PAD_DOWN,       PAD_LEFT,
+                                      PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_LEFT_STICK, PAD_RIGHT_STICK};
+static_assert(std::size(kLevelPadSlots) >= kMostLevels, "every level key needs a pad button");
+
 // The d-pad (and the left stick) as the arrow keys.
 void Arrows(ScreenControls& c) {
     c.pad[PAD_UP] = KEY_UP;
@@ -63,16 +70,17 @@ ScreenControls ControlsFor(int formId) {
             c.cursor = PadCursor::EitherStick;
             c.pad[PAD_A] = kLeftClick;
             break;
-        case Kind::LevelSelect:
-            // Levels clockwise from the top, the tutorial on A, the game's speed on Y.
-            c.touchKeys = {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_T, KEY_SPACE, KEY_BACK};
-            c.pad[PAD_UP] = KEY_F1;
-            c.pad[PAD_RIGHT] = KEY_F2;
-            c.pad[PAD_DOWN] = KEY_F3;
-            c.pad[PAD_LEFT] = KEY_F4;
+        case Kind::LevelSelect: {
+            // A button per level, then the tutorial, the game's speed and the way back.
+            const std::span<const int> levelKeys =
+                LevelKeysFor(ScreensOf(ScreenRowOf(formId).family, ScreenKind::Level).size());
+            c.touchKeys.assign(levelKeys.begin(), levelKeys.end());
+            c.touchKeys.insert(c.touchKeys.end(), {KEY_T, KEY_SPACE, KEY_BACK});
+            for (std::size_t i = 0; i < levelKeys.size(); ++i) c.pad[kLevelPadSlots[i]] = levelKeys[i];
             c.pad[PAD_A] = KEY_T;
             c.pad[PAD_Y] = KEY_SPACE;
             break;
+        }
         case Kind::DemolitionTutorial:
             c.touchKeys = {KEY_SPACE};
             c.cursor = PadCursor::EitherStick;

@@ -190,7 +190,7 @@ bool TourEveryScreen(PlayDriver& d) {
     d.Tap(KEY_SPACE);
     d.Tap(KEY_SPACE);
     const std::vector<int> demolition = ScreensOf(Family::Demolition, ScreenKind::Level);
-    for (std::size_t level = 0; level < demolition.size(); ++level) {
+    for (std::size_t level = 0; level < LevelKeysFor(demolition.size()).size(); ++level) {
         if (!Reach(d, FORM_BREAKER_MENU, 10) || !HoldUntil(d, kLevelKeys[level], demolition[level])) return false;
         d.Frames(90);
         const PixelPoint ball = d.World().GetBodyPosition(d.FormAs<BreakerGame>(demolition[level]).wreckingBallId);
@@ -210,7 +210,7 @@ bool TourEveryScreen(PlayDriver& d) {
         }
     }
     const std::vector<int> rolling = ScreensOf(Family::Rolling, ScreenKind::Level);
-    for (std::size_t stage = 0; stage < rolling.size(); ++stage) {
+    for (std::size_t stage = 0; stage < LevelKeysFor(rolling.size()).size(); ++stage) {
         if (!Reach(d, FORM_ROLLING_MENU, 10) || !HoldUntil(d, kLevelKeys[stage], rolling[stage])) return false;
         for (int i = 0; i < 30; ++i) {
             d.Tap(i % 3 == 0 ? KEY_UP : KEY_LEFT);
@@ -229,7 +229,7 @@ bool TourEveryScreen(PlayDriver& d) {
     d.Release(KEY_RIGHT);
     for (int page = 3; page <= 8; ++page) d.Tap(KEY_SPACE);
     const std::vector<int> weightless = ScreensOf(Family::Weightlessness, ScreenKind::Level);
-    for (std::size_t level = 0; level < weightless.size(); ++level) {
+    for (std::size_t level = 0; level < LevelKeysFor(weightless.size()).size(); ++level) {
         if (!Reach(d, FORM_WEIGHTLESS_MENU, 10) || !HoldUntil(d, kLevelKeys[level], weightless[level])) {
             return false;
         }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "app/LevelKeys.h"
 #include "games/breaker/BreakerGame_Level4.h"
 #include "games/breaker/DemolitionLevels.h"
 #include "games/breaker/BreakerGame_Menu.h"
@@ -72,6 +73,11 @@ constexpr LevelEntry kWeightlessnessLevels[] = {
     {"weightlessness-3", MakeLevel<WeightlessnessGame_Level3>},
     {"weightlessness-4", MakeLevel<WeightlessnessGame_Level4>},
 };
+
+// A level beyond the level keys could not be chosen: a family has at most as many.
+static_assert(std::size(kDemolitionLevels) <= kMostLevels && std::size(kRollingLevels) <= kMostLevels &&
+                  std::size(kWeightlessnessLevels) <= kMostLevels,
+              "a family has more levels than there are level keys (app/LevelKeys.h)");
 
 // How older recordings numbered the screens: the first name was 1. Only reading
 // those recordings needs it; a screen added since has no number here.

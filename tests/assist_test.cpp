@@ -111,7 +111,7 @@ TEST_F(Assist, EveryLevelSelectSignsTheRecordsMadeWithTheAssist) {
             const DrawnFrame frame = LevelSelect(h, levelSelect);
             EXPECT_TRUE(DrewTextAt(frame, kAssistLegend, kAssistLegendPlace.x, kAssistLegendPlace.y));
             const std::vector<int> levels = ScreensOf(ScreenRowOf(levelSelect).family, ScreenKind::Level);
-            for (int i = 0; i < 4; ++i) {
+            for (std::size_t i = 0; i < levels.size() && i < std::size(kLevelMarkPlaces); ++i) {
                 const int level = levels[i];
                 const bool signed_ = record == &helped || level % 2 == 1;
                 EXPECT_EQ(SignAt(frame, i), signed_) << "level on F" << i + 1 << "\n" << frame.Dump();

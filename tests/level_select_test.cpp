@@ -3,9 +3,11 @@
 // where their lines say, and a blind only on the way back to the main menu.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/LevelKeys.h"
 #include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
@@ -81,6 +83,27 @@ TEST(LevelSelect, KeysLeadWhereTheirLinesSayAndOnlyTheWayBackShowsABlind) {
                 EXPECT_TRUE(frame.OfKind(kit_test::DrawKind::Capture).empty()) << frame.Dump();
             }
         }
+    }
+}
+
+// A family's levels are on the level keys in order, as many as there are keys: a
+// level past the last key waits for one (a list of five levels, one more than
+// the game has keys for).
+TEST(LevelSelect, AFamilyOffersAKeyPerLevelAsFarAsThereAreKeys) {
+    const struct {
+        std::size_t levels;
+        std::vector<int> keys;
+    } cases[] = {
+        {0, {}},
+        {1, {KEY_F1}},
+        {3, {KEY_F1, KEY_F2, KEY_F3}},
+        {4, {KEY_F1, KEY_F2, KEY_F3, KEY_F4}},
+        {5, {KEY_F1, KEY_F2, KEY_F3, KEY_F4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        const std::span<const int> keys = LevelKeysFor(c.levels);
+        EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), c.keys);
     }
 }
 

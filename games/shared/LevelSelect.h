@@ -141,7 +141,7 @@ private:
     // The family's levels, in the order of their keys; no more than there are keys.
     std::vector<int> Levels() const {
         std::vector<int> levels = ScreensOf(table.family, ScreenKind::Level);
-        if (levels.size() > kMostLevels) levels.resize(kMostLevels);
+        levels.resize(LevelKeysFor(levels.size()).size());
         return levels;
     }
 

@@ -5,11 +5,11 @@
 //   soak [--frames N] [--seed S] [--rss-slack-mib M] [--fingerprints FILE]
 //   soak --replay FILE
 //
-// --fingerprints writes one line per frame: the screen and a hash of everything
-// drawn in it, so that two builds can be shown to play the same game. Every run
-// is recorded; when it finds a fault it keeps the recording and names it, and
-// --replay plays such a file (or one the game kept with --record) as fast as it
-// can and names the first step that played differently.
+// --fingerprints writes one line per frame: the frame, the screen's name and a
+// hash of everything drawn in it, so that two builds can be shown to play the
+// same game. Every run is recorded; when it finds a fault it keeps the recording
+// and names it, and --replay plays such a file (or one the game kept with
+// --record) as fast as it can and names the first step that played differently.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,12 +64,13 @@ std::vector<int> MenuTargets() {
 std::vector<int> LevelSelectTargets(int form) {
     const Family family = ScreenRowOf(form).family;
     std::vector<int> targets = ScreensOf(family, ScreenKind::Level);
+    targets.resize(LevelKeysFor(targets.size()).size());
     targets.push_back(ScreensOf(family, ScreenKind::Tutorial).front());
     return targets;
 }
 int LevelSelectKey(int form, std::size_t target) {
-    const std::size_t levels = ScreensOf(ScreenRowOf(form).family, ScreenKind::Level).size();
-    return target < levels ? kLevelKeys[target] : KEY_T;
+    const std::span<const int> keys = LevelKeysFor(ScreensOf(ScreenRowOf(form).family, ScreenKind::Level).size());
+    return target < keys.size() ? keys[target] : KEY_T;
 }
 
 class RestlessPlayer {
