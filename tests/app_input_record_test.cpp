@@ -414,6 +414,30 @@ TEST_F(ReplayTest, ARecordingOfEveryFormatReadsWithItsSpeedAndFirstScreen) {
     }
 }
 
+// Games recorded before the header named the first screen (in the first format,
+// kept in tests/replays/numbered) begin on the screen they began on: their numbers
+// are read in the old numbering.
+TEST_F(ReplayTest, ARecordingFromBeforeScreensHadNamesBeginsWhereItBegan) {
+    const struct {
+        const char* file;
+        const char* firstScreen;
+    } cases[] = {
+        {"demolition-level1-throw.replay", "demolition-1"},
+        {"rolling-level2-win.replay", "rolling-2"},
+        {"rolling-level3-seesaw-win.replay", "rolling-3"},
+        {"weightlessness-level1-clear.replay", "weightlessness-menu"},
+        {"sandbox-id-limit.replay", "sandbox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string why;
+        auto reader = ReplayReader::Load(std::string(GAME_SOURCE_DIR) + "/tests/replays/numbered/" + c.file, &why);
+        ASSERT_TRUE(reader) << why;
+        EXPECT_EQ(reader->Header().formatVersion, 1);
+        EXPECT_EQ(reader->Header().firstScreen, c.firstScreen);
+    }
+}
+
 TEST_F(ReplayTest, ThousandsOfDamagedCopiesNeverCrashTheReader) {
     const std::vector<std::uint8_t> goods[] = {GoodRecording(File("good.replay")),
                                                GoodRecording(File("old.replay"), 1)};
