@@ -1,27 +1,18 @@
 #pragma once
-// Every screen's number. Update returns one of these to switch screens (0: stay).
+// The screens that are always there, by number. Update returns a screen's number to
+// switch to it (0: stay). Levels have no constant: the screen table numbers them
+// after these, in its own order, and code finds one by name (ScreenNamed) or by its
+// family and place among the family's levels (ScreensOf).
 enum FormId : int {
     FORM_STAY = 0,
-    FORM_OPENING_DEMO = 1,
-    FORM_MAIN_MENU = 2,
-    FORM_BREAKER_MENU = 3,
-    FORM_BREAKER_TUTORIAL = 4,
-    FORM_BREAKER_LEVEL1 = 5,
-    FORM_BREAKER_LEVEL2 = 6,
-    FORM_BREAKER_LEVEL3 = 7,
-    FORM_BREAKER_LEVEL4 = 8,
-    FORM_ROLLING_MENU = 9,
-    FORM_ROLLING_TUTORIAL = 10,
-    FORM_ROLLING_LEVEL1 = 11,
-    FORM_ROLLING_LEVEL2 = 12,
-    FORM_ROLLING_LEVEL3 = 13,
-    FORM_ROLLING_VS = 14,
-    FORM_WEIGHTLESS_MENU = 15,
-    FORM_WEIGHTLESS_TUTORIAL = 16,
-    FORM_WEIGHTLESS_LEVEL1 = 17,
-    FORM_WEIGHTLESS_LEVEL2 = 18,
-    FORM_WEIGHTLESS_LEVEL3 = 19,
-    FORM_WEIGHTLESS_LEVEL4 = 20,
-    FORM_FREE_SPACE = 21,
+    FORM_OPENING_DEMO,
+    FORM_MAIN_MENU,
+    FORM_BREAKER_MENU,
+    FORM_BREAKER_TUTORIAL,
+    FORM_ROLLING_MENU,
+    FORM_ROLLING_TUTORIAL,
+    FORM_WEIGHTLESS_MENU,
+    FORM_WEIGHTLESS_TUTORIAL,
+    FORM_FREE_SPACE,
+    kFirstLevelScreen,  // the screen table numbers its levels from here
 };
-constexpr int kFormCount = 21;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/ScreenControls.h"
+#include "app/ScreenRow.h"
 #include "app/Texts.h"
 #include "kit/Kit.h"
 #include "kit/KitLoop.h"
@@ -78,9 +79,11 @@ int GameApp::OpenWindow() {
 void GameApp::LoadScreens() {
     // One capture target serves every form: only one transition runs at a time.
     sharedCaptureImage = MakeScreenImage();
-    for (auto& form : forms) {
-        form->captureImage = sharedCaptureImage;
-        form->LoadResources();
+    // In the table's order, which is the order the pictures get their handles in.
+    for (const ScreenRow& row : ScreenTable()) {
+        WindowForm& form = *forms.at(static_cast<std::size_t>(row.id - 1));
+        form.captureImage = sharedCaptureImage;
+        form.LoadResources();
     }
     currentForm = forms[0].get();
 }
@@ -94,7 +97,7 @@ bool GameApp::RecordTo(const std::string& path, std::string* error) {
     ReplayHeader header;
     header.gameVersion = GAME_VERSION;
     header.seed = seed;
-    header.firstScreen = CurrentFormId();
+    header.firstScreen = ScreenRowOf(CurrentFormId()).name;
     header.speed = kept.speed;
     auto writer = std::make_unique<ReplayWriter>();
     if (!writer->Open(path, header, error)) return false;
@@ -117,11 +120,12 @@ void GameApp::ReplayFrom(ReplayReader reader) {
     sceneSlots.KeepWritesInMemory();
     for (auto& form : forms) form->progress = &watched;
     SetSeed(replay->Header().seed);
-    SwitchTo(replay->Header().firstScreen);
+    SwitchTo(ScreenNamed(replay->Header().firstScreen));
 }
 
 std::uint32_t GameApp::Fingerprint() const {
-    return physics->Fingerprint() ^ (static_cast<std::uint32_t>(CurrentFormId()) * 0x9E3779B9u);
+    return physics->Fingerprint() ^
+           (static_cast<std::uint32_t>(ScreenRowOf(CurrentFormId()).legacyNumber) * 0x9E3779B9u);
 }
 
 InputState GameApp::NextState(const InputState& live) {

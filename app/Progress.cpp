@@ -6,14 +6,16 @@
 #include <cstring>
 #include <vector>
 
+#include "app/ScreenRow.h"
+
 namespace {
 constexpr std::string_view kMagic = "physics-game-collection-progress";
 constexpr std::size_t kLongestText = 64 * 1024;
 
-bool Valid(int formId) { return formId >= 0 && formId <= kFormCount; }
+bool Valid(int formId) { return formId >= 0 && formId <= ScreenCount(); }
 
 const KeptLevel* FindByName(std::string_view name) {
-    for (const KeptLevel& level : kKeptLevels) {
+    for (const KeptLevel& level : KeptLevels()) {
         if (name == level.name) return &level;
     }
     return nullptr;
@@ -82,10 +84,17 @@ ProgressText Damaged(std::string* why, const std::string& what) {
 }
 }  // namespace
 
-std::array<int, kFormCount + 1> PlayerProgress::MakeUnscored() {
-    std::array<int, kFormCount + 1> unscored;
-    unscored.fill(-1);
-    return unscored;
+std::size_t PlayerProgress::Slots() { return static_cast<std::size_t>(ScreenCount()) + 1; }
+
+const std::vector<KeptLevel>& KeptLevels() {
+    static const std::vector<KeptLevel> levels = [] {
+        std::vector<KeptLevel> kept;
+        for (const ScreenRow& row : ScreenTable()) {
+            if (row.kind == ScreenKind::Level) kept.push_back({row.id, row.name, row.family == Family::Demolition});
+        }
+        return kept;
+    }();
+    return levels;
 }
 
 int NextGameSpeed(int speed) {
@@ -97,7 +106,7 @@ int NextGameSpeed(int speed) {
 }
 
 const KeptLevel* FindKeptLevel(int formId) {
-    for (const KeptLevel& level : kKeptLevels) {
+    for (const KeptLevel& level : KeptLevels()) {
         if (level.formId == formId) return &level;
     }
     return nullptr;
@@ -132,13 +141,13 @@ bool PlayerProgress::OfferScore(int formId, int score, bool assisted) {
 }
 
 void PlayerProgress::ForgetLevels() {
-    cleared.fill(kNotCleared);
-    best = MakeUnscored();
-    bestAssisted.fill(false);
+    cleared.assign(Slots(), kNotCleared);
+    best.assign(Slots(), -1);
+    bestAssisted.assign(Slots(), false);
 }
 
 void PlayerProgress::TakeBestOf(const PlayerProgress& other) {
-    for (int id = 0; id <= kFormCount; ++id) {
+    for (std::size_t id = 0; id < Slots(); ++id) {
         cleared[id] = std::max(cleared[id], other.cleared[id]);
         if (other.best[id] >= 0 && Beats(other.best[id], other.bestAssisted[id], best[id], bestAssisted[id])) {
             best[id] = other.best[id];
@@ -154,7 +163,7 @@ std::string FormatProgress(const PlayerProgress& progress) {
     text += std::string("fullscreen ") + (progress.fullscreen ? "1" : "0") + "\n";
     text += "speed " + std::to_string(progress.speed) + "\n";
     if (!progress.language.empty()) text += "language " + progress.language + "\n";
-    for (const KeptLevel& level : kKeptLevels) {
+    for (const KeptLevel& level : KeptLevels()) {
         const int id = level.formId;
         if (level.scored && progress.BestScore(id) >= 0)
             text += std::string("best ") + level.name + " " + std::to_string(progress.BestScore(id)) +

@@ -5,26 +5,20 @@
 // record is kept as a few lines of text (see FormatProgress): small, readable by
 // a person, with its format's version on the first line and "end" on the last,
 // so that a file cut short is never taken for a smaller record.
-#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/FormId.h"
 
-// A level that keeps a record, and its name in the file.
+// A level that keeps a record, and its name in the file: every level of the screen
+// table; a demolition level keeps a best score, the others whether they were cleared.
 struct KeptLevel {
     int formId;
-    const char* name;
+    std::string name;
     bool scored;  // keeps a best score (demolition) instead of a clear
 };
-inline constexpr KeptLevel kKeptLevels[] = {
-    {FORM_BREAKER_LEVEL1, "demolition-1", true},        {FORM_BREAKER_LEVEL2, "demolition-2", true},
-    {FORM_BREAKER_LEVEL3, "demolition-3", true},        {FORM_BREAKER_LEVEL4, "demolition-4", true},
-    {FORM_ROLLING_LEVEL1, "rolling-1", false},          {FORM_ROLLING_LEVEL2, "rolling-2", false},
-    {FORM_ROLLING_LEVEL3, "rolling-3", false},          {FORM_ROLLING_VS, "rolling-versus", false},
-    {FORM_WEIGHTLESS_LEVEL1, "weightlessness-1", false}, {FORM_WEIGHTLESS_LEVEL2, "weightlessness-2", false},
-    {FORM_WEIGHTLESS_LEVEL3, "weightlessness-3", false}, {FORM_WEIGHTLESS_LEVEL4, "weightlessness-4", false},
-};
+// In the screen table's order, which is the order of the file's lines.
+const std::vector<KeptLevel>& KeptLevels();
 
 // The format this game writes and the newest it reads. Format 2 added the game
 // speed and the assisted records, format 3 the language line, which a record may
@@ -77,10 +71,11 @@ public:
 private:
     // How each level was cleared; a better clear replaces a worse one.
     enum Clear : unsigned char { kNotCleared, kClearedWithAssist, kClearedAtFullSpeed };
-    std::array<Clear, kFormCount + 1> cleared{};
-    std::array<int, kFormCount + 1> best = MakeUnscored();
-    std::array<bool, kFormCount + 1> bestAssisted{};
-    static std::array<int, kFormCount + 1> MakeUnscored();
+    // By screen number, one past the table's last.
+    std::vector<Clear> cleared = std::vector<Clear>(Slots(), kNotCleared);
+    std::vector<int> best = std::vector<int>(Slots(), -1);
+    std::vector<bool> bestAssisted = std::vector<bool>(Slots(), false);
+    static std::size_t Slots();
 };
 
 // The kept level for a screen, nullptr for a screen that keeps nothing.

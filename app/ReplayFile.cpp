@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "app/Progress.h"
+#include "app/ScreenRow.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ constexpr long kMaxFileBytes = 8L << 20;              // a busy hour is under 2 
 constexpr long kMaxPasses = 60L * 60 * 60 * 24 * 7;   // a week of play
 constexpr int kMaxCursor = 1 << 20;                   // pixels, either way
 constexpr std::size_t kMaxVersionLength = 64;
+constexpr std::size_t kMaxScreenNameLength = 64;
+constexpr int kFirstNamedScreenFormat = 4;  // before it, the first screen was a number
 constexpr KeyMask kAllKeys = static_cast<KeyMask>((1ull << kKeyCount) - 1);
 constexpr std::uint8_t kAllButtons = kMouseButtons | TOUCH_FINGER;
 constexpr std::uint8_t kFormat2Buttons = kMouseButtons;  // before the finger was kept
@@ -109,7 +112,14 @@ bool ReplayWriter::Open(const std::string& target, const ReplayHeader& header, s
     PutVarint(bytes, version.size());
     bytes.insert(bytes.end(), version.begin(), version.end());
     PutVarint(bytes, header.seed);
-    PutVarint(bytes, static_cast<std::uint64_t>(header.firstScreen));
+    if (header.formatVersion >= kFirstNamedScreenFormat) {
+        const std::string name = header.firstScreen.substr(0, kMaxScreenNameLength);
+        PutVarint(bytes, name.size());
+        bytes.insert(bytes.end(), name.begin(), name.end());
+    } else {
+        const ScreenRow* row = FindScreenNamed(header.firstScreen);
+        PutVarint(bytes, static_cast<std::uint64_t>(row ? row->legacyNumber : 0));
+    }
     if (header.formatVersion >= 2) PutVarint(bytes, static_cast<std::uint64_t>(header.speed));
     Put(bytes);
     return true;
@@ -175,7 +185,7 @@ bool ReplayWriter::Finish(std::string* error) {
 
 // --- reading ---------------------------------------------------------------
 
-std::optional<ReplayReader> ReplayReader::Load(const std::string& path, int screenCount, std::string* error) {
+std::optional<ReplayReader> ReplayReader::Load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Fail(error, std::string("cannot open it: ") + std::strerror(errno));
@@ -194,11 +204,10 @@ std::optional<ReplayReader> ReplayReader::Load(const std::string& path, int scre
         Fail(error, "could not be read");
         return std::nullopt;
     }
-    return Parse(bytes, screenCount, error);
+    return Parse(bytes, error);
 }
 
-std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>& bytes, int screenCount,
-                                                std::string* error) {
+std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>& bytes, std::string* error) {
     if (static_cast<long>(bytes.size()) > kMaxFileBytes) {
         Fail(error, "too large to be a recording (over 8 MB)");
         return std::nullopt;
@@ -218,7 +227,7 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
         return std::nullopt;
     };
 
-    std::uint64_t format = 0, versionLength = 0, seed = 0, firstScreen = 0;
+    std::uint64_t format = 0, versionLength = 0, seed = 0;
     if (!cursor.Varint(&format)) return damaged("the header ends early");
     if (format < kOldestReplayFormat || format > kReplayFormatVersion) {
         Fail(error, "recorded in format " + std::to_string(format) + "; this game reads formats " +
@@ -235,9 +244,31 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
     }
     if (!cursor.Varint(&seed)) return damaged("the header ends early");
     if (seed > 0xFFFFFFFFu) return damaged("the random seed is out of range");
-    if (!cursor.Varint(&firstScreen)) return damaged("the header ends early");
-    if (firstScreen < 1 || firstScreen > static_cast<std::uint64_t>(screenCount))
-        return damaged("the first screen does not exist");
+    const ScreenRow* first = nullptr;
+    if (format >= kFirstNamedScreenFormat) {
+        std::uint64_t nameLength = 0;
+        if (!cursor.Varint(&nameLength)) return damaged("the header ends early");
+        if (nameLength == 0 || nameLength > kMaxScreenNameLength) return damaged("the first screen's name is unreadable");
+        std::string name;
+        for (std::uint64_t i = 0; i < nameLength; ++i) {
+            std::uint8_t c = 0;
+            if (!cursor.Byte(&c)) return damaged("the header ends early");
+            if (c < 0x21 || c > 0x7E) return damaged("the first screen's name is not text");
+            name.push_back(static_cast<char>(c));
+        }
+        first = FindScreenNamed(name);
+        if (!first) {
+            Fail(error, "it begins on a screen named \"" + name + "\", which this game does not have");
+            return std::nullopt;
+        }
+    } else {
+        std::uint64_t number = 0;
+        if (!cursor.Varint(&number)) return damaged("the header ends early");
+        for (const ScreenRow& row : ScreenTable()) {
+            if (number != 0 && static_cast<std::uint64_t>(row.legacyNumber) == number) first = &row;
+        }
+        if (!first) return damaged("the first screen does not exist");
+    }
     std::uint64_t speed = kFullSpeed;  // format 1 played at full speed
     if (format >= 2) {
         if (!cursor.Varint(&speed)) return damaged("the header ends early");
@@ -247,7 +278,7 @@ std::optional<ReplayReader> ReplayReader::Parse(const std::vector<std::uint8_t>&
     reader.header.speed = static_cast<int>(speed);
     reader.header.formatVersion = static_cast<int>(format);
     reader.header.seed = static_cast<std::uint32_t>(seed);
-    reader.header.firstScreen = static_cast<int>(firstScreen);
+    reader.header.firstScreen = first->name;
 
     long lastChange = -1, lastFingerprint = -1;
     InputState state;

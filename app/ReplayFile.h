@@ -1,6 +1,6 @@
 #pragma once
-// A recorded game: a header (format, game version, random seed, first screen, the
-// game's speed), the input state of every pass, and a world fingerprint every
+// A recorded game: a header (format, game version, random seed, the first screen's
+// name, the game's speed), the input state of every pass, and a world fingerprint every
 // kFingerprintEvery passes. A change of speed during the game is a key in the input,
 // so it replays at the same pass.
 //
@@ -16,9 +16,11 @@
 #include "kit/InputRecord.h"
 
 // The format written: 2 added the game speed, 3 the finger (TOUCH_FINGER) to the
-// buttons, 4 has a click act in the pass its button goes down, as a key does (up
-// to 3 a screen saw it one pass later). Formats 1 (played at full speed), 2 (no
-// finger) and 3 are still read, and replayed with their clicks a pass late.
+// buttons, 4 names the first screen instead of numbering it and has a click act in
+// the pass its button goes down, as a key does (up to 3 a screen saw it one pass
+// later). Formats 1 (played at full speed), 2 (no finger) and 3 are still read:
+// their screen numbers stand for the screens the table once numbered so, and their
+// clicks replay a pass late, as they were played.
 inline constexpr int kReplayFormatVersion = 4;
 inline constexpr int kClicksInTheirPassFormat = 4;
 inline constexpr int kOldestReplayFormat = 1;
@@ -28,7 +30,7 @@ struct ReplayHeader {
     int formatVersion = kReplayFormatVersion;
     std::string gameVersion;
     std::uint32_t seed = 0;
-    int firstScreen = 1;
+    std::string firstScreen = "opening-demo";  // a name of the screen table
     int speed = 100;  // percent at the start, one of the game's speeds (app/Progress.h)
 };
 
@@ -69,11 +71,10 @@ private:
 // one line saying why, before anything plays.
 class ReplayReader {
 public:
-    // nullopt with *error set (one line, no file name) when the file cannot be used.
-    // `screenCount` bounds the first screen.
-    static std::optional<ReplayReader> Load(const std::string& path, int screenCount, std::string* error);
-    static std::optional<ReplayReader> Parse(const std::vector<std::uint8_t>& bytes, int screenCount,
-                                             std::string* error);
+    // nullopt with *error set (one line, no file name) when the file cannot be used,
+    // among others when it begins on a screen the game does not have.
+    static std::optional<ReplayReader> Load(const std::string& path, std::string* error);
+    static std::optional<ReplayReader> Parse(const std::vector<std::uint8_t>& bytes, std::string* error);
 
     const ReplayHeader& Header() const { return header; }
     long Passes() const { return totalPasses; }

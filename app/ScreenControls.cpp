@@ -2,7 +2,8 @@
 
 #include <initializer_list>
 
-#include "app/FormId.h"
+#include "app/LevelKeys.h"
+#include "app/ScreenRow.h"
 #include "app/Texts.h"
 #include "kit/Kit.h"
 #include "kit/KeyTable.h"
@@ -21,22 +22,27 @@ enum class Kind {
     Sandbox,
 };
 
+// A screen's controls follow from its family and kind, so that a level added to a
+// family plays with the family's level controls.
 Kind KindOf(int formId) {
-    switch (formId) {
-        case FORM_OPENING_DEMO: return Kind::OpeningDemo;
-        case FORM_MAIN_MENU: return Kind::MainMenu;
-        case FORM_BREAKER_MENU:
-        case FORM_ROLLING_MENU:
-        case FORM_WEIGHTLESS_MENU: return Kind::LevelSelect;
-        case FORM_BREAKER_TUTORIAL: return Kind::DemolitionTutorial;
-        case FORM_ROLLING_TUTORIAL: return Kind::RollingTutorial;
-        case FORM_WEIGHTLESS_TUTORIAL: return Kind::WeightlessTutorial;
-        case FORM_FREE_SPACE: return Kind::Sandbox;
-        default: break;
+    const ScreenRow& row = ScreenRowOf(formId);
+    switch (row.kind) {
+        case ScreenKind::OpeningDemo: return Kind::OpeningDemo;
+        case ScreenKind::MainMenu: return Kind::MainMenu;
+        case ScreenKind::LevelSelect: return Kind::LevelSelect;
+        case ScreenKind::FreePlay: return Kind::Sandbox;
+        case ScreenKind::Tutorial:
+        case ScreenKind::Level: break;
     }
-    if (formId >= FORM_BREAKER_LEVEL1 && formId <= FORM_BREAKER_LEVEL4) return Kind::DemolitionLevel;
-    if (formId >= FORM_ROLLING_LEVEL1 && formId <= FORM_ROLLING_VS) return Kind::RollingLevel;
-    return Kind::WeightlessLevel;
+    const bool tutorial = row.kind == ScreenKind::Tutorial;
+    switch (row.family) {
+        case Family::Demolition: return tutorial ? Kind::DemolitionTutorial : Kind::DemolitionLevel;
+        case Family::Rolling: return tutorial ? Kind::RollingTutorial : Kind::RollingLevel;
+        case Family::Weightlessness: return tutorial ? Kind::WeightlessTutorial : Kind::WeightlessLevel;
+        case Family::Titles:
+        case Family::Sandbox: break;
+    }
+    return Kind::MainMenu;  // no tutorial or level of the titles or the sandbox exists
 }
 
 // Keys on the pad buttons that are their own wherever they mean something: the
@@ -47,6 +53,12 @@ void OwnPadButtons(ScreenControls& c, std::initializer_list<int> keys) {
         if (row && row->padSlot != kNoPadSlot) c.pad[row->padSlot] = key;
     }
 }
+
+// The pad's buttons for a level-select's levels, in level order: the d-pad clockwise
+// from the top, then the shoulders and the sticks pressed in for a fifth level on.
+constexpr PadSlot kLevelPadSlots[] = {PAD_UP,           PAD_RIGHT,          PAD_DOWN,       PAD_LEFT,
+                                      PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_LEFT_STICK, PAD_RIGHT_STICK};
+static_assert(std::size(kLevelPadSlots) >= kMostLevels, "every level key needs a pad button");
 
 void Arrows(ScreenControls& c) { OwnPadButtons(c, {KEY_UP, KEY_RIGHT, KEY_DOWN, KEY_LEFT}); }
 }  // namespace
@@ -64,16 +76,17 @@ ScreenControls ControlsFor(int formId) {
             c.cursor = PadCursor::EitherStick;
             c.pad[PAD_A] = kLeftClick;
             break;
-        case Kind::LevelSelect:
-            // Levels clockwise from the top, the tutorial on A, the game's speed on Y.
-            c.touchKeys = {LevelKey(1), LevelKey(2), LevelKey(3), LevelKey(4), KEY_T, KEY_SPACE, KEY_BACK};
-            c.pad[PAD_UP] = LevelKey(1);
-            c.pad[PAD_RIGHT] = LevelKey(2);
-            c.pad[PAD_DOWN] = LevelKey(3);
-            c.pad[PAD_LEFT] = LevelKey(4);
+        case Kind::LevelSelect: {
+            // A button per level, then the tutorial, the game's speed and the way back.
+            const std::span<const int> levelKeys =
+                LevelKeysFor(ScreensOf(ScreenRowOf(formId).family, ScreenKind::Level).size());
+            c.touchKeys.assign(levelKeys.begin(), levelKeys.end());
+            c.touchKeys.insert(c.touchKeys.end(), {KEY_T, KEY_SPACE, KEY_BACK});
+            for (std::size_t i = 0; i < levelKeys.size(); ++i) c.pad[kLevelPadSlots[i]] = levelKeys[i];
             c.pad[PAD_A] = KEY_T;
             c.pad[PAD_Y] = KEY_SPACE;
             break;
+        }
         case Kind::DemolitionTutorial:
             c.touchKeys = {KEY_SPACE};
             c.cursor = PadCursor::EitherStick;

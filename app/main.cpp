@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     std::optional<ReplayReader> replay;
     if (!replayPath.empty()) {
         std::string why;
-        replay = ReplayReader::Load(replayPath, kFormCount, &why);
+        replay = ReplayReader::Load(replayPath, &why);
         if (!replay) {
             std::fprintf(stderr, "%s: replay %s: %s\n", name.c_str(), replayPath.c_str(), why.c_str());
             return 1;

@@ -13,10 +13,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
 
+#include "app/LevelKeys.h"
 #include "games/breaker/BreakerGame_Tutorial.h"
 #include "games/freespace/Sandbox.h"
 #include "screens/ScreenTable.h"
@@ -42,7 +45,8 @@ namespace {
 const bool kScratchSaves = (UseScratchSaveFolder(), true);
 
 constexpr int kMeasuredFrames = 300;
-constexpr int kSandboxPull = 22;  // the sandbox, 137 crates, the pull held at the centre
+// A case that is no screen: the sandbox, 137 crates, the pull held at the centre.
+constexpr int kSandboxPull = -1;
 
 enum class Output { Headless, Window };
 
@@ -59,50 +63,37 @@ bool UseDrivers(Output output) {
 
 // Brings the screen to the moment worth measuring.
 void SetUpBusiestMoment(PlayDriver& d, int caseId) {
-    switch (caseId) {
-        case FORM_OPENING_DEMO:
-            d.GoTo(caseId);
-            break;  // measured from the first frame: the rain of blocks and the title board
-        case FORM_BREAKER_LEVEL1:
-        case FORM_BREAKER_LEVEL2:
-        case FORM_BREAKER_LEVEL3:
-        case FORM_BREAKER_LEVEL4:
-            ThrowHard(d, caseId);  // the hardest throw: the structure collapses
-            break;
-        case FORM_FREE_SPACE:
-            FillSandbox(d);
-            break;
-        case kSandboxPull:
-            FillSandbox(d);
-            // Right clicks step through the actions to the pull, which is then held
-            // at the centre for the whole measurement: every crate flies together.
-            for (int i = 0; i < Sandbox::PULL; ++i) d.Click(450, 300, MOUSE_RIGHT, 1);
-            d.MoveMouse(450, 300);
-            d.PressMouse(MOUSE_LEFT);
-            break;
-        case FORM_WEIGHTLESS_MENU:
-        case FORM_WEIGHTLESS_TUTORIAL:
-        case FORM_WEIGHTLESS_LEVEL1:
-        case FORM_WEIGHTLESS_LEVEL2:
-        case FORM_WEIGHTLESS_LEVEL3:
-        case FORM_WEIGHTLESS_LEVEL4:
-            d.GoTo(caseId);
-            d.World().ChangeGravity(0, 0);
-            d.Frames(5);
-            break;
-        default:
-            d.GoTo(caseId);
-            d.Frames(5);
-            break;
+    if (caseId == kSandboxPull) {
+        FillSandbox(d);
+        // Right clicks step through the actions to the pull, which is then held
+        // at the centre for the whole measurement: every crate flies together.
+        for (int i = 0; i < Sandbox::PULL; ++i) d.Click(450, 300, MOUSE_RIGHT, 1);
+        d.MoveMouse(450, 300);
+        d.PressMouse(MOUSE_LEFT);
+        return;
+    }
+    const ScreenRow& row = ScreenRowOf(caseId);
+    if (row.kind == ScreenKind::OpeningDemo) {
+        d.GoTo(caseId);  // measured from the first frame: the rain of blocks and the title board
+    } else if (row.family == Family::Demolition && row.kind == ScreenKind::Level) {
+        ThrowHard(d, caseId);  // the hardest throw: the structure collapses
+    } else if (row.kind == ScreenKind::FreePlay) {
+        FillSandbox(d);
+    } else if (row.family == Family::Weightlessness) {
+        d.GoTo(caseId);
+        d.World().ChangeGravity(0, 0);
+        d.Frames(5);
+    } else {
+        d.GoTo(caseId);
+        d.Frames(5);
     }
 }
 
-void MeasureFrames(benchmark::State& state, Output output) {
+void MeasureFrames(benchmark::State& state, int caseId, Output output) {
     if (!UseDrivers(output)) {
         state.SkipWithError("no DISPLAY: start Xvfb and set DISPLAY to measure the present into a window");
         return;
     }
-    const int caseId = static_cast<int>(state.range(0));
     // BENCH_TURN_BUDGET_MB=N measures with another budget for the kept turns.
     const char* budget = std::getenv("BENCH_TURN_BUDGET_MB");
     kit_test::SetKeptTurnBudget(budget ? static_cast<std::size_t>(std::atof(budget) * (1 << 20)) : 0);
@@ -140,15 +131,24 @@ void MeasureFrames(benchmark::State& state, Output output) {
         static_cast<double>(kit_test::TurnsMade() - turnsMadeBefore) / static_cast<double>(micros.size());
 }
 
-void BM_ScreenFrame(benchmark::State& state) { MeasureFrames(state, Output::Headless); }
-void BM_ScreenFrameWindow(benchmark::State& state) { MeasureFrames(state, Output::Window); }
-
-// Cases 1-21 are the screens by number; 22 is the sandbox pulling its 137 crates.
-BENCHMARK(BM_ScreenFrame)->DenseRange(1, kSandboxPull)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScreenFrameWindow)
-    ->DenseRange(1, kSandboxPull)
-    ->Iterations(kMeasuredFrames)
-    ->Unit(benchmark::kMicrosecond);
+// One case per screen, named after it (BM_ScreenFrame/rolling-menu), then the
+// sandbox pulling its 137 crates (BM_ScreenFrame/sandbox-pull).
+bool RegisterScreenCases() {
+    std::vector<std::pair<std::string, int>> cases;
+    for (const ScreenRow& row : ScreenTable()) cases.emplace_back(row.name, row.id);
+    cases.emplace_back("sandbox-pull", kSandboxPull);
+    for (const auto& [family, output] : {std::pair{"BM_ScreenFrame/", Output::Headless},
+                                         std::pair{"BM_ScreenFrameWindow/", Output::Window}}) {
+        for (const auto& [name, id] : cases) {
+            benchmark::RegisterBenchmark((family + name).c_str(),
+                                         [id, output](benchmark::State& state) { MeasureFrames(state, id, output); })
+                ->Iterations(kMeasuredFrames)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    return true;
+}
+const bool kScreenCasesRegistered = RegisterScreenCases();
 
 // A tour of every screen the way a player makes it, through the menus, in one
 // game: each screen played for a while, so that every picture, kept turn, text line
@@ -189,9 +189,8 @@ bool TourEveryScreen(PlayDriver& d) {
     d.Frames(30);
     d.Tap(KEY_SPACE);
     d.Tap(KEY_SPACE);
-    constexpr int kLevelKeys[] = {KEY_F1, KEY_F2, KEY_F3, KEY_F4};
     const std::vector<int> demolition = ScreensOf(Family::Demolition, ScreenKind::Level);
-    for (std::size_t level = 0; level < demolition.size(); ++level) {
+    for (std::size_t level = 0; level < LevelKeysFor(demolition.size()).size(); ++level) {
         if (!Reach(d, FORM_BREAKER_MENU, 10) || !HoldUntil(d, kLevelKeys[level], demolition[level])) return false;
         d.Frames(90);
         const PixelPoint ball = d.World().GetBodyPosition(d.FormAs<BreakerGame>(demolition[level]).wreckingBallId);
@@ -211,7 +210,7 @@ bool TourEveryScreen(PlayDriver& d) {
         }
     }
     const std::vector<int> rolling = ScreensOf(Family::Rolling, ScreenKind::Level);
-    for (std::size_t stage = 0; stage < rolling.size(); ++stage) {
+    for (std::size_t stage = 0; stage < LevelKeysFor(rolling.size()).size(); ++stage) {
         if (!Reach(d, FORM_ROLLING_MENU, 10) || !HoldUntil(d, kLevelKeys[stage], rolling[stage])) return false;
         for (int i = 0; i < 30; ++i) {
             d.Tap(i % 3 == 0 ? KEY_UP : KEY_LEFT);
@@ -230,7 +229,7 @@ bool TourEveryScreen(PlayDriver& d) {
     d.Release(KEY_RIGHT);
     for (int page = 3; page <= 8; ++page) d.Tap(KEY_SPACE);
     const std::vector<int> weightless = ScreensOf(Family::Weightlessness, ScreenKind::Level);
-    for (std::size_t level = 0; level < weightless.size(); ++level) {
+    for (std::size_t level = 0; level < LevelKeysFor(weightless.size()).size(); ++level) {
         if (!Reach(d, FORM_WEIGHTLESS_MENU, 10) || !HoldUntil(d, kLevelKeys[level], weightless[level])) {
             return false;
         }

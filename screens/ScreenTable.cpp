@@ -1,5 +1,10 @@
 #include "screens/ScreenTable.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "app/LevelKeys.h"
 #include "games/breaker/BreakerGame_Level4.h"
 #include "games/breaker/DemolitionLevels.h"
 #include "games/breaker/BreakerGame_Menu.h"
@@ -22,70 +27,153 @@
 
 namespace {
 
-// A screen with a class of its own, which knows its id.
+using Maker = std::unique_ptr<WindowForm> (*)(int id);
+
+// A screen with a class of its own.
 template <class Screen>
-std::unique_ptr<WindowForm> Make(FormId) {
+std::unique_ptr<WindowForm> Make(int) {
     return std::make_unique<Screen>();
+}
+
+// A level with a class of its own, told its number.
+template <class Screen>
+std::unique_ptr<WindowForm> MakeLevel(int id) {
+    return std::make_unique<Screen>(id);
 }
 
 // A level that is only its table, played by its family's class.
 template <class FamilyGame, const auto& level>
-std::unique_ptr<WindowForm> LevelOf(FormId id) {
+std::unique_ptr<WindowForm> LevelOf(int id) {
     return std::make_unique<FamilyGame>(id, level);
 }
 
 using enum Family;
 using enum ScreenKind;
 
-constexpr ScreenRow kScreens[] = {
-    {FORM_OPENING_DEMO, Titles, OpeningDemo, Make<OpeningDemoForm>},
-    {FORM_MAIN_MENU, Titles, MainMenu, Make<MenuShowForm>},
-    {FORM_BREAKER_MENU, Demolition, LevelSelect, Make<BreakerGame_Menu>},
-    {FORM_BREAKER_TUTORIAL, Demolition, Tutorial, Make<BreakerGame_Tutorial>},
-    {FORM_BREAKER_LEVEL1, Demolition, Level, LevelOf<BreakerGame, breaker::kLevel1>},
-    {FORM_BREAKER_LEVEL2, Demolition, Level, LevelOf<BreakerGame, breaker::kLevel2>},
-    {FORM_BREAKER_LEVEL3, Demolition, Level, LevelOf<BreakerGame, breaker::kLevel3>},
-    {FORM_BREAKER_LEVEL4, Demolition, Level, Make<BreakerGame_Level4>},
-    {FORM_ROLLING_MENU, Rolling, LevelSelect, Make<RollingGame_Menu>},
-    {FORM_ROLLING_TUTORIAL, Rolling, Tutorial, Make<RollingGame_Tutorial>},
-    {FORM_ROLLING_LEVEL1, Rolling, Level, LevelOf<RollingGame, rolling::kLevel1>},
-    {FORM_ROLLING_LEVEL2, Rolling, Level, Make<RollingGame_Level2>},
-    {FORM_ROLLING_LEVEL3, Rolling, Level, Make<RollingGame_Level3>},
-    {FORM_ROLLING_VS, Rolling, Level, Make<RollingGame_VS>},
-    {FORM_WEIGHTLESS_MENU, Weightlessness, LevelSelect, Make<WeightlessnessGame_Menu>},
-    {FORM_WEIGHTLESS_TUTORIAL, Weightlessness, Tutorial, Make<WeightlessnessGame_Tutorial>},
-    {FORM_WEIGHTLESS_LEVEL1, Weightlessness, Level, LevelOf<WeightlessnessGame, weightless::kLevel1>},
-    {FORM_WEIGHTLESS_LEVEL2, Weightlessness, Level, Make<WeightlessnessGame_Level2>},
-    {FORM_WEIGHTLESS_LEVEL3, Weightlessness, Level, Make<WeightlessnessGame_Level3>},
-    {FORM_WEIGHTLESS_LEVEL4, Weightlessness, Level, Make<WeightlessnessGame_Level4>},
-    {FORM_FREE_SPACE, Family::Sandbox, FreePlay, Make<::Sandbox>},
+// A family's levels, in the order of their keys. A new level is a new line here.
+struct LevelEntry {
+    const char* name;
+    Maker make;
+};
+constexpr LevelEntry kDemolitionLevels[] = {
+    {"demolition-1", LevelOf<BreakerGame, breaker::kLevel1>},
+    {"demolition-2", LevelOf<BreakerGame, breaker::kLevel2>},
+    {"demolition-3", LevelOf<BreakerGame, breaker::kLevel3>},
+    {"demolition-4", MakeLevel<BreakerGame_Level4>},
+};
+constexpr LevelEntry kRollingLevels[] = {
+    {"rolling-1", LevelOf<RollingGame, rolling::kLevel1>},
+    {"rolling-2", MakeLevel<RollingGame_Level2>},
+    {"rolling-3", MakeLevel<RollingGame_Level3>},
+    {"rolling-versus", MakeLevel<RollingGame_VS>},
+};
+constexpr LevelEntry kWeightlessnessLevels[] = {
+    {"weightlessness-1", LevelOf<WeightlessnessGame, weightless::kLevel1>},
+    {"weightlessness-2", MakeLevel<WeightlessnessGame_Level2>},
+    {"weightlessness-3", MakeLevel<WeightlessnessGame_Level3>},
+    {"weightlessness-4", MakeLevel<WeightlessnessGame_Level4>},
 };
 
-constexpr bool InIdOrder() {
-    int expected = 1;
-    for (const ScreenRow& row : kScreens) {
-        if (row.id != expected++) return false;
+// A level beyond the level keys could not be chosen: a family has at most as many.
+static_assert(std::size(kDemolitionLevels) <= kMostLevels && std::size(kRollingLevels) <= kMostLevels &&
+                  std::size(kWeightlessnessLevels) <= kMostLevels,
+              "a family has more levels than there are level keys (app/LevelKeys.h)");
+
+// How older recordings numbered the screens: the first name was 1. Only reading
+// those recordings needs it; a screen added since has no number here.
+constexpr const char* kOldNumbering[] = {
+    "opening-demo",     "main-menu",        "demolition-menu",  "demolition-tutorial",     "demolition-1",
+    "demolition-2",     "demolition-3",     "demolition-4",     "rolling-menu",            "rolling-tutorial",
+    "rolling-1",        "rolling-2",        "rolling-3",        "rolling-versus",          "weightlessness-menu",
+    "weightlessness-tutorial", "weightlessness-1", "weightlessness-2", "weightlessness-3", "weightlessness-4",
+    "sandbox",
+};
+
+int OldNumberOf(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kOldNumbering); ++i) {
+        if (name == kOldNumbering[i]) return static_cast<int>(i) + 1;
     }
-    return expected == kFormCount + 1;
+    return 0;
 }
-static_assert(InIdOrder(), "one row per screen, in id order: the loop finds a screen at its id - 1");
+
+struct Table {
+    std::vector<ScreenRow> rows;   // in table order
+    std::vector<int> rowOfScreen;  // index into rows, by screen number
+};
+
+Table BuildTable() {
+    Table table;
+    int nextLevel = kFirstLevelScreen;
+    auto add = [&table](const char* name, int id, Family family, ScreenKind kind, Maker make) {
+        table.rows.push_back({name, id, family, kind, make, OldNumberOf(name)});
+    };
+    auto family = [&](Family family, const char* menu, FormId menuId, Maker makeMenu, const char* tutorial,
+                      FormId tutorialId, Maker makeTutorial, std::span<const LevelEntry> levels) {
+        add(menu, menuId, family, LevelSelect, makeMenu);
+        add(tutorial, tutorialId, family, Tutorial, makeTutorial);
+        for (const LevelEntry& level : levels) add(level.name, nextLevel++, family, Level, level.make);
+    };
+    add("opening-demo", FORM_OPENING_DEMO, Titles, OpeningDemo, Make<OpeningDemoForm>);
+    add("main-menu", FORM_MAIN_MENU, Titles, MainMenu, Make<MenuShowForm>);
+    family(Demolition, "demolition-menu", FORM_BREAKER_MENU, Make<BreakerGame_Menu>, "demolition-tutorial",
+           FORM_BREAKER_TUTORIAL, Make<BreakerGame_Tutorial>, kDemolitionLevels);
+    family(Rolling, "rolling-menu", FORM_ROLLING_MENU, Make<RollingGame_Menu>, "rolling-tutorial",
+           FORM_ROLLING_TUTORIAL, Make<RollingGame_Tutorial>, kRollingLevels);
+    family(Weightlessness, "weightlessness-menu", FORM_WEIGHTLESS_MENU, Make<WeightlessnessGame_Menu>,
+           "weightlessness-tutorial", FORM_WEIGHTLESS_TUTORIAL, Make<WeightlessnessGame_Tutorial>,
+           kWeightlessnessLevels);
+    add("sandbox", FORM_FREE_SPACE, Family::Sandbox, FreePlay, Make<::Sandbox>);
+
+    table.rowOfScreen.assign(table.rows.size() + 1, -1);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        const int id = table.rows[i].id;
+        if (id < 1 || id >= static_cast<int>(table.rowOfScreen.size()) || table.rowOfScreen[id] != -1) {
+            std::fprintf(stderr, "screen table: %s has no number of its own\n", table.rows[i].name.c_str());
+            std::abort();
+        }
+        table.rowOfScreen[id] = static_cast<int>(i);
+    }
+    return table;
+}
+
+const Table& TheTable() {
+    static const Table table = BuildTable();
+    return table;
+}
 
 }  // namespace
 
-std::span<const ScreenRow> ScreenTable() { return kScreens; }
+std::span<const ScreenRow> ScreenTable() { return TheTable().rows; }
 
-const ScreenRow& ScreenRowOf(int formId) { return kScreens[formId - 1]; }
+const ScreenRow& ScreenRowOf(int formId) {
+    const Table& table = TheTable();
+    return table.rows.at(static_cast<std::size_t>(table.rowOfScreen.at(static_cast<std::size_t>(formId))));
+}
+
+const ScreenRow* FindScreenNamed(std::string_view name) {
+    for (const ScreenRow& row : ScreenTable()) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+int ScreenNamed(std::string_view name) {
+    const ScreenRow* row = FindScreenNamed(name);
+    return row ? row->id : FORM_STAY;
+}
 
 std::vector<int> ScreensOf(Family family, ScreenKind kind) {
     std::vector<int> ids;
-    for (const ScreenRow& row : kScreens) {
+    for (const ScreenRow& row : ScreenTable()) {
         if (row.family == family && row.kind == kind) ids.push_back(row.id);
     }
     return ids;
 }
 
+int ScreenCount() { return static_cast<int>(ScreenTable().size()); }
+
 Screens MakeScreens() {
-    Screens screens;
-    for (const ScreenRow& row : kScreens) screens[row.id - 1] = row.make(row.id);
+    Screens screens(ScreenTable().size());
+    for (const ScreenRow& row : ScreenTable()) screens[row.id - 1] = row.make(row.id);
     return screens;
 }

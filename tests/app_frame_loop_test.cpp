@@ -1,6 +1,7 @@
 // The frame loop through the real GameApp, headless.
 #include <gtest/gtest.h>
 
+#include "app/ScreenRow.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST(FrameLoopTest, StartsOnTheOpeningDemoWithTheLoadingLineThenClearsToWhite) {
 
 TEST(FrameLoopTest, EveryFormHasItsOwnIdInTableOrder) {
     GameHarness h;
-    for (int id = 1; id <= kFormCount; ++id) EXPECT_EQ(h.App().Form(id).formId, id);
+    for (int id = 1; id <= ScreenCount(); ++id) EXPECT_EQ(h.App().Form(id).formId, id);
 }
 
 }  // namespace

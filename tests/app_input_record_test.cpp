@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ReplayFile.h"
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 #include "tools/replay_fuzz/Mutations.h"
@@ -33,7 +34,7 @@ std::vector<std::uint64_t> FrameFingerprints(GameHarness& h, int n) {
 enum class Tap { None, HeldForAPass, PressedAndReleasedBetweenPasses };
 std::vector<std::uint64_t> RollingAfter(Tap tap) {
     GameHarness h;
-    h.GoTo(FORM_ROLLING_LEVEL1);
+    h.GoTo(ScreenNamed("rolling-1"));
     h.Frames(30);
     if (tap == Tap::HeldForAPass) {
         h.Press(KEY_LEFT);
@@ -58,7 +59,7 @@ TEST(QuickInput, ThreeQuickTapsBetweenTwoPassesAreThreeTaps) {
     // taps a pass apart, and differently from one.
     GameHarness spaced, quick, once;
     for (GameHarness* h : {&spaced, &quick, &once}) {
-        h->GoTo(FORM_ROLLING_LEVEL1);
+        h->GoTo(ScreenNamed("rolling-1"));
         h->Frames(30);
     }
     for (int i = 0; i < 3; ++i) {
@@ -137,7 +138,7 @@ TEST(Pause, AClickGoesOnAndIsNotAlsoAClickOnTheGame) {
 
 TEST(Pause, LosingTheFocusPausesAndKeysWhilePausedDoNothing) {
     GameHarness h;
-    h.GoTo(FORM_ROLLING_LEVEL1);
+    h.GoTo(ScreenNamed("rolling-1"));
     h.Frames(30);
     const std::uint32_t before = h.App().Fingerprint();
     kit_test::LoseFocus();
@@ -206,11 +207,11 @@ TEST_F(ReplayTest, ARecordedGamePlaysAgainTheSameWithoutThePause) {
     EXPECT_LT(fs::file_size(File("game.replay")), 1500u);
 
     std::string why;
-    auto replay = ReplayReader::Load(File("game.replay"), kFormCount, &why);
+    auto replay = ReplayReader::Load(File("game.replay"), &why);
     ASSERT_TRUE(replay) << why;
     EXPECT_EQ(replay->Passes(), passes);
     EXPECT_EQ(replay->Header().seed, 4711u);
-    EXPECT_EQ(replay->Header().firstScreen, FORM_OPENING_DEMO);
+    EXPECT_EQ(replay->Header().firstScreen, "opening-demo");
     // Another seed for the harness: the replay's own must win.
     GameHarness h(1);
     h.App().ReplayFrom(std::move(*replay));
@@ -228,7 +229,7 @@ TEST_F(ReplayTest, AGameThatPlaysDifferentlyNamesTheFirstStepThatDiffers) {
     int screen = 0;
     PlayAndRecord(File("game.replay"), 4711, &passes, &fingerprint, &screen);
     std::string why;
-    auto replay = ReplayReader::Load(File("game.replay"), kFormCount, &why);
+    auto replay = ReplayReader::Load(File("game.replay"), &why);
     ASSERT_TRUE(replay) << why;
     GameHarness h;
     h.App().ReplayFrom(std::move(*replay));
@@ -279,7 +280,7 @@ TEST_F(ReplayTest, IdlePlayIsSmallAndBusyPlayStaysCompact) {
     EXPECT_LT(fs::file_size(File("idle.replay")), 500u);
     EXPECT_LT(fs::file_size(File("busy.replay")), 30u * 1024);
 
-    auto read = ReplayReader::Load(File("busy.replay"), kFormCount, &why);
+    auto read = ReplayReader::Load(File("busy.replay"), &why);
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(read->Passes(), 3600);
     // Read back pass by pass, the busy minute is exactly what went in.
@@ -307,7 +308,7 @@ std::vector<std::uint8_t> GoodRecording(const std::string& path, int format = kR
     header.formatVersion = format;
     header.gameVersion = "1.0.0";
     header.seed = 99;
-    header.firstScreen = FORM_ROLLING_LEVEL1;
+    header.firstScreen = "rolling-1";
     header.speed = 75;
     ReplayWriter writer;
     std::string why;
@@ -329,7 +330,7 @@ std::vector<std::uint8_t> GoodRecording(const std::string& path, int format = kR
 TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     const std::vector<std::uint8_t> good = GoodRecording(File("good.replay"));
     std::string why;
-    ASSERT_TRUE(ReplayReader::Parse(good, kFormCount, &why)) << why;
+    ASSERT_TRUE(ReplayReader::Parse(good, &why)) << why;
 
     auto withByte = [&](std::size_t at, std::uint8_t value) {
         auto bytes = good;
@@ -342,8 +343,15 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
         bytes.insert(bytes.end(), tail.begin(), tail.end());
         return bytes;
     };
-    // The header: magic (8 bytes), format, version "1.0.0", seed 99, first screen, speed.
-    const std::size_t kFormatAt = 8, kScreenAt = 8 + 1 + 1 + 5 + 1, kSpeedAt = kScreenAt + 1;
+    // The header: magic (8 bytes), format, version "1.0.0", seed 99, the first screen's
+    // name ("rolling-1" after its length; a number before format 4), speed.
+    const std::size_t kFormatAt = 8, kScreenAt = 8 + 1 + 1 + 5 + 1, kSpeedAt = kScreenAt + 1 + 9;
+    const std::vector<std::uint8_t> format3 = GoodRecording(File("format3.replay"), 3);
+    auto inFormat3WithByte = [&](std::size_t at, std::uint8_t value) {
+        auto bytes = format3;
+        bytes[at] = value;
+        return bytes;
+    };
     std::vector<std::uint8_t> endless(good.begin(), good.begin() + kSpeedAt + 1);
     endless.push_back('C');
     endless.insert(endless.end(), 12, 0xFF);  // a gap no varint can hold
@@ -364,11 +372,17 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
         {"no speed", withByte(kSpeedAt, 0), "the game speed is not one of the game's"},
         {"a speed past full", withByte(kSpeedAt, 101), "the game speed is not one of the game's"},
         // Format 2 had no finger: the same bytes marked as format 2 name an unknown button.
-        {"a finger in format 2", withByte(kFormatAt, 2), "a mouse button that the game does not have"},
+        {"a finger in format 2", inFormat3WithByte(kFormatAt, 2), "a mouse button that the game does not have"},
         {"cut inside the header", cut(12), "the header ends early"},
         {"cut before its end mark", cut(good.size() - 3), "cut short"},
         {"cut inside the end mark", cut(good.size() - 1), "the end mark is cut short"},
-        {"a first screen that does not exist", withByte(kScreenAt, 22), "the first screen does not exist"},
+        {"a first screen the game does not have", withByte(kScreenAt + 1, 'x'),
+         "begins on a screen named \"xolling-1\", which this game does not have"},
+        {"a first screen named with a control byte", withByte(kScreenAt + 5, 0x07), "the first screen's name is not text"},
+        {"a first screen with no name", withByte(kScreenAt, 0), "the first screen's name is unreadable"},
+        {"a first screen's name past any name", withByte(kScreenAt, 65), "the first screen's name is unreadable"},
+        {"an old number no screen had", inFormat3WithByte(kScreenAt, 22), "the first screen does not exist"},
+        {"no old number", inFormat3WithByte(kScreenAt, 0), "the first screen does not exist"},
         {"an absurd gap", endless, "a change is cut short"},
         {"a pass count past any game", week, "more passes than a week of play"},
         {"something after the end", withTail({'C', 1, 1, 0}), "more after the end mark"},
@@ -377,25 +391,50 @@ TEST_F(ReplayTest, ADamagedRecordingIsTurnedDownWithOneLineSayingWhy) {
     for (const Damaged& c : cases) {
         SCOPED_TRACE(c.name);
         why.clear();
-        EXPECT_FALSE(ReplayReader::Parse(c.bytes, kFormCount, &why));
+        EXPECT_FALSE(ReplayReader::Parse(c.bytes, &why));
         EXPECT_NE(why.find(c.says), std::string::npos) << why;
         EXPECT_EQ(why.find('\n'), std::string::npos) << why;
     }
 }
 
 // Every format reads: the first format's recordings played at full speed; the
-// speed a recording starts at comes back.
-TEST_F(ReplayTest, ARecordingOfEveryFormatReadsWithItsSpeed) {
+// speed a recording starts at comes back, and so does the first screen, numbered
+// before format 4.
+TEST_F(ReplayTest, ARecordingOfEveryFormatReadsWithItsSpeedAndFirstScreen) {
     for (int format : {1, 2, 3, 4}) {
         SCOPED_TRACE(format);
         const std::vector<std::uint8_t> bytes = GoodRecording(File("good.replay"), format);
         std::string why;
-        auto reader = ReplayReader::Parse(bytes, kFormCount, &why);
+        auto reader = ReplayReader::Parse(bytes, &why);
         ASSERT_TRUE(reader) << why;
         EXPECT_EQ(reader->Header().formatVersion, format);
         EXPECT_EQ(reader->Header().speed, format == 1 ? 100 : 75);
         EXPECT_EQ(reader->Passes(), 300);
-        EXPECT_EQ(reader->Header().firstScreen, FORM_ROLLING_LEVEL1);
+        EXPECT_EQ(reader->Header().firstScreen, "rolling-1");
+    }
+}
+
+// Games recorded before the header named the first screen (in the first format,
+// kept in tests/replays/numbered) begin on the screen they began on: their numbers
+// are read in the old numbering.
+TEST_F(ReplayTest, ARecordingFromBeforeScreensHadNamesBeginsWhereItBegan) {
+    const struct {
+        const char* file;
+        const char* firstScreen;
+    } cases[] = {
+        {"demolition-level1-throw.replay", "demolition-1"},
+        {"rolling-level2-win.replay", "rolling-2"},
+        {"rolling-level3-seesaw-win.replay", "rolling-3"},
+        {"weightlessness-level1-clear.replay", "weightlessness-menu"},
+        {"sandbox-id-limit.replay", "sandbox"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string why;
+        auto reader = ReplayReader::Load(std::string(GAME_SOURCE_DIR) + "/tests/replays/numbered/" + c.file, &why);
+        ASSERT_TRUE(reader) << why;
+        EXPECT_EQ(reader->Header().formatVersion, 1);
+        EXPECT_EQ(reader->Header().firstScreen, c.firstScreen);
     }
 }
 

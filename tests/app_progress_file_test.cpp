@@ -40,14 +40,14 @@ PlayerProgress RichRecord() {
     PlayerProgress p;
     p.muted = true;
     p.language = "en";
-    p.MarkCleared(FORM_ROLLING_LEVEL2);
-    p.MarkCleared(FORM_ROLLING_VS);
-    p.MarkCleared(FORM_WEIGHTLESS_LEVEL1);
-    p.OfferScore(FORM_BREAKER_LEVEL1, 78);
-    p.OfferScore(FORM_BREAKER_LEVEL4, 0);
+    p.MarkCleared(ScreenNamed("rolling-2"));
+    p.MarkCleared(ScreenNamed("rolling-versus"));
+    p.MarkCleared(ScreenNamed("weightlessness-1"));
+    p.OfferScore(ScreenNamed("demolition-1"), 78);
+    p.OfferScore(ScreenNamed("demolition-4"), 0);
     p.speed = 75;
-    p.MarkCleared(FORM_WEIGHTLESS_LEVEL2, true);
-    p.OfferScore(FORM_BREAKER_LEVEL2, 91, true);
+    p.MarkCleared(ScreenNamed("weightlessness-2"), true);
+    p.OfferScore(ScreenNamed("demolition-2"), 91, true);
     return p;
 }
 
@@ -98,19 +98,19 @@ TEST_F(ProgressFileTest, ASaveTakesInWhatAnotherCopyWroteAndNeverWritesLess) {
     first.Load();
     second.Load();
     PlayerProgress mine;
-    mine.MarkCleared(FORM_ROLLING_LEVEL1);
-    mine.OfferScore(FORM_BREAKER_LEVEL2, 50);
+    mine.MarkCleared(ScreenNamed("rolling-1"));
+    mine.OfferScore(ScreenNamed("demolition-2"), 50);
     ASSERT_TRUE(first.Save(mine));
     // The second copy knows nothing of that, scores less and clears something else.
     PlayerProgress theirs;
     theirs.fullscreen = true;
-    theirs.OfferScore(FORM_BREAKER_LEVEL2, 30);
-    theirs.MarkCleared(FORM_WEIGHTLESS_LEVEL3);
+    theirs.OfferScore(ScreenNamed("demolition-2"), 30);
+    theirs.MarkCleared(ScreenNamed("weightlessness-3"));
     ASSERT_TRUE(second.Save(theirs));
     const PlayerProgress both = ProgressFile(folder).Load();
-    EXPECT_TRUE(both.Cleared(FORM_ROLLING_LEVEL1));
-    EXPECT_TRUE(both.Cleared(FORM_WEIGHTLESS_LEVEL3));
-    EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL2), 50) << "a best score never goes down";
+    EXPECT_TRUE(both.Cleared(ScreenNamed("rolling-1")));
+    EXPECT_TRUE(both.Cleared(ScreenNamed("weightlessness-3")));
+    EXPECT_EQ(both.BestScore(ScreenNamed("demolition-2")), 50) << "a best score never goes down";
     EXPECT_TRUE(both.fullscreen) << "settings are the last writer's";
     EXPECT_EQ(second.Written(), both);
     // Forgetting is the one write that may take records away.
@@ -128,10 +128,10 @@ TEST_F(ProgressFileTest, AFileOfTheFirstFormatStillReadsAsPlayedAtFullSpeed) {
     const PlayerProgress read = ProgressFile(folder).Load();
     EXPECT_EQ(read.speed, kFullSpeed);
     EXPECT_TRUE(read.fullscreen);
-    EXPECT_TRUE(read.Cleared(FORM_ROLLING_LEVEL2));
-    EXPECT_FALSE(read.ClearedWithAssist(FORM_ROLLING_LEVEL2));
-    EXPECT_EQ(read.BestScore(FORM_BREAKER_LEVEL3), 64);
-    EXPECT_FALSE(read.BestWithAssist(FORM_BREAKER_LEVEL3));
+    EXPECT_TRUE(read.Cleared(ScreenNamed("rolling-2")));
+    EXPECT_FALSE(read.ClearedWithAssist(ScreenNamed("rolling-2")));
+    EXPECT_EQ(read.BestScore(ScreenNamed("demolition-3")), 64);
+    EXPECT_FALSE(read.BestWithAssist(ScreenNamed("demolition-3")));
     EXPECT_FALSE(fs::exists(folder / "progress.txt.bad"));
 }
 
@@ -195,35 +195,35 @@ TEST_F(ProgressFileTest, ARecordMadeAtFullSpeedReplacesOneMadeWithTheAssistAndNe
         SCOPED_TRACE(std::to_string(c.first.score) + (c.first.assisted ? "a " : " ") + std::to_string(c.then.score) +
                      (c.then.assisted ? "a" : ""));
         PlayerProgress one;
-        ASSERT_TRUE(one.OfferScore(FORM_BREAKER_LEVEL1, c.first.score, c.first.assisted));
+        ASSERT_TRUE(one.OfferScore(ScreenNamed("demolition-1"), c.first.score, c.first.assisted));
         PlayerProgress merged = one;
-        EXPECT_EQ(one.OfferScore(FORM_BREAKER_LEVEL1, c.then.score, c.then.assisted), c.thenBeats);
+        EXPECT_EQ(one.OfferScore(ScreenNamed("demolition-1"), c.then.score, c.then.assisted), c.thenBeats);
         PlayerProgress other;
-        other.OfferScore(FORM_BREAKER_LEVEL1, c.then.score, c.then.assisted);
+        other.OfferScore(ScreenNamed("demolition-1"), c.then.score, c.then.assisted);
         merged.TakeBestOf(other);
         for (const PlayerProgress* p : {&one, &merged}) {
-            EXPECT_EQ(p->BestScore(FORM_BREAKER_LEVEL1), c.best);
-            EXPECT_EQ(p->BestWithAssist(FORM_BREAKER_LEVEL1), c.bestAssisted);
+            EXPECT_EQ(p->BestScore(ScreenNamed("demolition-1")), c.best);
+            EXPECT_EQ(p->BestWithAssist(ScreenNamed("demolition-1")), c.bestAssisted);
         }
         ASSERT_TRUE(ProgressFile(folder).Replace(one));
         EXPECT_EQ(ProgressFile(folder).Load(), one);
     }
     // Clears: with the assist first, then at full speed, and the other way.
     PlayerProgress helped;
-    EXPECT_TRUE(helped.MarkCleared(FORM_ROLLING_LEVEL2, true));
-    EXPECT_TRUE(helped.ClearedWithAssist(FORM_ROLLING_LEVEL2));
-    EXPECT_FALSE(helped.MarkCleared(FORM_ROLLING_LEVEL2, true));
+    EXPECT_TRUE(helped.MarkCleared(ScreenNamed("rolling-2"), true));
+    EXPECT_TRUE(helped.ClearedWithAssist(ScreenNamed("rolling-2")));
+    EXPECT_FALSE(helped.MarkCleared(ScreenNamed("rolling-2"), true));
     PlayerProgress unhelped;
-    EXPECT_TRUE(unhelped.MarkCleared(FORM_ROLLING_LEVEL2, false));
+    EXPECT_TRUE(unhelped.MarkCleared(ScreenNamed("rolling-2"), false));
     PlayerProgress merged = helped;
     merged.TakeBestOf(unhelped);
-    EXPECT_TRUE(merged.Cleared(FORM_ROLLING_LEVEL2));
-    EXPECT_FALSE(merged.ClearedWithAssist(FORM_ROLLING_LEVEL2));
+    EXPECT_TRUE(merged.Cleared(ScreenNamed("rolling-2")));
+    EXPECT_FALSE(merged.ClearedWithAssist(ScreenNamed("rolling-2")));
     unhelped.TakeBestOf(helped);
-    EXPECT_FALSE(unhelped.ClearedWithAssist(FORM_ROLLING_LEVEL2));
-    EXPECT_FALSE(unhelped.MarkCleared(FORM_ROLLING_LEVEL2, true));
-    EXPECT_TRUE(helped.MarkCleared(FORM_ROLLING_LEVEL2, false)) << "a clear at full speed upgrades the record";
-    EXPECT_FALSE(helped.ClearedWithAssist(FORM_ROLLING_LEVEL2));
+    EXPECT_FALSE(unhelped.ClearedWithAssist(ScreenNamed("rolling-2")));
+    EXPECT_FALSE(unhelped.MarkCleared(ScreenNamed("rolling-2"), true));
+    EXPECT_TRUE(helped.MarkCleared(ScreenNamed("rolling-2"), false)) << "a clear at full speed upgrades the record";
+    EXPECT_FALSE(helped.ClearedWithAssist(ScreenNamed("rolling-2")));
 }
 
 TEST_F(ProgressFileTest, AWriteThatFailsHalfwayKeepsTheOldFileAndSaysSoOnce) {
@@ -236,10 +236,10 @@ TEST_F(ProgressFileTest, AWriteThatFailsHalfwayKeepsTheOldFileAndSaysSoOnce) {
         full.Load();
         ProgressFile::FailWritesAfter(static_cast<long>(old.size() / 2), error);
         PlayerProgress more = RichRecord();
-        more.MarkCleared(FORM_ROLLING_LEVEL3);
+        more.MarkCleared(ScreenNamed("rolling-3"));
         testing::internal::CaptureStderr();
         EXPECT_FALSE(full.Save(more));
-        more.MarkCleared(FORM_WEIGHTLESS_LEVEL4);
+        more.MarkCleared(ScreenNamed("weightlessness-4"));
         EXPECT_FALSE(full.Save(more));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(LinesOf(said), 1) << said;
@@ -249,7 +249,7 @@ TEST_F(ProgressFileTest, AWriteThatFailsHalfwayKeepsTheOldFileAndSaysSoOnce) {
         // The disk has room again: the next save keeps everything.
         ProgressFile::FailWritesAfter(-1, 0);
         EXPECT_TRUE(full.Save(more));
-        EXPECT_TRUE(ProgressFile(folder).Load().Cleared(FORM_WEIGHTLESS_LEVEL4));
+        EXPECT_TRUE(ProgressFile(folder).Load().Cleared(ScreenNamed("weightlessness-4")));
         ASSERT_TRUE(file.Replace(RichRecord()));
     }
 }
@@ -278,7 +278,7 @@ TEST_F(ProgressFileTest, AReadOnlyFolderKeepsItsFileAndTheGamePlaysOn) {
         ProgressFile file(folder);
         PlayerProgress progress = file.Load();
         if (!(progress == RichRecord())) return false;  // it is read as ever
-        progress.MarkCleared(FORM_ROLLING_LEVEL1);
+        progress.MarkCleared(ScreenNamed("rolling-1"));
         const bool first = file.Save(progress);
         progress.muted = false;
         const bool second = file.Save(progress);
@@ -307,7 +307,7 @@ TEST_F(ProgressFileTest, AFileCutShortAnywhereIsKeptAsideAndTheGameStartsAfresh)
         ASSERT_FALSE(fs::exists(File()));
         // The next change writes a good file again.
         PlayerProgress next;
-        next.MarkCleared(FORM_ROLLING_LEVEL1);
+        next.MarkCleared(ScreenNamed("rolling-1"));
         ASSERT_TRUE(file.Save(next));
         ASSERT_EQ(ProgressFile(folder).Load(), next);
     }
@@ -343,7 +343,7 @@ TEST_F(ProgressFileTest, OlderFormatsReadAsTheyAreAndTheLanguageLineIsOneCodeOnc
         EXPECT_EQ(read == ProgressText::Read, c.read) << c.text << why;
         if (!c.read) continue;
         EXPECT_EQ(progress.language, c.language) << c.text;
-        EXPECT_EQ(progress.BestScore(FORM_BREAKER_LEVEL1), 78) << c.text;
+        EXPECT_EQ(progress.BestScore(ScreenNamed("demolition-1")), 78) << c.text;
     }
     PlayerProgress unchosen = RichRecord();
     unchosen.language.clear();
@@ -358,7 +358,7 @@ TEST_F(ProgressFileTest, AFileOfANewerVersionIsLeftAsItIs) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(file.Load(), PlayerProgress());
     PlayerProgress changed;
-    changed.MarkCleared(FORM_ROLLING_LEVEL1);
+    changed.MarkCleared(ScreenNamed("rolling-1"));
     EXPECT_FALSE(file.Save(changed));
     EXPECT_FALSE(file.Replace(changed));
     const std::string said = testing::internal::GetCapturedStderr();
@@ -422,7 +422,7 @@ TEST_F(ProgressFileTest, TwoCopiesSavingAtOnceLeaveAWholeFileWithBothRecords) {
         ProgressFile file(folder);
         PlayerProgress progress = file.Load();
         const std::vector<int>& cleared = levels[family];
-        const int scored = family == 0 ? FORM_BREAKER_LEVEL1 : FORM_BREAKER_LEVEL2;
+        const int scored = family == 0 ? ScreenNamed("demolition-1") : ScreenNamed("demolition-2");
         bool ok = true;
         for (int i = 1; i <= kSaves; ++i) {
             progress.MarkCleared(cleared[i % cleared.size()]);
@@ -461,8 +461,8 @@ TEST_F(ProgressFileTest, TwoCopiesSavingAtOnceLeaveAWholeFileWithBothRecords) {
     for (const std::vector<int>& family : levels) {
         for (int level : family) EXPECT_TRUE(both.Cleared(level)) << "screen " << level;
     }
-    EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL1), kSaves);
-    EXPECT_EQ(both.BestScore(FORM_BREAKER_LEVEL2), kSaves);
+    EXPECT_EQ(both.BestScore(ScreenNamed("demolition-1")), kSaves);
+    EXPECT_EQ(both.BestScore(ScreenNamed("demolition-2")), kSaves);
     EXPECT_TRUE(Leftovers().empty());
 }
 

@@ -36,13 +36,13 @@ struct Family {
     const char* mark;
     int levels[4];  // on F1 to F4
 };
-constexpr Family kFamilies[] = {
+const Family kFamilies[] = {
     {FORM_BREAKER_MENU, "picture\\game1\\mark.bmp",
-     {FORM_BREAKER_LEVEL1, FORM_BREAKER_LEVEL2, FORM_BREAKER_LEVEL3, FORM_BREAKER_LEVEL4}},
+     {ScreenNamed("demolition-1"), ScreenNamed("demolition-2"), ScreenNamed("demolition-3"), ScreenNamed("demolition-4")}},
     {FORM_ROLLING_MENU, "picture\\game2\\mark.bmp",
-     {FORM_ROLLING_LEVEL1, FORM_ROLLING_LEVEL2, FORM_ROLLING_LEVEL3, FORM_ROLLING_VS}},
+     {ScreenNamed("rolling-1"), ScreenNamed("rolling-2"), ScreenNamed("rolling-3"), ScreenNamed("rolling-versus")}},
     {FORM_WEIGHTLESS_MENU, "picture\\game3\\mark.bmp",
-     {FORM_WEIGHTLESS_LEVEL1, FORM_WEIGHTLESS_LEVEL2, FORM_WEIGHTLESS_LEVEL3, FORM_WEIGHTLESS_LEVEL4}},
+     {ScreenNamed("weightlessness-1"), ScreenNamed("weightlessness-2"), ScreenNamed("weightlessness-3"), ScreenNamed("weightlessness-4")}},
 };
 
 std::string ReadText(const fs::path& path) {
@@ -103,7 +103,7 @@ TEST_F(KeptProgress, MuteAndFullscreenComeBackAfterARestartAndPausingSavesNothin
 
 TEST_F(KeptProgress, EveryLevelSelectMarksClearedLevelsAndShowsDemolitionBestsBesideTheirLines) {
     PlayerProgress everything;
-    for (const KeptLevel& level : kKeptLevels) {
+    for (const KeptLevel& level : KeptLevels()) {
         everything.MarkCleared(level.formId);
         everything.OfferScore(level.formId, 40 + level.formId);
     }
@@ -148,9 +148,9 @@ TEST_F(KeptProgress, AClearInPlayIsKeptAndMarkedBesideItsLevel) {
     {
         GameHarness h;
         Keep(h);
-        h.GoTo(FORM_ROLLING_VS);
+        h.GoTo(ScreenNamed("rolling-versus"));
         h.Frames(1);
-        auto& stage = h.FormAs<RollingGame>(FORM_ROLLING_VS);
+        auto& stage = h.FormAs<RollingGame>(ScreenNamed("rolling-versus"));
         rolling_test::ShoveSideways(h, stage.rivalBallId, -550);
         h.Frames(1);
         ASSERT_TRUE(stage.cleared);
@@ -168,19 +168,19 @@ TEST_F(KeptProgress, AClearInPlayIsKeptAndMarkedBesideItsLevel) {
 // The recorded throw at demolition level 1 (tests/recorded_games_test.cpp).
 int ThrowAtLevelOne(GameHarness& h) {
     h.Frames(60);
-    const PixelPoint ball = h.World().GetBodyPosition(h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId);
+    const PixelPoint ball = h.World().GetBodyPosition(h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).wreckingBallId);
     h.MoveMouse(ball.x - 150, ball.y - 20);
     h.Frames(10);
     h.Click(ball.x - 150, ball.y - 20);
     h.Frames(900);
-    return h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).scorePercent;
+    return h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).scorePercent;
 }
 
 // A throw at level 1 in a fresh game with what is kept in the folder; what the plate shows.
 DrawnFrame ThrowInAFreshGame(KeptProgress* test, int* score) {
     GameHarness h;
     test->Keep(h);
-    h.GoTo(FORM_BREAKER_LEVEL1);
+    h.GoTo(ScreenNamed("demolition-1"));
     *score = ThrowAtLevelOne(h);
     return DrawFrames(h);
 }
@@ -191,7 +191,7 @@ TEST_F(KeptProgress, ABestScoreIsCheeredOnThePlateOnlyWhenItBeatsTheOneKept) {
     ASSERT_GT(score, 0);
     EXPECT_TRUE(first.HasText(std::to_string(score) + "％")) << first.Dump();
     EXPECT_TRUE(DrewTextAt(first, kNewBest, 382, 305)) << "the first score of a level is its best";
-    EXPECT_EQ(ProgressFile(folder).Load().BestScore(FORM_BREAKER_LEVEL1), score);
+    EXPECT_EQ(ProgressFile(folder).Load().BestScore(ScreenNamed("demolition-1")), score);
 
     // The same throw again is no new best.
     EXPECT_FALSE(ThrowInAFreshGame(this, &again).HasText(kNewBest));
@@ -199,7 +199,7 @@ TEST_F(KeptProgress, ABestScoreIsCheeredOnThePlateOnlyWhenItBeatsTheOneKept) {
 
     // A lower best kept: the same throw beats it.
     PlayerProgress lower;
-    lower.OfferScore(FORM_BREAKER_LEVEL1, score - 1);
+    lower.OfferScore(ScreenNamed("demolition-1"), score - 1);
     fs::remove_all(folder);
     Write(lower);
     EXPECT_TRUE(ThrowInAFreshGame(this, &again).HasText(kNewBest));
@@ -214,11 +214,11 @@ TEST_F(KeptProgress, WatchingAReplayKeepsNothingItClearsOrScores) {
         SCOPED_TRACE(name);
         fs::remove_all(folder);
         PlayerProgress before;
-        before.MarkCleared(FORM_ROLLING_LEVEL1);
+        before.MarkCleared(ScreenNamed("rolling-1"));
         Write(before);
         const std::string file = ReadText(File());
         std::string why;
-        auto replay = ReplayReader::Load(std::string(GAME_SOURCE_DIR) + "/tests/replays/" + name, kFormCount, &why);
+        auto replay = ReplayReader::Load(std::string(GAME_SOURCE_DIR) + "/tests/replays/" + name, &why);
         ASSERT_TRUE(replay) << why;
         const long passes = replay->Passes();
         GameHarness h;
@@ -234,8 +234,8 @@ TEST_F(KeptProgress, WatchingAReplayKeepsNothingItClearsOrScores) {
 TEST_F(KeptProgress, ForgettingClearsEveryLevelAndKeepsTheSettings) {
     PlayerProgress rich;
     rich.muted = true;
-    rich.MarkCleared(FORM_WEIGHTLESS_LEVEL1);
-    rich.OfferScore(FORM_BREAKER_LEVEL3, 60);
+    rich.MarkCleared(ScreenNamed("weightlessness-1"));
+    rich.OfferScore(ScreenNamed("demolition-3"), 60);
     Write(rich);
     GameHarness h;
     Keep(h, true);

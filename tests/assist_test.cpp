@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/ProgressFile.h"
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame.h"
 #include "games/shared/AssistTexts.h"
 #include "games/shared/LevelSelect.h"
@@ -78,7 +79,7 @@ TEST_F(Assist, SpaceOnEveryLevelSelectStepsTheSpeedWhichPacesTheLoopAndIsKept) {
         h.Frames(1);
         EXPECT_NE(ReadText(folder / ProgressFile::kFileName).find("speed 75\n"), std::string::npos);
         // A level plays on at the speed chosen.
-        h.GoTo(FORM_ROLLING_LEVEL1);
+        h.GoTo(ScreenNamed("rolling-1"));
         h.Frames(5);
         EXPECT_EQ(kit_test::PassRate(), 75);
     }
@@ -93,7 +94,7 @@ TEST_F(Assist, SpaceOnEveryLevelSelectStepsTheSpeedWhichPacesTheLoopAndIsKept) {
 // meaning under the help once one shows; none for a record made at full speed.
 TEST_F(Assist, EveryLevelSelectSignsTheRecordsMadeWithTheAssist) {
     PlayerProgress helped, mixed;
-    for (const KeptLevel& level : kKeptLevels) {
+    for (const KeptLevel& level : KeptLevels()) {
         helped.MarkCleared(level.formId, true);
         helped.OfferScore(level.formId, 50, true);
         const bool odd = level.formId % 2 == 1;
@@ -109,15 +110,16 @@ TEST_F(Assist, EveryLevelSelectSignsTheRecordsMadeWithTheAssist) {
             SCOPED_TRACE(levelSelect);
             const DrawnFrame frame = LevelSelect(h, levelSelect);
             EXPECT_TRUE(DrewTextAt(frame, kAssistLegend, kAssistLegendPlace.x, kAssistLegendPlace.y));
-            for (int i = 0; i < 4; ++i) {
-                const int level = FORM_BREAKER_LEVEL1 + (levelSelect - FORM_BREAKER_MENU) + i;
+            const std::vector<int> levels = ScreensOf(ScreenRowOf(levelSelect).family, ScreenKind::Level);
+            for (std::size_t i = 0; i < levels.size() && i < std::size(kLevelMarkPlaces); ++i) {
+                const int level = levels[i];
                 const bool signed_ = record == &helped || level % 2 == 1;
                 EXPECT_EQ(SignAt(frame, i), signed_) << "level on F" << i + 1 << "\n" << frame.Dump();
             }
         }
     }
     PlayerProgress unhelped;
-    for (const KeptLevel& level : kKeptLevels) {
+    for (const KeptLevel& level : KeptLevels()) {
         unhelped.MarkCleared(level.formId);
         unhelped.OfferScore(level.formId, 50);
     }
@@ -138,8 +140,8 @@ TEST_F(Assist, AClearAtFullSpeedTakesTheSignAwayAndOneWithTheAssistNeverAddsIt) 
     GameHarness h;
     Keep(h);
     auto winVersus = [&] {
-        ASSERT_TRUE(h.HoldUntilScreen(KEY_F4, FORM_ROLLING_VS));
-        auto& stage = h.FormAs<RollingGame>(FORM_ROLLING_VS);
+        ASSERT_TRUE(h.HoldUntilScreen(KEY_F4, ScreenNamed("rolling-versus")));
+        auto& stage = h.FormAs<RollingGame>(ScreenNamed("rolling-versus"));
         rolling_test::ShoveSideways(h, stage.rivalBallId, -550);
         h.Frames(1);
         ASSERT_TRUE(stage.cleared);
@@ -209,7 +211,7 @@ TEST_F(Assist, ARecordedGameReplaysItsSpeedAndItsChangesAtTheSamePasses) {
         ASSERT_TRUE(h.App().RecordTo(path, &why)) << why;
         play(h, &recorded, true);
         ASSERT_TRUE(h.App().FinishRecording(&why)) << why;
-        ASSERT_EQ(h.Current(), FORM_ROLLING_LEVEL1);
+        ASSERT_EQ(h.Current(), ScreenNamed("rolling-1"));
     }
     EXPECT_EQ(recorded.front(), 75);
     EXPECT_EQ(recorded.back(), 100) << "75 → 50 → 100";
@@ -217,7 +219,7 @@ TEST_F(Assist, ARecordedGameReplaysItsSpeedAndItsChangesAtTheSamePasses) {
 
     ASSERT_TRUE(ProgressFile(folder).Replace(PlayerProgress()));
     std::string why;
-    auto replay = ReplayReader::Load(path, kFormCount, &why);
+    auto replay = ReplayReader::Load(path, &why);
     ASSERT_TRUE(replay) << why;
     EXPECT_EQ(replay->Header().speed, 75);
     GameHarness h(1);

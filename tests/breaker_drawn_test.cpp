@@ -181,7 +181,7 @@ TEST(BreakerDrawn, AimLineRunsFromTheCursorToTheBallWithinTwoHundredPixels) {
                           {-120, -160, false}, {-141, -141, true}, {-142, -142, false},
                           {150, 132, true},  {-300, 0, false}};
     GameHarness h;
-    h.GoTo(FORM_BREAKER_LEVEL1);
+    h.GoTo(ScreenNamed("demolition-1"));
     h.Frames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "cursor at ball + (" << c.dx << ", " << c.dy << ")");
@@ -207,7 +207,7 @@ TEST(BreakerDrawn, AimLineRunsFromTheCursorToTheBallWithinTwoHundredPixels) {
 // the cursor on its centre), the line never shows again and clicks do nothing.
 TEST(BreakerDrawn, AfterTheThrowNoAimLineAndNoSecondThrow) {
     GameHarness h;
-    h.GoTo(FORM_BREAKER_LEVEL1);
+    h.GoTo(ScreenNamed("demolition-1"));
     h.Frames(1);
     h.MoveMouse(700, 300);
     h.PressForOneFrame(KEY_RETURN);
@@ -233,7 +233,7 @@ TEST(BreakerDrawn, AfterTheThrowNoAimLineAndNoSecondThrow) {
 // the screen sleeps, with the percentage of that frame.
 TEST(BreakerDrawn, ScoreBoardWaitsForRestAndNeverShowsANegativeCount) {
     GameHarness h;
-    EnterAndSettle(h, FORM_BREAKER_LEVEL1, 72);
+    EnterAndSettle(h, ScreenNamed("demolition-1"), 72);
     ThrowBy(h, 72, -20, 0);
 
     bool shown = false;
@@ -263,7 +263,7 @@ TEST(BreakerDrawn, ScoreBoardWaitsForRestAndNeverShowsANegativeCount) {
 // on entering the level.
 TEST(BreakerDrawn, ScoreBoardComesTwentySecondsAfterTheThrowWhenTheSceneNeverRests) {
     GameHarness h;
-    EnterAndSettle(h, FORM_BREAKER_LEVEL1, 72);
+    EnterAndSettle(h, ScreenNamed("demolition-1"), 72);
     int hops = 0;
     // Plays up to `frames` frames with the block hopping; the frame the board first
     // shows, or -1.
@@ -378,10 +378,10 @@ TEST(BreakerDrawn, TutorialPagesAimLineAndBlind) {
 TEST(BreakerDrawn, BallRestingPastTheCountingEdgeCountsAsOneFallen) {
     GameHarness h;
     h.MoveMouse(0, 0);
-    h.GoTo(FORM_BREAKER_LEVEL3);
+    h.GoTo(ScreenNamed("demolition-3"));
     h.Frames(40);  // the ball has landed on its stand
     ThrowBy(h, 67, 5, 0);
-    const BreakerGame& level = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL3);
+    const BreakerGame& level = h.FormAs<BreakerGame>(ScreenNamed("demolition-3"));
     for (int frame = 0; frame < 600 && !level.resultShown; ++frame) h.Frames(1);
     ASSERT_TRUE(level.resultShown) << "the level never showed its result";
     const DrawnFrame drawn = DrawFrames(h);

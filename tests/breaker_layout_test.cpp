@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenLayout.h"
 
@@ -177,10 +178,10 @@ TEST(BreakerLayout, EveryScreenBuildsItsLayoutBodyByBody) {
         std::vector<TableBody> layout;
     };
     const Level levels[] = {
-        {"level 1", KEY_F1, FORM_BREAKER_LEVEL1, Level1()},
-        {"level 2", KEY_F2, FORM_BREAKER_LEVEL2, Level2()},
-        {"level 3", KEY_F3, FORM_BREAKER_LEVEL3, Level3()},
-        {"level 4", KEY_F4, FORM_BREAKER_LEVEL4, Level4(777)},
+        {"level 1", KEY_F1, ScreenNamed("demolition-1"), Level1()},
+        {"level 2", KEY_F2, ScreenNamed("demolition-2"), Level2()},
+        {"level 3", KEY_F3, ScreenNamed("demolition-3"), Level3()},
+        {"level 4", KEY_F4, ScreenNamed("demolition-4"), Level4(777)},
     };
     for (const Level& level : levels) {
         h.PressForOneFrame(level.key);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "app/Sound.h"
 #include "games/breaker/BreakerGame_Level4.h"
 #include "tests/support/BreakerFixture.h"
@@ -31,10 +32,10 @@ struct LevelCase {
 };
 
 const LevelCase kLevels[] = {
-    {"Level1", FORM_BREAKER_LEVEL1, 73, 72, 70, 750, 500},
-    {"Level2", FORM_BREAKER_LEVEL2, 50, 49, 47, 800, 420},
-    {"Level3", FORM_BREAKER_LEVEL3, 68, 67, 62, 850, 420},
-    {"Level4", FORM_BREAKER_LEVEL4, 20, 19, 12, 800, 520},
+    {"Level1", ScreenNamed("demolition-1"), 73, 72, 70, 750, 500},
+    {"Level2", ScreenNamed("demolition-2"), 50, 49, 47, 800, 420},
+    {"Level3", ScreenNamed("demolition-3"), 68, 67, 62, 850, 420},
+    {"Level4", ScreenNamed("demolition-4"), 20, 19, 12, 800, 520},
 };
 
 BreakerGame& Level(GameHarness& h, int formId) { return h.FormAs<BreakerGame>(formId); }
@@ -118,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Breaker, BreakerLevelTest, ::testing::ValuesIn(kLevels)
 
 TEST(BreakerThrow, AimLineAndThrowOnlyStrictlyWithinTwoHundredPixels) {
     GameHarness h;
-    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
-    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+    EnterAndSettle(h, ScreenNamed("demolition-1"));
+    BreakerGame& form = Level(h, ScreenNamed("demolition-1"));
     const PixelPoint ball = h.World().GetBodyPosition(72);
     const std::uint32_t aimColour = 0x969600;
 
@@ -139,8 +140,8 @@ TEST(BreakerThrow, AimLineAndThrowOnlyStrictlyWithinTwoHundredPixels) {
 
 TEST(BreakerThrow, RealThrowKnocksBlocksOutAndScoresTheFallenShare) {
     GameHarness h;
-    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
-    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+    EnterAndSettle(h, ScreenNamed("demolition-1"));
+    BreakerGame& form = Level(h, ScreenNamed("demolition-1"));
 
     ThrowBy(h, 72, -190, -20);
     ASSERT_FALSE(form.ballReady);
@@ -187,7 +188,7 @@ bool FlingABlockOut(GameHarness& h, int ballId) {
 TEST(BreakerThrow, LateFallChangesTheScoreOnlyWhereItIsNotFrozen) {
     for (const LevelCase& level : kLevels) {
         SCOPED_TRACE(level.name);
-        const bool frozen = level.formId == FORM_BREAKER_LEVEL1;
+        const bool frozen = level.formId == ScreenNamed("demolition-1");
         GameHarness h;
         EnterAndSettle(h, level.formId);
         BreakerGame& form = Level(h, level.formId);
@@ -208,8 +209,8 @@ TEST(BreakerThrow, LateFallChangesTheScoreOnlyWhereItIsNotFrozen) {
 // top edge it is counted but not taken back out.
 TEST(BreakerThrow, BallAboveTheTopEdgeCountsOneMore) {
     GameHarness h;
-    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
-    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+    EnterAndSettle(h, ScreenNamed("demolition-1"));
+    BreakerGame& form = Level(h, ScreenNamed("demolition-1"));
     ThrowBy(h, 72, 0, -90);  // straight up, high enough to leave the screen for a while
 
     int framesAbove = 0;
@@ -228,8 +229,8 @@ TEST(BreakerThrow, BallAboveTheTopEdgeCountsOneMore) {
 
 TEST(BreakerThrow, EnterRebuildsMidFlightAndTheNextResultSoundsAgain) {
     GameHarness h;
-    EnterAndSettle(h, FORM_BREAKER_LEVEL1);
-    BreakerGame& form = Level(h, FORM_BREAKER_LEVEL1);
+    EnterAndSettle(h, ScreenNamed("demolition-1"));
+    BreakerGame& form = Level(h, ScreenNamed("demolition-1"));
 
     ThrowBy(h, 72, 0, 0);
     ASSERT_TRUE(h.RunUntil([&] { return form.resultShown; }, kSettleFrames));
@@ -245,7 +246,7 @@ TEST(BreakerThrow, EnterRebuildsMidFlightAndTheNextResultSoundsAgain) {
     EXPECT_EQ(h.BodiesBesidesGround(), 0) << "Enter tears the scene down";
     h.Release(KEY_RETURN);
     h.Frames(1);
-    EXPECT_EQ(h.Current(), FORM_BREAKER_LEVEL1);
+    EXPECT_EQ(h.Current(), ScreenNamed("demolition-1"));
     EXPECT_EQ(h.BodiesBesidesGround(), 73);
     EXPECT_TRUE(form.ballReady);
     EXPECT_FALSE(form.resultShown);
@@ -263,14 +264,14 @@ TEST(BreakerThrow, EnterRebuildsMidFlightAndTheNextResultSoundsAgain) {
 
 TEST(BreakerThrow, BackSpaceLeavesForTheLevelSelectWithTheMusicPlaying) {
     GameHarness h;
-    h.GoTo(FORM_BREAKER_LEVEL3);
+    h.GoTo(ScreenNamed("demolition-3"));
     h.Frames(5);
     h.Press(KEY_BACK);
     h.Frames(1);
     h.Release(KEY_BACK);
     EXPECT_EQ(h.Current(), FORM_BREAKER_MENU);
     EXPECT_EQ(h.BodiesBesidesGround(), 0);
-    EXPECT_EQ(h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL3).nextBodyId, 0);
+    EXPECT_EQ(h.FormAs<BreakerGame>(ScreenNamed("demolition-3")).nextBodyId, 0);
     EXPECT_TRUE(audio_test::State("sound\\game1\\lo_017.mp3").playing);
 }
 
@@ -293,7 +294,7 @@ TEST(BreakerLevel4, RubberPlatesAreDrawnInOrderAndAnewAtEveryBuild) {
     }
 
     kit_test::SeedRandom(4242);
-    h.GoTo(FORM_BREAKER_LEVEL4);
+    h.GoTo(ScreenNamed("demolition-4"));
     h.Frames(1);
     BodySnapshot first[4];
     for (int i = 0; i < 4; ++i) {
@@ -327,7 +328,7 @@ namespace {
 TEST(BreakerKeys, HeldEnterRebuildsOnceAndHeldBackSpaceStopsAtTheLevelSelect) {
     GameHarness h;
     h.MoveMouse(0, 0);
-    h.GoTo(FORM_BREAKER_LEVEL2);
+    h.GoTo(ScreenNamed("demolition-2"));
     h.Frames(2);
     ASSERT_EQ(h.BodiesBesidesGround(), 50);
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/PersonPlayer.h"
 
 namespace {
@@ -211,15 +212,15 @@ void PlayLevel(const LevelCase& level, Device device) {
 
 // The plans: level 1 and 2 hard at the structure's lower middle; level 3 lobbed just
 // over the plate in front of the stacks; level 4 just over the bricks' middle.
-const LevelCase kLevel1{"1", KEY_F1, FORM_BREAKER_LEVEL1, {"picture\\game1\\S1\\S1ブロック.bmp"}, {0.5f, 0.8f, 185}};
-const LevelCase kLevel2{"2", KEY_F2, FORM_BREAKER_LEVEL2,
+const LevelCase kLevel1{"1", KEY_F1, ScreenNamed("demolition-1"), {"picture\\game1\\S1\\S1ブロック.bmp"}, {0.5f, 0.8f, 185}};
+const LevelCase kLevel2{"2", KEY_F2, ScreenNamed("demolition-2"),
                         {"picture\\game1\\S2\\ブロック1.bmp", "picture\\game1\\S2\\ブロック2.bmp",
                          "picture\\game1\\S2\\ブロック3.bmp", "picture\\game1\\S2\\ブロック4.bmp",
                          "picture\\game1\\S2\\ブロック5.bmp", "picture\\game1\\S2\\ブロック6.bmp",
                          "picture\\game1\\S2\\ブロック7.bmp"},
                         {0.5f, 0.5f, 170}};
-const LevelCase kLevel3{"3", KEY_F3, FORM_BREAKER_LEVEL3, {"picture\\game1\\S3\\ブロック1.bmp"}, {0.5f, -1.6f, 150}};
-const LevelCase kLevel4{"4", KEY_F4, FORM_BREAKER_LEVEL4, {"picture\\game1\\S4\\レンガブロック.bmp"}, {0.5f, -0.5f, 170}};
+const LevelCase kLevel3{"3", KEY_F3, ScreenNamed("demolition-3"), {"picture\\game1\\S3\\ブロック1.bmp"}, {0.5f, -1.6f, 150}};
+const LevelCase kLevel4{"4", KEY_F4, ScreenNamed("demolition-4"), {"picture\\game1\\S4\\レンガブロック.bmp"}, {0.5f, -0.5f, 170}};
 
 class BreakerPerson : public ::testing::TestWithParam<Device> {};
 

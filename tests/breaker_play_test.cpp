@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace {
@@ -134,7 +135,7 @@ void PlayEveryStyle(const LevelCase& level) {
 
 const LevelCase kLevel1{
     "level 1",
-    FORM_BREAKER_LEVEL1,
+    ScreenNamed("demolition-1"),
     {"picture\\game1\\S1\\S1ブロック.bmp"},
     {
         {"low, hard", 0.5f, 0.8f, 190},
@@ -150,7 +151,7 @@ const LevelCase kLevel1{
 
 const LevelCase kLevel2{
     "level 2",
-    FORM_BREAKER_LEVEL2,
+    ScreenNamed("demolition-2"),
     {"picture\\game1\\S2\\ブロック1.bmp", "picture\\game1\\S2\\ブロック2.bmp", "picture\\game1\\S2\\ブロック3.bmp",
      "picture\\game1\\S2\\ブロック4.bmp", "picture\\game1\\S2\\ブロック5.bmp", "picture\\game1\\S2\\ブロック6.bmp",
      "picture\\game1\\S2\\ブロック7.bmp"},
@@ -170,7 +171,7 @@ const LevelCase kLevel2{
 
 const LevelCase kLevel3{
     "level 3",
-    FORM_BREAKER_LEVEL3,
+    ScreenNamed("demolition-3"),
     {"picture\\game1\\S3\\ブロック1.bmp"},
     {
         {"lob just over the plate, hard", 0.5f, -1.5f, 190},
@@ -188,7 +189,7 @@ const LevelCase kLevel3{
 
 const LevelCase kLevel4{
     "level 4",
-    FORM_BREAKER_LEVEL4,
+    ScreenNamed("demolition-4"),
     {"picture\\game1\\S4\\レンガブロック.bmp"},
     {
         {"just over the middle, hard", 0.5f, -0.5f, 190},

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/ScreenRow.h"
 #include "app/Sound.h"
 #include "games/breaker/BreakerGame_Menu.h"
 #include "games/breaker/BreakerGame_Tutorial.h"
@@ -25,13 +26,13 @@ struct KeyChoice {
 const KeyChoice kChoices[] = {
     {"T", {KEY_T}, FORM_BREAKER_TUTORIAL},
     {"BackSpace", {KEY_BACK}, FORM_MAIN_MENU},
-    {"F1", {KEY_F1}, FORM_BREAKER_LEVEL1},
-    {"F3", {KEY_F3}, FORM_BREAKER_LEVEL3},
-    {"F2 and F4", {KEY_F2, KEY_F4}, FORM_BREAKER_LEVEL4},
-    {"F1 F2 F3", {KEY_F1, KEY_F2, KEY_F3}, FORM_BREAKER_LEVEL3},
+    {"F1", {KEY_F1}, ScreenNamed("demolition-1")},
+    {"F3", {KEY_F3}, ScreenNamed("demolition-3")},
+    {"F2 and F4", {KEY_F2, KEY_F4}, ScreenNamed("demolition-4")},
+    {"F1 F2 F3", {KEY_F1, KEY_F2, KEY_F3}, ScreenNamed("demolition-3")},
     {"T and BackSpace", {KEY_T, KEY_BACK}, FORM_MAIN_MENU},
-    {"F2 and BackSpace", {KEY_F2, KEY_BACK}, FORM_BREAKER_LEVEL2},
-    {"T and F1", {KEY_T, KEY_F1}, FORM_BREAKER_LEVEL1},
+    {"F2 and BackSpace", {KEY_F2, KEY_BACK}, ScreenNamed("demolition-2")},
+    {"T and F1", {KEY_T, KEY_F1}, ScreenNamed("demolition-1")},
     {"Space and Enter", {KEY_SPACE, KEY_RETURN}, FORM_BREAKER_MENU},
 };
 
@@ -43,8 +44,10 @@ void CountBlindSteps(GameHarness& h, int* steps) {
 
 TEST(BreakerGame, EveryScreenLoadsEveryPictureAndSound) {
     GameHarness h;
-    for (int form = FORM_BREAKER_MENU; form <= FORM_BREAKER_LEVEL4; ++form) {
-        SCOPED_TRACE(form);
+    for (const ScreenRow& row : ScreenTable()) {
+        if (row.family != Family::Demolition) continue;
+        const int form = row.id;
+        SCOPED_TRACE(row.name);
         const BreakerGame& game = h.FormAs<BreakerGame>(form);
         EXPECT_GT(game.backgroundPicture, 0);
         EXPECT_GT(game.panelPicture, 0);

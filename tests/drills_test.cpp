@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ScreenRow.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -54,7 +55,7 @@ std::string NoiseBytes(size_t n) {
 // left through their own exits, so the world is emptied between them: each
 // screen then builds its scene into an empty world as it would in play.
 void VisitEveryScreen(GameHarness& h) {
-    for (int form = 1; form <= kFormCount; ++form) {
+    for (int form = 1; form <= ScreenCount(); ++form) {
         h.GoTo(form);
         h.Frames(20);
         h.Click(450, 300);
@@ -101,7 +102,7 @@ TEST(FailureDrill, TruncatedOrFakeFilesAreSkippedQuietly) {
     scratch.Enter();
     GameHarness h;
     VisitEveryScreen(h);
-    h.GoTo(FORM_BREAKER_LEVEL1);
+    h.GoTo(ScreenNamed("demolition-1"));
     h.Frames(60);
     h.Click(600, 450);  // throw: the broken pistol sound stays silent
     EXPECT_TRUE(h.Frames(60));

@@ -86,7 +86,7 @@ TEST_F(LanguageChoice, AnEnglishSystemGetsEnglishHelpLinesAndAJapaneseOneJapanes
         Start(h, c.asked);
         const DrawnFrame tutorial = Screen(h, FORM_BREAKER_TUTORIAL);
         EXPECT_TRUE(DrewTextAt(tutorial, c.tutorialLine, 5, 5));
-        EXPECT_TRUE(DrewTextAt(Screen(h, FORM_BREAKER_LEVEL1), c.levelLine, 5, 5));
+        EXPECT_TRUE(DrewTextAt(Screen(h, ScreenNamed("demolition-1")), c.levelLine, 5, 5));
         UseLanguage(kOwnLanguage);
     }
 }

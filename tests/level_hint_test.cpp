@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Progress.h"
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame_Level2.h"
 #include "games/shared/AssistTexts.h"
 #include "kit/KitTesting.h"
@@ -39,10 +40,10 @@ enum class Ending {
 class HintAtRollingTwo : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.GoTo(FORM_ROLLING_LEVEL2);
+        h.GoTo(ScreenNamed("rolling-2"));
         h.Frames(1);
     }
-    RollingGame_Level2& Stage() { return h.FormAs<RollingGame_Level2>(FORM_ROLLING_LEVEL2); }
+    RollingGame_Level2& Stage() { return h.FormAs<RollingGame_Level2>(ScreenNamed("rolling-2")); }
     bool HintShows() { return DrawFrames(h).HasText(HintOf("rolling-2")); }
 
     // Ends the current try as the player would, then runs into the next one (after
@@ -65,7 +66,7 @@ protected:
                 ASSERT_TRUE(h.ReachScreen(FORM_ROLLING_MENU, 5));
                 h.Frames(2);
                 h.Tap(KEY_F2, 2);
-                ASSERT_TRUE(h.ReachScreen(FORM_ROLLING_LEVEL2, 5));
+                ASSERT_TRUE(h.ReachScreen(ScreenNamed("rolling-2"), 5));
                 h.Frames(1);
                 break;
         }
@@ -141,8 +142,8 @@ TEST(LevelHints, EveryHintNamesALevelAndFitsTheScreenUnderTheKeys) {
     for (const LevelHint& hint : kLevelHints) {
         SCOPED_TRACE(hint.level);
         const KeptLevel* level = nullptr;
-        for (const KeptLevel& kept : kKeptLevels) {
-            if (std::strcmp(kept.name, hint.level) == 0) level = &kept;
+        for (const KeptLevel& kept : KeptLevels()) {
+            if (kept.name == hint.level) level = &kept;
         }
         ASSERT_NE(level, nullptr) << "no level has this name";
         h.GoTo(level->formId);

@@ -3,9 +3,12 @@
 // where their lines say, and a blind only on the way back to the main menu.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/LevelKeys.h"
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenLayout.h"
@@ -25,12 +28,12 @@ struct FamilySelect {
 };
 
 const FamilySelect kFamilies[] = {
-    {"demolition", FORM_BREAKER_MENU, kWhite, FORM_BREAKER_TUTORIAL, FORM_BREAKER_LEVEL1, FORM_BREAKER_LEVEL2,
-     FORM_BREAKER_LEVEL3, FORM_BREAKER_LEVEL4},
-    {"rolling", FORM_ROLLING_MENU, kBlack, FORM_ROLLING_TUTORIAL, FORM_ROLLING_LEVEL1, FORM_ROLLING_LEVEL2,
-     FORM_ROLLING_LEVEL3, FORM_ROLLING_VS},
-    {"weightlessness", FORM_WEIGHTLESS_MENU, kWhite, FORM_WEIGHTLESS_TUTORIAL, FORM_WEIGHTLESS_LEVEL1,
-     FORM_WEIGHTLESS_LEVEL2, FORM_WEIGHTLESS_LEVEL3, FORM_WEIGHTLESS_LEVEL4},
+    {"demolition", FORM_BREAKER_MENU, kWhite, FORM_BREAKER_TUTORIAL, ScreenNamed("demolition-1"), ScreenNamed("demolition-2"),
+     ScreenNamed("demolition-3"), ScreenNamed("demolition-4")},
+    {"rolling", FORM_ROLLING_MENU, kBlack, FORM_ROLLING_TUTORIAL, ScreenNamed("rolling-1"), ScreenNamed("rolling-2"),
+     ScreenNamed("rolling-3"), ScreenNamed("rolling-versus")},
+    {"weightlessness", FORM_WEIGHTLESS_MENU, kWhite, FORM_WEIGHTLESS_TUTORIAL, ScreenNamed("weightlessness-1"),
+     ScreenNamed("weightlessness-2"), ScreenNamed("weightlessness-3"), ScreenNamed("weightlessness-4")},
 };
 
 TEST(LevelSelect, EveryFamilyNamesItsKeysInItsOwnColour) {
@@ -80,6 +83,27 @@ TEST(LevelSelect, KeysLeadWhereTheirLinesSayAndOnlyTheWayBackShowsABlind) {
                 EXPECT_TRUE(frame.OfKind(kit_test::DrawKind::Capture).empty()) << frame.Dump();
             }
         }
+    }
+}
+
+// A family's levels are on the level keys in order, as many as there are keys: a
+// level past the last key waits for one (a list of five levels, one more than
+// the game has keys for).
+TEST(LevelSelect, AFamilyOffersAKeyPerLevelAsFarAsThereAreKeys) {
+    const struct {
+        std::size_t levels;
+        std::vector<int> keys;
+    } cases[] = {
+        {0, {}},
+        {1, {KEY_F1}},
+        {3, {KEY_F1, KEY_F2, KEY_F3}},
+        {4, {KEY_F1, KEY_F2, KEY_F3, KEY_F4}},
+        {5, {KEY_F1, KEY_F2, KEY_F3, KEY_F4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        const std::span<const int> keys = LevelKeysFor(c.levels);
+        EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), c.keys);
     }
 }
 

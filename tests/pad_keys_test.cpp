@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 
@@ -98,21 +99,21 @@ std::vector<Shown> Play(const Given& given, Way way) {
 
 const Given kGiven[] = {
     // The weightless block, pushed by the d-pad and by the stick.
-    {"d-pad up pushes as Up", FORM_WEIGHTLESS_LEVEL1, KEY_UP, false, PadInput::Up, 0, 0, 6},
-    {"d-pad right pushes as Right", FORM_WEIGHTLESS_LEVEL1, KEY_RIGHT, false, PadInput::Right, 0, 0, 6},
-    {"d-pad down pushes as Down", FORM_WEIGHTLESS_LEVEL1, KEY_DOWN, false, PadInput::Down, 0, 0, 6},
-    {"d-pad left pushes as Left", FORM_WEIGHTLESS_LEVEL1, KEY_LEFT, false, PadInput::Left, 0, 0, 6},
-    {"stick left pushes as Left", FORM_WEIGHTLESS_LEVEL1, KEY_LEFT, true, PadInput::A, -32767, 0, 6},
-    {"stick down pushes as Down", FORM_WEIGHTLESS_LEVEL1, KEY_DOWN, true, PadInput::A, 0, 32767, 6},
-    {"a d-pad tap within a pass pushes once", FORM_WEIGHTLESS_LEVEL1, KEY_RIGHT, false, PadInput::Right, 0, 0, 0},
-    {"a stick flick within a pass pushes once", FORM_WEIGHTLESS_LEVEL1, KEY_UP, true, PadInput::A, 0, -32767, 0},
-    {"a pad pulled out mid-push lets go", FORM_WEIGHTLESS_LEVEL1, KEY_DOWN, false, PadInput::Down, 0, 0, 6,
+    {"d-pad up pushes as Up", ScreenNamed("weightlessness-1"), KEY_UP, false, PadInput::Up, 0, 0, 6},
+    {"d-pad right pushes as Right", ScreenNamed("weightlessness-1"), KEY_RIGHT, false, PadInput::Right, 0, 0, 6},
+    {"d-pad down pushes as Down", ScreenNamed("weightlessness-1"), KEY_DOWN, false, PadInput::Down, 0, 0, 6},
+    {"d-pad left pushes as Left", ScreenNamed("weightlessness-1"), KEY_LEFT, false, PadInput::Left, 0, 0, 6},
+    {"stick left pushes as Left", ScreenNamed("weightlessness-1"), KEY_LEFT, true, PadInput::A, -32767, 0, 6},
+    {"stick down pushes as Down", ScreenNamed("weightlessness-1"), KEY_DOWN, true, PadInput::A, 0, 32767, 6},
+    {"a d-pad tap within a pass pushes once", ScreenNamed("weightlessness-1"), KEY_RIGHT, false, PadInput::Right, 0, 0, 0},
+    {"a stick flick within a pass pushes once", ScreenNamed("weightlessness-1"), KEY_UP, true, PadInput::A, 0, -32767, 0},
+    {"a pad pulled out mid-push lets go", ScreenNamed("weightlessness-1"), KEY_DOWN, false, PadInput::Down, 0, 0, 6,
      LetGo::Unplug},
-    {"B leaves a level as BackSpace", FORM_WEIGHTLESS_LEVEL1, KEY_BACK, false, PadInput::B, 0, 0, 1},
+    {"B leaves a level as BackSpace", ScreenNamed("weightlessness-1"), KEY_BACK, false, PadInput::B, 0, 0, 1},
     // The rolling ball: turned and jumped.
-    {"d-pad left rolls as Left", FORM_ROLLING_LEVEL1, KEY_LEFT, false, PadInput::Left, 0, 0, 12},
-    {"d-pad up jumps as Up", FORM_ROLLING_LEVEL1, KEY_UP, false, PadInput::Up, 0, 0, 6},
-    {"a pad pulled out mid-roll lets go", FORM_ROLLING_LEVEL1, KEY_RIGHT, false, PadInput::Right, 0, 0, 12,
+    {"d-pad left rolls as Left", ScreenNamed("rolling-1"), KEY_LEFT, false, PadInput::Left, 0, 0, 12},
+    {"d-pad up jumps as Up", ScreenNamed("rolling-1"), KEY_UP, false, PadInput::Up, 0, 0, 6},
+    {"a pad pulled out mid-roll lets go", ScreenNamed("rolling-1"), KEY_RIGHT, false, PadInput::Right, 0, 0, 12,
      LetGo::Unplug},
     // A level-select reads its keys as held: the d-pad opens the level as F2 does.
     {"d-pad right on a level-select opens level 2 as F2", FORM_WEIGHTLESS_MENU, KEY_F2, false, PadInput::Right, 0,
@@ -217,7 +218,7 @@ std::vector<Shown> ChooseWeightlessness(Way way) {
         kit_test::SetPadStick(pad, PadStick::Left, 0, 0);
         h.Frames(1);
         kit_test::SetPadStick(pad, PadStick::Left, 0, -32767);
-        EXPECT_TRUE(h.ReachScreen(FORM_WEIGHTLESS_LEVEL1, 5)) << "on screen " << h.Current();
+        EXPECT_TRUE(h.ReachScreen(ScreenNamed("weightlessness-1"), 5)) << "on screen " << h.Current();
         kit_test::UnplugPad(pad);
     }
     return passes;

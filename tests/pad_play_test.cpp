@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "games/breaker/BreakerGame.h"
 #include "games/breaker/BreakerGame_Tutorial.h"
@@ -99,9 +100,9 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
     Push(PadInput::Y);
     Push(PadInput::Y);
     ASSERT_TRUE(h.ReachScreen(FORM_BREAKER_MENU, 10));
-    ASSERT_TRUE(HoldUntilScreen(PadInput::Up, FORM_BREAKER_LEVEL1));
+    ASSERT_TRUE(HoldUntilScreen(PadInput::Up, ScreenNamed("demolition-1")));
     h.Frames(90);
-    const PixelPoint levelBall = h.World().GetBodyPosition(h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId);
+    const PixelPoint levelBall = h.World().GetBodyPosition(h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).wreckingBallId);
     ASSERT_TRUE(SteerTo(PadStick::Left, levelBall.x - 180, levelBall.y - 40));
     Push(PadInput::A);
     EXPECT_TRUE(ResultShown(3000)) << "no result after the pad's throw";
@@ -118,7 +119,7 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
         }
     }
     ASSERT_TRUE(h.ReachScreen(FORM_ROLLING_MENU, 10));
-    ASSERT_TRUE(HoldUntilScreen(PadInput::Up, FORM_ROLLING_LEVEL1));
+    ASSERT_TRUE(HoldUntilScreen(PadInput::Up, ScreenNamed("rolling-1")));
     Push(PadInput::Up);  // a jump
     for (int i = 0; i < 30; ++i) Push(PadInput::Left);
     EXPECT_TRUE(ResultShown(600)) << "rolling off the stage gave no result";
@@ -135,7 +136,7 @@ TEST_F(PadPlay, EveryScreenByPadAlone) {
     h.Frames(1);
     for (int page = 3; page <= 7; ++page) Push(PadInput::A);
     ASSERT_TRUE(h.ReachScreen(FORM_WEIGHTLESS_MENU, 10));
-    ASSERT_TRUE(HoldUntilScreen(PadInput::Down, FORM_WEIGHTLESS_LEVEL3));
+    ASSERT_TRUE(HoldUntilScreen(PadInput::Down, ScreenNamed("weightlessness-3")));
     kit_test::SetPadInput(pad, PadInput::Up, true);
     const bool ended = ResultShown(1500);
     kit_test::SetPadInput(pad, PadInput::Up, false);
@@ -203,7 +204,7 @@ TEST_F(PadPlay, StartPausesAndTheHelpLineNamesTheButtons) {
 TEST_F(PadPlay, UnpluggedMidLevelLetsGoAndAnotherPadTakesOver) {
     h.GoTo(FORM_ROLLING_MENU);
     h.Frames(2);
-    ASSERT_TRUE(HoldUntilScreen(PadInput::Up, FORM_ROLLING_LEVEL1));
+    ASSERT_TRUE(HoldUntilScreen(PadInput::Up, ScreenNamed("rolling-1")));
     kit_test::SetPadInput(pad, PadInput::Right, true);
     h.Frames(2);
     ASSERT_TRUE(h.App().Input().Held(KEY_RIGHT));
@@ -236,10 +237,10 @@ TEST_F(PadPlay, LevelSelectTakesTheDpadClockwiseAndAForTheTutorial) {
     const struct {
         PadInput input;
         int level;
-    } cases[] = {{PadInput::Up, FORM_WEIGHTLESS_LEVEL1},
-                 {PadInput::Right, FORM_WEIGHTLESS_LEVEL2},
-                 {PadInput::Down, FORM_WEIGHTLESS_LEVEL3},
-                 {PadInput::Left, FORM_WEIGHTLESS_LEVEL4},
+    } cases[] = {{PadInput::Up, ScreenNamed("weightlessness-1")},
+                 {PadInput::Right, ScreenNamed("weightlessness-2")},
+                 {PadInput::Down, ScreenNamed("weightlessness-3")},
+                 {PadInput::Left, ScreenNamed("weightlessness-4")},
                  {PadInput::A, FORM_WEIGHTLESS_TUTORIAL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/ReplayFile.h"
+#include "app/ScreenRow.h"
 #include "games/breaker/BreakerGame.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
@@ -39,7 +40,7 @@ TEST(RecordedGames, PlayAgainToTheSameFingerprintsAndOutcome) {
     for (const RecordedGame& game : kRecordedGames) {
         SCOPED_TRACE(game.file);
         std::string why;
-        auto replay = ReplayReader::Load(ReplayPath(game.file), kFormCount, &why);
+        auto replay = ReplayReader::Load(ReplayPath(game.file), &why);
         ASSERT_TRUE(replay) << why;
         const long passes = replay->Passes();
         GameHarness h;
@@ -76,7 +77,7 @@ TEST(RecordedGames, AClickActsInItsOwnPassAndInAnOlderRecordingAPassLate) {
             writer.AddPass(state);
         }
         ASSERT_TRUE(writer.Finish(&why)) << why;
-        auto replay = ReplayReader::Load(path, kFormCount, &why);
+        auto replay = ReplayReader::Load(path, &why);
         ASSERT_TRUE(replay) << why;
 
         GameHarness h;
@@ -107,10 +108,10 @@ public:
 
 TEST(RecordedGames, DISABLED_RecordAgain) {
     {
-        Recorder r("demolition-level1-throw.replay", FORM_BREAKER_LEVEL1);
+        Recorder r("demolition-level1-throw.replay", ScreenNamed("demolition-1"));
         r.h.Frames(60);
         const PixelPoint ball =
-            r.h.World().GetBodyPosition(r.h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId);
+            r.h.World().GetBodyPosition(r.h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).wreckingBallId);
         r.h.MoveMouse(ball.x - 150, ball.y - 20);
         r.h.Frames(10);
         r.h.Click(ball.x - 150, ball.y - 20);
@@ -120,7 +121,7 @@ TEST(RecordedGames, DISABLED_RecordAgain) {
         // From the level-select, which turns gravity off.
         Recorder r("weightlessness-level1-clear.replay", FORM_WEIGHTLESS_MENU);
         r.h.Frames(5);
-        ASSERT_TRUE(r.h.HoldUntilScreen(KEY_F1, FORM_WEIGHTLESS_LEVEL1));
+        ASSERT_TRUE(r.h.HoldUntilScreen(KEY_F1, ScreenNamed("weightlessness-1")));
         r.h.Press(KEY_RIGHT);
         r.h.Press(KEY_DOWN);
         r.h.Frames(22);
@@ -135,7 +136,7 @@ TEST(RecordedGames, DISABLED_RecordAgain) {
         // The see-saw thrown by a seeded schedule of taps, one key every six frames
         // after the first half second: a run that notices when the see-saw's
         // physics change.
-        Recorder r("rolling-level3-seesaw-win.replay", FORM_ROLLING_LEVEL3);
+        Recorder r("rolling-level3-seesaw-win.replay", ScreenNamed("rolling-3"));
         std::mt19937 schedule(14);
         const int keys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP};
         int held = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/FormId.h"
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame.h"
 #include "games/rolling/RollingGame_Tutorial.h"
 #include "tests/support/RollingFixture.h"
@@ -43,11 +44,11 @@ struct Stage {
     const char* name;
     int formId;
 };
-constexpr Stage kStages[] = {
-    {"level 1", FORM_ROLLING_LEVEL1},
-    {"level 2", FORM_ROLLING_LEVEL2},
-    {"level 3", FORM_ROLLING_LEVEL3},
-    {"versus", FORM_ROLLING_VS},
+const Stage kStages[] = {
+    {"level 1", ScreenNamed("rolling-1")},
+    {"level 2", ScreenNamed("rolling-2")},
+    {"level 3", ScreenNamed("rolling-3")},
+    {"versus", ScreenNamed("rolling-versus")},
 };
 
 TEST(RollingDrawn, StageShowsTheOutcomeWordOnThePlateOverTheBodies) {
@@ -74,7 +75,7 @@ TEST(RollingDrawn, StageShowsTheOutcomeWordOnThePlateOverTheBodies) {
             SCOPED_TRACE(std::string(stage.name) + ", " + c.what);
             // A fresh attempt in a fresh visit, so that no hint has come up after failed tries.
             h.Tap(KEY_BACK);
-            ASSERT_TRUE(h.HoldUntilScreen(KEY_F1 + (stage.formId - FORM_ROLLING_LEVEL1), stage.formId));
+            ASSERT_TRUE(h.HoldUntilScreen(KEY_F1 + (stage.formId - ScreenNamed("rolling-1")), stage.formId));
             if (c.off == Rival || c.off == Both || c.off == RivalThenPlayer) PlaceBall(h, form.rivalBallId, -100, 300);
             if (c.off == Player || c.off == Both || c.off == PlayerThenRival) PlaceBall(h, form.playerBallId, 1000, 300);
             h.Frames(1);
@@ -136,15 +137,15 @@ TEST(RollingDrawn, BallCountsAsGoneJustPastTheScreensMargins) {
     };
     GameHarness h;
     h.World().ChangeGravity(0, 0);  // the other ball stays where it starts
-    h.GoTo(FORM_ROLLING_LEVEL1);
+    h.GoTo(ScreenNamed("rolling-1"));
     h.Frames(1);
-    auto& stage = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1);
+    auto& stage = h.FormAs<RollingGame>(ScreenNamed("rolling-1"));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.rival ? "rival" : "player") + " at (" + std::to_string(c.x) + ", " +
                      std::to_string(c.y) + ")");
         // A fresh attempt in a fresh visit, so that no hint has come up after failed tries.
         h.Tap(KEY_BACK);
-        ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_ROLLING_LEVEL1));
+        ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, ScreenNamed("rolling-1")));
         PlaceBall(h, c.rival ? stage.rivalBallId : stage.playerBallId, c.x, c.y);
         const DrawnFrame frame = DrawFrames(h, 1);
         EXPECT_TRUE(DrewExactlyTexts(frame, c.word ? WithHelp({{c.word, 340, 210, kWhite, 80}}) : kStageHelp));
@@ -200,7 +201,7 @@ TEST(RollingDrawn, OnlyTheWaysOutThroughTheBlindRevealTheirPicture) {
     };
     const Case cases[] = {
         {"tutorial, last Space", FORM_ROLLING_TUTORIAL, KEY_SPACE, 5, FORM_ROLLING_MENU, kBackground},
-        {"stage, BackSpace", FORM_ROLLING_LEVEL2, KEY_BACK, 0, FORM_ROLLING_MENU, nullptr},
+        {"stage, BackSpace", ScreenNamed("rolling-2"), KEY_BACK, 0, FORM_ROLLING_MENU, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/FormId.h"
+#include "app/ScreenRow.h"
 #include "tests/support/RollingFixture.h"
 #include "tests/support/ScreenLayout.h"
 
@@ -45,7 +46,7 @@ std::vector<Screen> Screens() {
              {"player ball", K::DynamicBall, 450, 400, 30, 0, 0, 8.0f, 0.3f, 0.8f, kPlayer},
          },
          {}},
-        {"level 1", FORM_ROLLING_LEVEL1,
+        {"level 1", ScreenNamed("rolling-1"),
          {
              {"platform", K::StaticBox, 450, 500, 500, 60, 0, 0, 0.5f, 0.3f, "picture\\game2\\1\\台.bmp"},
              {"left ledge", K::StaticBox, 120, 474, 160, 40, 10, 0, 0.5f, 0.3f, "picture\\game2\\1\\小台.bmp"},
@@ -55,7 +56,7 @@ std::vector<Screen> Screens() {
              {"player ball", K::DynamicBall, 450, 400, 30, 0, 0, 8.0f, 0.3f, 0.8f, kPlayer},
          },
          {}},
-        {"level 2", FORM_ROLLING_LEVEL2,
+        {"level 2", ScreenNamed("rolling-2"),
          {
              {"right floor", K::StaticBox, 680, 540, 400, 40, 0, 0, 0.5f, 0.3f, "picture\\game2\\2\\台.bmp"},
              {"left floor", K::StaticBox, 260, 540, 400, 40, 0, 0, 0.5f, 0.3f, "picture\\game2\\2\\台.bmp"},
@@ -76,7 +77,7 @@ std::vector<Screen> Screens() {
              {"dummy ball", K::DynamicBall, 600, 100, 30, 0, 0, 4.0f, 0.3f, 1.0f, "picture\\game2\\ダミー丸.bmp"},
          },
          {{"rod between the rival and the dummy", JointLayoutReadout::Kind::Distance, 15, 16, 100, 100, 500, 600, 100}}},
-        {"level 3", FORM_ROLLING_LEVEL3,
+        {"level 3", ScreenNamed("rolling-3"),
          {
              {"left leaning wall", K::StaticBox, 60, 400, 40, 250, -30, 0, 0.2f, 0.8f, "picture\\game2\\3\\壁.bmp"},
              {"right leaning wall", K::StaticBox, 840, 400, 40, 250, 30, 0, 0.2f, 0.8f, "picture\\game2\\3\\壁.bmp"},
@@ -88,7 +89,7 @@ std::vector<Screen> Screens() {
              {"see-saw plank", K::DynamicBox, 450, 300, 700, 40, 0, 2.0f, 0.3f, 0.5f, "picture\\game2\\3\\シーソー.bmp"},
          },
          {{"see-saw hinge", JointLayoutReadout::Kind::Revolute, 7, 6, 450, 300}}},
-        {"versus", FORM_ROLLING_VS,
+        {"versus", ScreenNamed("rolling-versus"),
          {
              {"floor", K::StaticBox, 450, 500, 700, 60, 0, 0, 0.2f, 0.3f, "picture\\game2\\VS\\台.bmp"},
              {"ceiling", K::StaticBox, 450, 50, 700, 60, 0, 0, 0.0f, 0.0f, "picture\\game2\\VS\\台.bmp"},

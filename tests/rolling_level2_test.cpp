@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame_Level2.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/RollingFixture.h"
@@ -23,10 +24,10 @@ namespace {
 class RollingLevelTwo : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.GoTo(FORM_ROLLING_LEVEL2);
+        h.GoTo(ScreenNamed("rolling-2"));
         h.Frames(1);
     }
-    RollingGame_Level2& Stage() { return h.FormAs<RollingGame_Level2>(FORM_ROLLING_LEVEL2); }
+    RollingGame_Level2& Stage() { return h.FormAs<RollingGame_Level2>(ScreenNamed("rolling-2")); }
 
     // Steers the dummy ball toward (x, y) for some frames, as a player's pushes would:
     // a few newtons at most, along the floor and ledges, never holding it in the air.
@@ -203,7 +204,7 @@ TEST(RollingLevelTwoByKeys, AScreenReadingPlanOfTapsWinsForMostPlayersAndLeftAlo
     const char* recordInto = std::getenv("GAME_RECORD_REPLAYS");
     for (const auto& style : styles) {
         GameHarness h;
-        h.GoTo(FORM_ROLLING_LEVEL2);
+        h.GoTo(ScreenNamed("rolling-2"));
         std::string why;
         if (recordInto && &style == &styles[0])
             EXPECT_TRUE(h.App().RecordTo(std::string(recordInto) + "/rolling-level2-win.replay", &why)) << why;
@@ -226,7 +227,7 @@ TEST(RollingLevelTwoByKeys, AScreenReadingPlanOfTapsWinsForMostPlayersAndLeftAlo
     EXPECT_GE(wins, 6) << outcomes;
 
     GameHarness idle;
-    idle.GoTo(FORM_ROLLING_LEVEL2);
+    idle.GoTo(ScreenNamed("rolling-2"));
     idle.Tap(KEY_RETURN);
     for (int frame = 0; frame < kFrameLimit; frame += 300) {
         const DrawnFrame drawn = DrawFrames(idle, 300);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame_Menu.h"
 #include "tests/support/RollingFixture.h"
 
@@ -55,18 +56,18 @@ TEST(RollingMenu, HighestFunctionKeyWinsThenTThenBackSpace) {
         int expected;
     };
     const Case cases[] = {
-        {{KEY_F1}, FORM_ROLLING_LEVEL1},
-        {{KEY_F2}, FORM_ROLLING_LEVEL2},
-        {{KEY_F3}, FORM_ROLLING_LEVEL3},
-        {{KEY_F4}, FORM_ROLLING_VS},
+        {{KEY_F1}, ScreenNamed("rolling-1")},
+        {{KEY_F2}, ScreenNamed("rolling-2")},
+        {{KEY_F3}, ScreenNamed("rolling-3")},
+        {{KEY_F4}, ScreenNamed("rolling-versus")},
         {{KEY_T}, FORM_ROLLING_TUTORIAL},
         {{KEY_BACK}, FORM_MAIN_MENU},
-        {{KEY_F1, KEY_F4}, FORM_ROLLING_VS},
-        {{KEY_F3, KEY_F4}, FORM_ROLLING_VS},
-        {{KEY_F2, KEY_F3}, FORM_ROLLING_LEVEL3},
-        {{KEY_F1, KEY_F2}, FORM_ROLLING_LEVEL2},
-        {{KEY_F2, KEY_F3, KEY_T}, FORM_ROLLING_LEVEL3},
-        {{KEY_T, KEY_F1}, FORM_ROLLING_LEVEL1},
+        {{KEY_F1, KEY_F4}, ScreenNamed("rolling-versus")},
+        {{KEY_F3, KEY_F4}, ScreenNamed("rolling-versus")},
+        {{KEY_F2, KEY_F3}, ScreenNamed("rolling-3")},
+        {{KEY_F1, KEY_F2}, ScreenNamed("rolling-2")},
+        {{KEY_F2, KEY_F3, KEY_T}, ScreenNamed("rolling-3")},
+        {{KEY_T, KEY_F1}, ScreenNamed("rolling-1")},
         {{KEY_T, KEY_BACK}, FORM_ROLLING_TUTORIAL},
     };
     for (const Case& c : cases) {
@@ -102,7 +103,7 @@ TEST(RollingMenu, ChoiceHeldOnEntrySelectsInTheFirstFrame) {
     h.GoTo(FORM_ROLLING_MENU);
     h.Press(KEY_F3);  // down before the level-select's first frame
     h.Frames(1);
-    EXPECT_EQ(h.Current(), FORM_ROLLING_LEVEL3);
+    EXPECT_EQ(h.Current(), ScreenNamed("rolling-3"));
     h.Release(KEY_F3);
     h.Frames(1);
     EXPECT_EQ(h.BodiesBesidesGround(), 8) << "level 3 alone, nothing left of the level-select";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame_VS.h"
 #include "tests/support/PersonPlayer.h"
 
@@ -331,11 +332,11 @@ void PlayStage(const StageCase& stage, Device device) {
     if (bothSpeeds) EXPECT_TRUE(person::EnoughAt(50, half)) << line << "\n" << log;
 }
 
-const StageCase kLevel1{"1", KEY_F1, FORM_ROLLING_LEVEL1, 1800, Make<RunUp>};
+const StageCase kLevel1{"1", KEY_F1, ScreenNamed("rolling-1"), 1800, Make<RunUp>};
 // Level 2 takes a person a minute or more at full speed: up to two minutes a try.
-const StageCase kLevel2{"2", KEY_F2, FORM_ROLLING_LEVEL2, 7200, Make<DummyLegs>};
-const StageCase kLevel3{"3", KEY_F3, FORM_ROLLING_LEVEL3, 900, Make<HopAsItBounces>};
-const StageCase kVersus{"versus", KEY_F4, FORM_ROLLING_VS, RollingGame_VS::kBoutFrames + 10, Make<MeetAtABumper>};
+const StageCase kLevel2{"2", KEY_F2, ScreenNamed("rolling-2"), 7200, Make<DummyLegs>};
+const StageCase kLevel3{"3", KEY_F3, ScreenNamed("rolling-3"), 900, Make<HopAsItBounces>};
+const StageCase kVersus{"versus", KEY_F4, ScreenNamed("rolling-versus"), RollingGame_VS::kBoutFrames + 10, Make<MeetAtABumper>};
 
 class RollingPerson : public ::testing::TestWithParam<Device> {};
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame_VS.h"
 #include "tests/support/RollingFixture.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -143,7 +144,7 @@ TEST(RollingPlay, LevelOneFallsToARunUpAndNotToWaiting) {
     scripted::Tally tally;
     for (const Style& style : styles) {
         GameHarness h;
-        h.GoTo(FORM_ROLLING_LEVEL1);
+        h.GoTo(ScreenNamed("rolling-1"));
         TakesARunUp player(h, style.tapEvery, style.turnAt);
         const scripted::Outcome outcome = scripted::Play(
             h, kLimit, [&](const DrawnFrame& f, int n) { player.Look(f, n); }, scripted::PlateDecides);
@@ -156,7 +157,7 @@ TEST(RollingPlay, LevelOneFallsToARunUpAndNotToWaiting) {
 
     // Left alone both balls come to rest on the platform: nothing is ever decided.
     GameHarness idle;
-    idle.GoTo(FORM_ROLLING_LEVEL1);
+    idle.GoTo(ScreenNamed("rolling-1"));
     const scripted::Outcome untouched =
         scripted::Play(idle, kLimit, [](const DrawnFrame&, int) {}, scripted::PlateDecides);
     EXPECT_EQ(untouched.word, "") << "decided after " << untouched.frames << " frames";
@@ -176,7 +177,7 @@ TEST(RollingPlay, LevelThreeFallsToAJumpAsTheRivalBouncesAndNotToWaiting) {
     scripted::Tally tally;
     for (const Style& style : styles) {
         GameHarness h;
-        h.GoTo(FORM_ROLLING_LEVEL3);
+        h.GoTo(ScreenNamed("rolling-3"));
         JumpsAsTheRivalBounces player(h, style.tapEvery, style.jumpAt, style.upTaps);
         const scripted::Outcome outcome = scripted::Play(
             h, kLimit, [&](const DrawnFrame& f, int n) { player.Look(f, n); }, scripted::PlateDecides);
@@ -190,7 +191,7 @@ TEST(RollingPlay, LevelThreeFallsToAJumpAsTheRivalBouncesAndNotToWaiting) {
 
     // Left alone the rival settles against the bolt and the player at the right arm's end.
     GameHarness idle;
-    idle.GoTo(FORM_ROLLING_LEVEL3);
+    idle.GoTo(ScreenNamed("rolling-3"));
     const scripted::Outcome untouched =
         scripted::Play(idle, kLimit, [](const DrawnFrame&, int) {}, scripted::PlateDecides);
     EXPECT_EQ(untouched.word, "") << "decided after " << untouched.frames << " frames";
@@ -206,7 +207,7 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
     scripted::Tally tally;
     for (const Style& style : styles) {
         GameHarness h;
-        h.GoTo(FORM_ROLLING_VS);
+        h.GoTo(ScreenNamed("rolling-versus"));
         RollsAbout player(h, style.tapEvery, style.rhythm);
         const scripted::Outcome outcome = scripted::Play(
             h, kLimit, [&](const DrawnFrame& f, int n) { player.Look(f, n); }, scripted::PlateDecides);
@@ -220,7 +221,7 @@ TEST(RollingPlay, VersusBoutCanBeWonAndEveryBoutEnds) {
 
     // Left alone the rival pins the player against a bumper; the bout still ends, lost.
     GameHarness idle;
-    idle.GoTo(FORM_ROLLING_VS);
+    idle.GoTo(ScreenNamed("rolling-versus"));
     const scripted::Outcome untouched =
         scripted::Play(idle, kLimit, [](const DrawnFrame&, int) {}, scripted::PlateDecides);
     EXPECT_EQ(untouched.word, "あうと") << "after " << untouched.frames << " frames";
@@ -270,7 +271,7 @@ TEST(RollingPlay, VersusFallsToMeetingTheRivalHeadOnAtABumper) {
     for (int tapEvery : {3, 4, 6, 8}) {
         for (int meetTaps : {1, 3}) {
             GameHarness h;
-            h.GoTo(FORM_ROLLING_VS);
+            h.GoTo(ScreenNamed("rolling-versus"));
             WaitsAtABumper player(h, tapEvery, meetTaps);
             const scripted::Outcome outcome = scripted::Play(
                 h, RollingGame_VS::kBoutFrames + 10, [&](const DrawnFrame& f, int n) { player.Look(f, n); },

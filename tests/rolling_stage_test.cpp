@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame_Level2.h"
 #include "games/rolling/RollingGame_Level3.h"
 #include "games/rolling/RollingGame_VS.h"
@@ -30,20 +31,20 @@ struct ExpectedStage {
 
 std::vector<ExpectedStage> Stages() {
     return {
-        {"level1", FORM_ROLLING_LEVEL1, 5, 4, 0,
+        {"level1", ScreenNamed("rolling-1"), 5, 4, 0,
          {{450, 500, 0, 0}, {120, 474, 10, 0}, {780, 474, -10, 0}, {200, 200, 20, 0},
           {200, 100, 0, BallMass(kBallRadius, 3)}, {450, 400, 0, BallMass(kBallRadius, 8)}}},
-        {"level2", FORM_ROLLING_LEVEL2, 14, 15, 1,
+        {"level2", ScreenNamed("rolling-2"), 14, 15, 1,
          {{680, 540, 0, 0}, {260, 540, 0, 0}, {150, 140, 0, 0}, {280, 160, 0, 0},
           {320, 270, 0, 0}, {160, 360, 0, 0}, {450, 400, 0, 0}, {60, 160, 90, 0},
           {60, 380, 90, 0}, {450, 30, 0, 0}, {450, 300, 0, 0}, {850, 500, 90, 0},
           {550, 160, 0, 0}, {140, 500, 0, BoxMass(250, 50, 3)}, {540, 100, 0, BallMass(kBallRadius, 8)},
           {100, 100, 0, BallMass(kBallRadius, 5)}, {600, 100, 0, BallMass(kBallRadius, 4)}}},
-        {"level3", FORM_ROLLING_LEVEL3, 5, 4, 1,
+        {"level3", ScreenNamed("rolling-3"), 5, 4, 1,
          {{60, 400, -30, 0}, {840, 400, 30, 0}, {300, 450, 0, 0}, {600, 450, 0, 0},
           {330, 100, 0, BallMass(kBallRadius, 2)}, {570, 100, 0, BallMass(kBallRadius, 8)}, {450, 300, 0, 0},
           {450, 300, 0, BoxMass(700, 40, 2)}}},
-        {"versus", FORM_ROLLING_VS, 5, 4, 0,
+        {"versus", ScreenNamed("rolling-versus"), 5, 4, 0,
          {{450, 500, 0, 0}, {450, 50, 0, 0}, {80, 380, 90, 0}, {820, 380, 90, 0},
           {400, 200, 0, BallMass(kBallRadius, 25)}, {500, 200, 0, BallMass(kBallRadius, 8)}}},
     };
@@ -81,15 +82,15 @@ TEST(RollingStage, EachStageBuildsItsBodiesInIdOrderWithItsJoints) {
 TEST(RollingStage, StageSpecificIdsAreRecorded) {
     {
         GameHarness h;
-        h.GoTo(FORM_ROLLING_LEVEL2);
+        h.GoTo(ScreenNamed("rolling-2"));
         h.Frames(1);
-        EXPECT_EQ(h.FormAs<RollingGame_Level2>(FORM_ROLLING_LEVEL2).dummyBallId, 16);
+        EXPECT_EQ(h.FormAs<RollingGame_Level2>(ScreenNamed("rolling-2")).dummyBallId, 16);
     }
     {
         GameHarness h;
-        h.GoTo(FORM_ROLLING_LEVEL3);
+        h.GoTo(ScreenNamed("rolling-3"));
         h.Frames(1);
-        const auto& level3 = h.FormAs<RollingGame_Level3>(FORM_ROLLING_LEVEL3);
+        const auto& level3 = h.FormAs<RollingGame_Level3>(ScreenNamed("rolling-3"));
         EXPECT_EQ(level3.axisId, 6);
         EXPECT_EQ(level3.plankId, 7);
     }
@@ -99,10 +100,10 @@ TEST(RollingStage, StageSpecificIdsAreRecorded) {
 class RollingControls : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.GoTo(FORM_ROLLING_LEVEL1);
+        h.GoTo(ScreenNamed("rolling-1"));
         h.Frames(1);
         h.World().ChangeGravity(0, 0);
-        player = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1).playerBallId;
+        player = h.FormAs<RollingGame>(ScreenNamed("rolling-1")).playerBallId;
     }
     GameHarness h;
     int player = 0;
@@ -135,11 +136,11 @@ TEST_F(RollingControls, HeldKeyPushesOnceAndEveryTapPushesAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         h.Tap(KEY_RETURN);  // a fresh attempt, still without gravity
-        player = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1).playerBallId;
+        player = h.FormAs<RollingGame>(ScreenNamed("rolling-1")).playerBallId;
         const int frames = c.taps ? c.taps * c.period + 5 : 40;
         const auto input = c.taps ? TapKey(h, c.key, c.taps, c.period) : HoldKey(h, c.key, 0, 30);
         EXPECT_EQ(CountKicks(h, player, frames, input, c.quantity, c.minJump), c.expectedKicks);
-        EXPECT_FALSE(h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1).decided);
+        EXPECT_FALSE(h.FormAs<RollingGame>(ScreenNamed("rolling-1")).decided);
     }
 }
 
@@ -180,7 +181,7 @@ TEST_F(RollingControls, EachArrowGivesItsOwnPushAndTheOtherKeysNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         h.Tap(KEY_RETURN);  // a fresh, still ball
-        player = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1).playerBallId;
+        player = h.FormAs<RollingGame>(ScreenNamed("rolling-1")).playerBallId;
         const BodySnapshot before = h.Body(player);
         h.Press(c.code);
         h.Frames(2);  // sampled and pushed, then stepped
@@ -195,9 +196,9 @@ TEST_F(RollingControls, EachArrowGivesItsOwnPushAndTheOtherKeysNone) {
 TEST(RollingStage, EveryRollingScreenStartsTheFamilysMusic) {
     // However the screen was reached, its first frame has the family's music playing.
     GameHarness h;
-    for (int form : {FORM_ROLLING_MENU, FORM_ROLLING_TUTORIAL, FORM_ROLLING_LEVEL1, FORM_ROLLING_LEVEL2,
-                     FORM_ROLLING_LEVEL3, FORM_ROLLING_VS}) {
-        SCOPED_TRACE("form " + std::to_string(form));
+    for (int form : {int{FORM_ROLLING_MENU}, int{FORM_ROLLING_TUTORIAL}, ScreenNamed("rolling-1"), ScreenNamed("rolling-2"),
+                     ScreenNamed("rolling-3"), ScreenNamed("rolling-versus")}) {
+        SCOPED_TRACE(ScreenRowOf(form).name);
         h.GoTo(FORM_ROLLING_MENU);
         h.Frames(1);
         h.Tap(KEY_BACK);  // back to the main menu, which stops the music
@@ -213,12 +214,12 @@ TEST(RollingStage, EveryRollingScreenStartsTheFamilysMusic) {
 class RollingOutcome : public ::testing::Test {
 protected:
     void SetUp() override {
-        h.GoTo(FORM_ROLLING_VS);
+        h.GoTo(ScreenNamed("rolling-versus"));
         h.Frames(1);
         clearStarts = SoundStarts(kClearSoundPath);
         outStarts = SoundStarts(kOutSoundPath);
     }
-    RollingGame_VS& Stage() { return h.FormAs<RollingGame_VS>(FORM_ROLLING_VS); }
+    RollingGame_VS& Stage() { return h.FormAs<RollingGame_VS>(ScreenNamed("rolling-versus")); }
     void ShovePlayerOff() { ShoveSideways(h, Stage().playerBallId, 550); }
     void ShoveRivalOff() { ShoveSideways(h, Stage().rivalBallId, -550); }
     int ClearSounds() const { return SoundStarts(kClearSoundPath) - clearStarts; }
@@ -292,7 +293,7 @@ TEST_F(RollingOutcome, EnterRetriesFromTheStartAndTheSoundCanPlayAgain) {
 
     h.Press(KEY_RETURN);
     h.Frames(1);
-    EXPECT_EQ(h.Current(), FORM_ROLLING_VS);
+    EXPECT_EQ(h.Current(), ScreenNamed("rolling-versus"));
     EXPECT_EQ(h.BodiesBesidesGround(), 0) << "the attempt's bodies go at once";
     EXPECT_FALSE(Stage().built);
     EXPECT_FALSE(Stage().decided);
@@ -314,7 +315,7 @@ TEST(RollingStage, BackSpaceLeavesForTheLevelSelectAndWinsOverEnter) {
     for (bool withEnter : {false, true}) {
         SCOPED_TRACE(withEnter ? "BackSpace with Enter" : "BackSpace alone");
         GameHarness h;
-        h.GoTo(FORM_ROLLING_LEVEL3);
+        h.GoTo(ScreenNamed("rolling-3"));
         h.Frames(30);
         h.Press(KEY_BACK);
         if (withEnter) h.Press(KEY_RETURN);
@@ -322,7 +323,7 @@ TEST(RollingStage, BackSpaceLeavesForTheLevelSelectAndWinsOverEnter) {
         EXPECT_EQ(h.Current(), FORM_ROLLING_MENU);
         EXPECT_EQ(h.BodiesBesidesGround(), 0);
         EXPECT_EQ(h.World().JointCount(), 0) << "the hinge goes with its bodies";
-        EXPECT_FALSE(h.FormAs<RollingGame>(FORM_ROLLING_LEVEL3).built);
+        EXPECT_FALSE(h.FormAs<RollingGame>(ScreenNamed("rolling-3")).built);
         h.Release(KEY_BACK);
         h.Release(KEY_RETURN);
         h.Frames(1);
@@ -333,9 +334,9 @@ TEST(RollingStage, BackSpaceLeavesForTheLevelSelectAndWinsOverEnter) {
 
 TEST(RollingStage, LevelTwoRodKeepsItsLengthAndTheDummyAloneDecidesNothing) {
     GameHarness h;
-    h.GoTo(FORM_ROLLING_LEVEL2);
+    h.GoTo(ScreenNamed("rolling-2"));
     h.Frames(1);
-    auto& stage = h.FormAs<RollingGame_Level2>(FORM_ROLLING_LEVEL2);
+    auto& stage = h.FormAs<RollingGame_Level2>(ScreenNamed("rolling-2"));
     for (int frame = 0; frame < 240; ++frame) {
         if (frame % 20 == 0) h.Press(frame % 40 == 0 ? KEY_LEFT : KEY_UP);
         if (frame % 20 == 1) { h.Release(KEY_LEFT); h.Release(KEY_UP); }
@@ -357,9 +358,9 @@ TEST(RollingStage, LevelTwoRodKeepsItsLengthAndTheDummyAloneDecidesNothing) {
 
 TEST(RollingStage, LevelThreePlankTurnsAboutItsPivot) {
     GameHarness h;
-    h.GoTo(FORM_ROLLING_LEVEL3);
+    h.GoTo(ScreenNamed("rolling-3"));
     h.Frames(1);
-    const int plank = h.FormAs<RollingGame_Level3>(FORM_ROLLING_LEVEL3).plankId;
+    const int plank = h.FormAs<RollingGame_Level3>(ScreenNamed("rolling-3")).plankId;
     float largestTilt = 0;
     for (int frame = 0; frame < 180; ++frame) {
         h.Frames(1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 
+#include "app/ScreenRow.h"
 #include "games/rolling/RollingGame_VS.h"
 #include "tests/support/RollingFixture.h"
 
@@ -34,10 +35,10 @@ class RollingVersusSpin : public ::testing::Test {
 protected:
     void SetUp() override {
         h.World().ChangeGravity(0, 0);
-        h.GoTo(FORM_ROLLING_VS);
+        h.GoTo(ScreenNamed("rolling-versus"));
         h.Frames(1);
     }
-    RollingGame_VS& Stage() { return h.FormAs<RollingGame_VS>(FORM_ROLLING_VS); }
+    RollingGame_VS& Stage() { return h.FormAs<RollingGame_VS>(ScreenNamed("rolling-versus")); }
     // Change of the rival's spin over one frame, in the spin one torque step gives.
     float SpinStepsOverOneFrame() {
         const float before = h.Body(Stage().rivalBallId).angularVelocity;
@@ -80,9 +81,9 @@ TEST_F(RollingVersusSpin, EnterRestartsTheSteeringWithTheNewBalls) {
 
 TEST(RollingVersus, RivalRollsTowardThePlayer) {
     GameHarness h;
-    h.GoTo(FORM_ROLLING_VS);
+    h.GoTo(ScreenNamed("rolling-versus"));
     h.Frames(1);
-    const auto& stage = h.FormAs<RollingGame_VS>(FORM_ROLLING_VS);
+    const auto& stage = h.FormAs<RollingGame_VS>(ScreenNamed("rolling-versus"));
     const float startX = h.Body(stage.rivalBallId).xPx;
     h.Frames(40);  // it lands on the floor and rolls right, where the player is
     EXPECT_GT(h.Body(stage.rivalBallId).xPx, startX + 20);
@@ -93,9 +94,9 @@ TEST(RollingVersus, RivalRollsTowardThePlayer) {
 TEST(RollingScripted, RollingRightOffTheLevelOnePlatformLoses) {
     GameHarness h;
     const int outBefore = SoundStarts(kOutSoundPath);
-    h.GoTo(FORM_ROLLING_LEVEL1);
+    h.GoTo(ScreenNamed("rolling-1"));
     h.Frames(1);
-    auto& stage = h.FormAs<RollingGame>(FORM_ROLLING_LEVEL1);
+    auto& stage = h.FormAs<RollingGame>(ScreenNamed("rolling-1"));
     int frame = 0;
     for (; frame < 600 && !stage.decided; ++frame) {
         if (frame % 10 == 1) h.Press(KEY_RIGHT);

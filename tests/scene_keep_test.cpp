@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/ReplayFile.h"
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/SandboxFixture.h"
 
@@ -285,7 +286,7 @@ TEST(SceneKeep, ARecordedGameThatSavesAndLoadsReplaysTheSame) {
         ASSERT_TRUE(f.h.App().FinishRecording(&why)) << why;
     }
     std::string why;
-    auto replay = ReplayReader::Load(path, kFormCount, &why);
+    auto replay = ReplayReader::Load(path, &why);
     ASSERT_TRUE(replay) << why;
     GameHarness h;
     const long total = replay->Passes();

@@ -72,7 +72,7 @@ public:
         languages = AvailableLanguages();
         fs::remove_all(folder);
         PlayerProgress everything;
-        for (const KeptLevel& level : kKeptLevels) {
+        for (const KeptLevel& level : KeptLevels()) {
             everything.MarkCleared(level.formId);
             everything.OfferScore(level.formId, 100);  // the widest score
         }

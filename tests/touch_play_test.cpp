@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/ScreenRow.h"
 #include "kit/KitLoop.h"
 #include "kit/ScreenMapping.h"
 #include "kit/TouchLayout.h"
@@ -68,9 +69,9 @@ TEST_F(TouchPlay, ATapIsOneClickAtTheLetterboxedPoint) {
 TEST_F(TouchPlay, DemolitionAimsWhileTheFingerIsDownAndThrowsAsItLifts) {
     h.GoTo(FORM_BREAKER_MENU);
     h.Frames(2);
-    ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_BREAKER_LEVEL1));
+    ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, ScreenNamed("demolition-1")));
     h.Frames(90);
-    const int ballId = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+    const int ballId = h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).wreckingBallId;
     const PixelPoint ball = h.World().GetBodyPosition(ballId);
     const WindowPoint near = kit_test::WindowPointOf(ball.x - 20, ball.y);
     const WindowPoint aim = kit_test::WindowPointOf(ball.x - 180, ball.y - 40);
@@ -104,7 +105,7 @@ TEST_F(TouchPlay, ButtonsShowAfterTheFirstTouchAndPressTheirKeys) {
     h.Frames(1);
     kit_test::TouchUp(2, speed->centre.x, speed->centre.y);
     EXPECT_TRUE(DrawFrames(h, 2).HasText("スペースキー:はやさ 75％"));
-    EXPECT_TRUE(PressButtonUntil(KEY_F2, FORM_ROLLING_LEVEL2));
+    EXPECT_TRUE(PressButtonUntil(KEY_F2, ScreenNamed("rolling-2")));
     // The level's arrows press the keys while a finger is on them.
     const TouchButton* up = ButtonFor(KEY_UP);
     ASSERT_NE(up, nullptr);
@@ -125,13 +126,13 @@ TEST_F(TouchPlay, TheWeightlessPadPushesTowardTheFinger) {
     h.GoTo(FORM_WEIGHTLESS_MENU);
     h.Frames(2);
     Tap(450, 300);
-    ASSERT_TRUE(PressButtonUntil(KEY_F1, FORM_WEIGHTLESS_LEVEL1));
+    ASSERT_TRUE(PressButtonUntil(KEY_F1, ScreenNamed("weightlessness-1")));
     h.Frames(30);
     const TouchButton* pad = ButtonFor(kArrowPad);
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(ButtonFor(KEY_UP), nullptr) << "arrow buttons beside the pad";
     EXPECT_FALSE(pad->overGame);
-    const int block = h.FormAs<WeightlessnessGame>(FORM_WEIGHTLESS_LEVEL1).playerBlockId;
+    const int block = h.FormAs<WeightlessnessGame>(ScreenNamed("weightlessness-1")).playerBlockId;
     const PixelPoint start = h.World().GetBodyPosition(block);
     const int cx = pad->centre.x, cy = pad->centre.y;
     auto held = [&] {
@@ -165,7 +166,7 @@ TEST_F(TouchPlay, ThePauseButtonPausesAndGoesOn) {
         SCOPED_TRACE(::testing::Message() << window.first << "x" << window.second);
         GameHarness game{7};
         kit_test::ResizeWindow(window.first, window.second);
-        game.GoTo(FORM_ROLLING_LEVEL1);
+        game.GoTo(ScreenNamed("rolling-1"));
         game.Frames(60);
         const WindowPoint at = kit_test::WindowPointOf(450, 300);
         kit_test::TouchDown(1, at.x, at.y);  // the first touch shows the buttons
@@ -188,7 +189,7 @@ TEST_F(TouchPlay, ThePauseButtonPausesAndGoesOn) {
         kit_test::TouchUp(2, pause->centre.x, pause->centre.y);
         game.Frames(2);
         EXPECT_FALSE(game.App().Paused()) << "a second tap did not go on";
-        EXPECT_EQ(game.Current(), FORM_ROLLING_LEVEL1);
+        EXPECT_EQ(game.Current(), ScreenNamed("rolling-1"));
     }
 }
 
@@ -216,9 +217,9 @@ TEST(TouchThrow, PastTheReachAFingerThrowsAtFullStrengthAndTheMouseDoesNot) {
         GameHarness h{7};
         h.GoTo(FORM_BREAKER_MENU);
         h.Frames(2);
-        ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_BREAKER_LEVEL1));
+        ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, ScreenNamed("demolition-1")));
         h.Frames(90);
-        const int ballId = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+        const int ballId = h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).wreckingBallId;
         const PixelPoint ball = h.World().GetBodyPosition(ballId);
         const int x = ball.x - static_cast<int>(std::lround(c.distance * 0.8f));
         const int y = ball.y - static_cast<int>(std::lround(c.distance * 0.6f));
@@ -270,9 +271,9 @@ TEST(TouchThrow, TheFingerSeesALineBeyondItAndOtherwiseTheReach) {
     GameHarness h{7};
     h.GoTo(FORM_BREAKER_MENU);
     h.Frames(2);
-    ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, FORM_BREAKER_LEVEL1));
+    ASSERT_TRUE(h.HoldUntilScreen(KEY_F1, ScreenNamed("demolition-1")));
     h.Frames(90);
-    const int ballId = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+    const int ballId = h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).wreckingBallId;
     const PixelPoint ball = h.World().GetBodyPosition(ballId);
     const WindowPoint on = kit_test::WindowPointOf(ball.x - 10, ball.y);
     const WindowPoint finger = kit_test::WindowPointOf(ball.x - 150, ball.y);
@@ -290,7 +291,7 @@ TEST(TouchThrow, TheFingerSeesALineBeyondItAndOtherwiseTheReach) {
     h.Frames(5);
     h.PressForOneFrame(KEY_RETURN);  // retry
     h.Frames(90);
-    const int retriedBall = h.FormAs<BreakerGame>(FORM_BREAKER_LEVEL1).wreckingBallId;
+    const int retriedBall = h.FormAs<BreakerGame>(ScreenNamed("demolition-1")).wreckingBallId;
     const PixelPoint rested = h.World().GetBodyPosition(retriedBall);
 
     const WindowPoint nothing = kit_test::WindowPointOf(80, 300);  // far from the ball

@@ -4,9 +4,11 @@
 // gravity is what that game leaves behind, and only the menu's music plays.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "app/LevelKeys.h"
 #include "games/breaker/BreakerGame.h"
 #include "games/breaker/BreakerGame_Tutorial.h"
 #include "games/freespace/Sandbox.h"
@@ -47,9 +49,11 @@ protected:
     template <class Play>
     void PlayEveryLevel(Family family, int select, Play play) {
         const std::vector<int> levels = ScreensOf(family, ScreenKind::Level);
+        const std::span<const int> keys = LevelKeysFor(levels.size());
+        ASSERT_EQ(keys.size(), levels.size()) << "a level no key leads to";
         for (std::size_t level = 0; level < levels.size(); ++level) {
             SCOPED_TRACE(level + 1);
-            HoldUntilScreen(LevelKey(level + 1), levels[level]);
+            HoldUntilScreen(keys[level], levels[level]);
             play(levels[level]);
             Tap(KEY_BACK);
             ASSERT_TRUE(ReachScreen(select, 5));

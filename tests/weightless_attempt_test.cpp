@@ -1,5 +1,6 @@
 // One attempt at a weightlessness level, through the real frame loop: the block is
 // flown with held arrow keys, and the outcome, the sounds and the spin are checked.
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/WeightlessFixture.h"
 
@@ -14,7 +15,7 @@ protected:
 
     // Enters level 1 from its level-select and counts the result sounds from there.
     WeightlessnessGame& StartLevel1() {
-        auto& level = EnterLevel<WeightlessnessGame>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
+        auto& level = EnterLevel<WeightlessnessGame>(KEY_F1, ScreenNamed("weightlessness-1"));
         clearsBefore = Starts(kClearSound);
         outsBefore = Starts(kOutSound);
         return level;
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(WeightlessAttempt, ThrustFollowsTheHeldArrowKeys) {
-    auto& level = EnterLevel<WeightlessnessGame>(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
+    auto& level = EnterLevel<WeightlessnessGame>(KEY_F1, ScreenNamed("weightlessness-1"));
     struct Case {
         const char* name;
         ArrowKeys keys;
@@ -174,7 +175,7 @@ TEST_F(WeightlessAttempt, ACrashedBlockThatDriftsOffStaysLost) {
 }
 
 TEST_F(WeightlessAttempt, AnEscapedBlockPulledBackIntoTheSunStaysAWin) {
-    auto& level = EnterLevel<WeightlessnessGame_Level4>(KEY_F4, FORM_WEIGHTLESS_LEVEL4);
+    auto& level = EnterLevel<WeightlessnessGame_Level4>(KEY_F4, ScreenNamed("weightlessness-4"));
     // The small bodies start at random angles; with some of them the upper lane stays
     // clear. Try until a flight escapes: the rule under test is what follows.
     bool escaped = false;
@@ -216,7 +217,7 @@ TEST_F(WeightlessAttempt, AnEscapedBlockPulledBackIntoTheSunStaysAWin) {
 }
 
 TEST_F(WeightlessAttempt, BackSpaceLeavesForTheLevelSelectWithNothingLeftBehind) {
-    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
+    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, ScreenNamed("weightlessness-3"));
     EXPECT_EQ(h.BodiesBesidesGround(), 11);
     EXPECT_EQ(h.World().JointCount(), 1);
     h.Tap(KEY_BACK);

@@ -1,5 +1,6 @@
 // What the weightlessness screens show: their texts (words, places, colours, sizes), the
 // background and outcome plate, and the picture each blind reveals.
+#include "app/ScreenRow.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/support/WeightlessFixture.h"
@@ -86,10 +87,10 @@ TEST_F(WeightlessDrawn, LevelsShowKeyHelpAndTheOutcomeOnThePlate) {
     const std::vector<SeenText> help = {{"BackSpaseキー:メニュー", 5, 5, kWhite, 25},
                                         {"Enterキー:リトライ", 5, 40, kWhite, 25}};
     OpenLevelSelect();
-    const std::pair<int, int> levels[] = {{KEY_F1, FORM_WEIGHTLESS_LEVEL1},
-                                          {KEY_F2, FORM_WEIGHTLESS_LEVEL2},
-                                          {KEY_F3, FORM_WEIGHTLESS_LEVEL3},
-                                          {KEY_F4, FORM_WEIGHTLESS_LEVEL4}};
+    const std::pair<int, int> levels[] = {{KEY_F1, ScreenNamed("weightlessness-1")},
+                                          {KEY_F2, ScreenNamed("weightlessness-2")},
+                                          {KEY_F3, ScreenNamed("weightlessness-3")},
+                                          {KEY_F4, ScreenNamed("weightlessness-4")}};
     for (auto [key, form] : levels) {
         SCOPED_TRACE(form);
         Choose(key, form);
@@ -101,8 +102,8 @@ TEST_F(WeightlessDrawn, LevelsShowKeyHelpAndTheOutcomeOnThePlate) {
     }
 
     // Lost: straight up into the bar above the start.
-    auto& level = h.FormAs<WeightlessnessGame>(FORM_WEIGHTLESS_LEVEL1);
-    Choose(KEY_F1, FORM_WEIGHTLESS_LEVEL1);
+    auto& level = h.FormAs<WeightlessnessGame>(ScreenNamed("weightlessness-1"));
+    Choose(KEY_F1, ScreenNamed("weightlessness-1"));
     {
         BlockPilot pilot(h, level.playerBlockId);
         pilot.Hold({.up = true});

@@ -1,5 +1,6 @@
 // Every body and joint each weightlessness screen builds, against its layout table,
 // and the order and place in which the bodies' pictures are drawn.
+#include "app/ScreenRow.h"
 #include "tests/support/ScreenLayout.h"
 #include "tests/support/WeightlessFixture.h"
 
@@ -38,7 +39,7 @@ const std::vector<ScreenTable>& Screens() {
               100.0f},
          },
          {}},
-        {"level 1", KEY_F1, FORM_WEIGHTLESS_LEVEL1,
+        {"level 1", KEY_F1, ScreenNamed("weightlessness-1"),
          {
              Block(200, 200),
              {"upper corridor wall", SB, 650, 220, 500, 40, 0, 0, 1.0f, 0.0f, "picture\\game3\\1\\通路.bmp"},
@@ -52,7 +53,7 @@ const std::vector<ScreenTable>& Screens() {
              {"lower left bar", SB, 60, 450, 200, 40, 30, 0, 1.0f, 0.0f, "picture\\game3\\1\\壁1.bmp"},
          },
          {}},
-        {"level 2", KEY_F2, FORM_WEIGHTLESS_LEVEL2,
+        {"level 2", KEY_F2, ScreenNamed("weightlessness-2"),
          {
              Block(700, 500),
              {"top wall", SB, 450, 0, 900, 40, 0, 0, 1.0f, 0.0f, kWallAcross},
@@ -66,7 +67,7 @@ const std::vector<ScreenTable>& Screens() {
              {"attracting ball 5", SC, 720, 300, 40, 0, 0, 0, 1.0f, 0.0f, "picture\\game3\\2\\GP5.bmp"},
          },
          {}},
-        {"level 3", KEY_F3, FORM_WEIGHTLESS_LEVEL3,
+        {"level 3", KEY_F3, ScreenNamed("weightlessness-3"),
          {
              Block(500, 500, 0.0f),  // starts still, so that it fits the corner out of the bar's reach
              {"centre attracting ball", SC, 300, 300, 50, 0, 0, 0, 1.0f, 0.0f, "picture\\game3\\3\\GP1.bmp"},
@@ -82,7 +83,7 @@ const std::vector<ScreenTable>& Screens() {
              {"inner wall, lower piece", SB, 600, 520, 40, 300, 0, 0, 1.0f, 0.0f, "picture\\game3\\3\\外壁1たて.bmp"},
          },
          {{"the bar's hinge on the centre ball", JointLayoutReadout::Kind::Revolute, 1, 4, 300, 300}}},
-        {"level 4", KEY_F4, FORM_WEIGHTLESS_LEVEL4,
+        {"level 4", KEY_F4, ScreenNamed("weightlessness-4"),
          {
              Block(800, 500),
              {"small body 1", DB, 800, 100, 100, 60, kRandomAngle, 5.0f, 1.0f, 1.0f, "picture\\game3\\4\\雑魚1.bmp"},
@@ -139,7 +140,7 @@ TEST_F(WeightlessLayout, EveryScreenBuildsItsTable) {
 TEST_F(WeightlessLayout, Level4AnglesAreRedrawnAtEveryBuild) {
     const ScreenTable& level4 = Screens()[4];
     OpenLevelSelect();
-    Choose(KEY_F4, FORM_WEIGHTLESS_LEVEL4);
+    Choose(KEY_F4, ScreenNamed("weightlessness-4"));
     std::vector<std::vector<float>> seen;
     for (int build = 0; build < 6; ++build) {
         h.Press(KEY_RETURN);

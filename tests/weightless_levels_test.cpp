@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/WeightlessFixture.h"
 
 namespace {
@@ -60,13 +61,13 @@ TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
     const std::vector<Attractor> level3 = {{300, 300, 15}, {30, 24, 15}, {30, 570, 15}};
     const std::vector<Attractor> sun = {{200, 560, 80}};
     const PullCase cases[] = {
-        {"level 2 block", KEY_F2, FORM_WEIGHTLESS_LEVEL2, 0, level2},
-        {"level 3 block", KEY_F3, FORM_WEIGHTLESS_LEVEL3, 0, level3},
-        {"level 4 block", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 0, sun},
-        {"level 4 small body 1", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 1, sun},
-        {"level 4 small body 3", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 3, sun},
+        {"level 2 block", KEY_F2, ScreenNamed("weightlessness-2"), 0, level2},
+        {"level 3 block", KEY_F3, ScreenNamed("weightlessness-3"), 0, level3},
+        {"level 4 block", KEY_F4, ScreenNamed("weightlessness-4"), 0, sun},
+        {"level 4 small body 1", KEY_F4, ScreenNamed("weightlessness-4"), 1, sun},
+        {"level 4 small body 3", KEY_F4, ScreenNamed("weightlessness-4"), 3, sun},
         // Small body 2 starts overlapping the top wall and is thrown off it first.
-        {"level 4 small body 2", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 2, sun, 30},
+        {"level 4 small body 2", KEY_F4, ScreenNamed("weightlessness-4"), 2, sun, 30},
     };
     OpenLevelSelect();
     for (const PullCase& c : cases) {
@@ -86,7 +87,7 @@ TEST_F(WeightlessLevels, PullsHaveConstantSizeTowardEachAttractor) {
 }
 
 TEST_F(WeightlessLevels, Level2DrivesAnEscapedBlockOnToTheLeft) {
-    auto& level = EnterLevel<WeightlessnessGame_Level2>(KEY_F2, FORM_WEIGHTLESS_LEVEL2);
+    auto& level = EnterLevel<WeightlessnessGame_Level2>(KEY_F2, ScreenNamed("weightlessness-2"));
     BlockPilot pilot(h, level.playerBlockId);
     // Round the attracting balls by the right side and the top, then out through the gap.
     struct Waypoint {
@@ -120,7 +121,7 @@ TEST_F(WeightlessLevels, Level2DrivesAnEscapedBlockOnToTheLeft) {
 }
 
 TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
-    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
+    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, ScreenNamed("weightlessness-3"));
     BlockPilot pilot(h, level.playerBlockId);
     // Wait in the lower right corner of the left part while the bar sweeps past: the
     // block stays left of the wall and untouched, and the trap stays where it was built.
@@ -153,7 +154,7 @@ TEST_F(WeightlessLevels, Level3TrapIsDrivenDownOnlyOnceTheBlockIsRightOf600) {
 // right edge the escaped block is driven on to the right, 10 N a frame; before it has
 // escaped, only the thrust and the pulls act on it.
 TEST_F(WeightlessLevels, Level3DrivesAnEscapedBlockOnToTheRight) {
-    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, FORM_WEIGHTLESS_LEVEL3);
+    auto& level = EnterLevel<WeightlessnessGame_Level3>(KEY_F3, ScreenNamed("weightlessness-3"));
     BlockPilot pilot(h, level.playerBlockId);
     WaitForLevel3BarToPass(level, pilot, [](int) {});
     ASSERT_TRUE(pilot.FlyTo(535, 300, 250, 12, 200));
@@ -181,7 +182,7 @@ TEST_F(WeightlessLevels, Level3DrivesAnEscapedBlockOnToTheRight) {
 }
 
 TEST_F(WeightlessLevels, Level4DrawsTheSmallBodiesAnglesAnewAtEachBuild) {
-    auto& level = EnterLevel<WeightlessnessGame_Level4>(KEY_F4, FORM_WEIGHTLESS_LEVEL4);
+    auto& level = EnterLevel<WeightlessnessGame_Level4>(KEY_F4, ScreenNamed("weightlessness-4"));
     for (std::uint32_t seed : {3u, 99u, 2024u}) {
         SCOPED_TRACE(seed);
         kit_test::SeedRandom(seed);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/PersonPlayer.h"
 #include "tests/support/WeightlessFixture.h"
 
@@ -194,16 +195,16 @@ void PlayLevel(const LevelCase& level, Device device) {
 }
 
 // Level 1: down to the corridor's height, then along its middle.
-const LevelCase kLevel1{"1", KEY_F1, FORM_WEIGHTLESS_LEVEL1, 1200, {{200, 300, 1.5f}, {1200, 300, 3}}};
+const LevelCase kLevel1{"1", KEY_F1, ScreenNamed("weightlessness-1"), 1200, {{200, 300, 1.5f}, {1200, 300, 3}}};
 // Level 2: up the right-hand side, along under the top wall and out at the upper left.
-const LevelCase kLevel2{"2", KEY_F2, FORM_WEIGHTLESS_LEVEL2, 1800,
+const LevelCase kLevel2{"2", KEY_F2, ScreenNamed("weightlessness-2"), 1800,
                         {{825, 450, 2.5f}, {825, 170, 2.5f}, {300, 170, 2.5f}, {100, 100, 2}, {-300, 100, 3}}};
 // Level 3: into the left room's lower right corner, out of the bar's reach; once the
 // bar has swept past, up to the gap and through before the trap comes down.
-const LevelCase kLevel3{"3", KEY_F3, FORM_WEIGHTLESS_LEVEL3, 1200,
+const LevelCase kLevel3{"3", KEY_F3, ScreenNamed("weightlessness-3"), 1200,
                         {{520, 520, 2, 15, 1.1f}, {525, 300, 3, 15}, {2000, 300, 30}}};
 // Level 4: up the right-hand side, left under the top wall high above the sun, out at the left.
-const LevelCase kLevel4{"4", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 1800, {{820, 100, 3}, {-300, 100, 3}}};
+const LevelCase kLevel4{"4", KEY_F4, ScreenNamed("weightlessness-4"), 1800, {{820, 100, 3}, {-300, 100, 3}}};
 
 class WeightlessPerson : public ::testing::TestWithParam<Device> {};
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenRow.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/support/WeightlessFixture.h"
 
@@ -164,7 +165,7 @@ void PlayEveryStyle(const LevelCase& level) {
 
 // Level 1: down to the corridor's height, then straight along its middle.
 const LevelCase kLevel1{
-    "level 1", KEY_F1, FORM_WEIGHTLESS_LEVEL1, 900,
+    "level 1", KEY_F1, ScreenNamed("weightlessness-1"), 900,
     {
         {"slow, down then along", 15, {{200, 300, 1.5f}, {1200, 300, 3}}},
         {"quick, down then along", 15, {{200, 300, 3}, {1200, 300, 5}}},
@@ -179,7 +180,7 @@ const LevelCase kLevel1{
 // Level 2: up the right-hand side past the green ball, along under the top wall
 // between the red and the striped balls, and out through the gap at the upper left.
 const LevelCase kLevel2{
-    "level 2", KEY_F2, FORM_WEIGHTLESS_LEVEL2, 1500,
+    "level 2", KEY_F2, ScreenNamed("weightlessness-2"), 1500,
     {
         {"steady", 15, {{825, 450, 3}, {825, 170, 3}, {300, 170, 3}, {100, 100, 2}, {-300, 100, 3}}},
         {"quick", 15, {{825, 450, 4}, {825, 170, 4}, {300, 170, 4}, {100, 100, 3}, {-300, 100, 4}}},
@@ -195,7 +196,7 @@ const LevelCase kLevel2{
 // reach; wait there until the bar has swept past, rise to the gap in the inner wall
 // and dash through it before the trap comes down.
 const LevelCase kLevel3{
-    "level 3", KEY_F3, FORM_WEIGHTLESS_LEVEL3, 900,
+    "level 3", KEY_F3, ScreenNamed("weightlessness-3"), 900,
     {
         {"waits for the bar", 15, {{535, 535, 3, 12, 1.1f}, {535, 300, 4, 12}, {2000, 310, 30}}},
         {"waits longer", 15, {{535, 535, 3, 12, 1.4f}, {535, 300, 4, 12}, {2000, 310, 30}}},
@@ -210,7 +211,7 @@ const LevelCase kLevel3{
 // Level 4: up the right-hand side, then left under the top wall, high above the sun,
 // and out at the left; whenever a drifting body comes near, back away from it first.
 const LevelCase kLevel4{
-    "level 4", KEY_F4, FORM_WEIGHTLESS_LEVEL4, 1500,
+    "level 4", KEY_F4, ScreenNamed("weightlessness-4"), 1500,
     {
         {"steady", 15, {{820, 100, 4}, {-300, 100, 4}}, 130},
         {"slow", 20, {{820, 100, 3}, {-300, 100, 3}}, 130},

@@ -1,4 +1,5 @@
 // The weightlessness level-select and tutorial through the real frame loop.
+#include "app/ScreenRow.h"
 #include "tests/support/WeightlessFixture.h"
 
 namespace {
@@ -29,7 +30,7 @@ TEST_F(WeightlessScreens, GravityIsOffInsideTheFamilyAndNineOnTheWayBack) {
     OpenLevelSelect();
     ExpectGravity(0, 0);
     EXPECT_EQ(h.BodiesBesidesGround(), 5) << "four walls and the title box";
-    Choose(KEY_F2, FORM_WEIGHTLESS_LEVEL2);
+    Choose(KEY_F2, ScreenNamed("weightlessness-2"));
     ExpectGravity(0, 0);
     h.Tap(KEY_BACK);
     ASSERT_EQ(h.Current(), FORM_WEIGHTLESS_MENU);
@@ -50,8 +51,10 @@ TEST_F(WeightlessScreens, GravityIsOffInsideTheFamilyAndNineOnTheWayBack) {
 
 TEST_F(WeightlessScreens, EveryScreenLoadsEveryPictureOfTheFamily) {
     // The build writes the game's pictures beside the tests, so each path must load.
-    for (int form = FORM_WEIGHTLESS_MENU; form <= FORM_WEIGHTLESS_LEVEL4; ++form) {
-        SCOPED_TRACE(form);
+    for (const ScreenRow& row : ScreenTable()) {
+        if (row.family != Family::Weightlessness) continue;
+        const int form = row.id;
+        SCOPED_TRACE(row.name);
         auto& screen = h.FormAs<WeightlessnessGame>(form);
         EXPECT_GT(screen.backgroundPicture, 0);
         EXPECT_GT(screen.panelPicture, 0);
@@ -100,12 +103,12 @@ TEST_P(WeightlessLevelSelectKeys, FirstHeldKeyWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     WeightlessKeys, WeightlessLevelSelectKeys,
-    ::testing::Values(KeyChoice{"F1", {KEY_F1}, false, FORM_WEIGHTLESS_LEVEL1},
-                      KeyChoice{"F4 over F1", {KEY_F1, KEY_F4}, false, FORM_WEIGHTLESS_LEVEL4},
-                      KeyChoice{"F3 over F2", {KEY_F2, KEY_F3}, false, FORM_WEIGHTLESS_LEVEL3},
-                      KeyChoice{"F1 over T", {KEY_T, KEY_F1}, false, FORM_WEIGHTLESS_LEVEL1},
+    ::testing::Values(KeyChoice{"F1", {KEY_F1}, false, ScreenNamed("weightlessness-1")},
+                      KeyChoice{"F4 over F1", {KEY_F1, KEY_F4}, false, ScreenNamed("weightlessness-4")},
+                      KeyChoice{"F3 over F2", {KEY_F2, KEY_F3}, false, ScreenNamed("weightlessness-3")},
+                      KeyChoice{"F1 over T", {KEY_T, KEY_F1}, false, ScreenNamed("weightlessness-1")},
                       KeyChoice{"T", {KEY_T}, false, FORM_WEIGHTLESS_TUTORIAL},
-                      KeyChoice{"F2 over BackSpace", {KEY_F2}, true, FORM_WEIGHTLESS_LEVEL2},
+                      KeyChoice{"F2 over BackSpace", {KEY_F2}, true, ScreenNamed("weightlessness-2")},
                       KeyChoice{"T over BackSpace", {KEY_T}, true, FORM_WEIGHTLESS_TUTORIAL},
                       KeyChoice{"BackSpace", {}, true, FORM_MAIN_MENU},
                       KeyChoice{"nothing", {}, false, FORM_WEIGHTLESS_MENU}),

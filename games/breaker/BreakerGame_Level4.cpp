@@ -51,7 +51,7 @@ BodyRecord RandomRubberPlate(const PlateArea& area) {
 constexpr DemolitionLevel kLevel{kBricks.records, WreckingBallAt(800, 500), {8, false}};
 }  // namespace
 
-BreakerGame_Level4::BreakerGame_Level4() : BreakerGame(FORM_BREAKER_LEVEL4, kLevel) {}
+BreakerGame_Level4::BreakerGame_Level4(int formId) : BreakerGame(formId, kLevel) {}
 
 std::span<const BodyRecord> BreakerGame_Level4::SceneToBuild() {
     scene.assign(kBricks.records.begin(), kBricks.records.end());

@@ -6,7 +6,7 @@
 // A small brick stack under a wall, among rubber plates placed anew at every build.
 class BreakerGame_Level4 : public BreakerGame {
 public:
-    BreakerGame_Level4();
+    explicit BreakerGame_Level4(int formId);
 
 protected:
     std::span<const BodyRecord> SceneToBuild() override;

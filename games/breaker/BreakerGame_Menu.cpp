@@ -15,10 +15,8 @@ constexpr BodyRecord kScene[BreakerGame_Menu::kBodyCount] = {
      -30.0f},
 };
 
-// An F key beats BackSpace, which beats T.
+// A level's key beats BackSpace, which beats T.
 constexpr SelectKey kKeys[] = {
-    HeldKey(KEY_F4, FORM_BREAKER_LEVEL4), HeldKey(KEY_F3, FORM_BREAKER_LEVEL3),
-    HeldKey(KEY_F2, FORM_BREAKER_LEVEL2), HeldKey(KEY_F1, FORM_BREAKER_LEVEL1),
     BackPressed(FORM_MAIN_MENU),          HeldKey(KEY_T, FORM_BREAKER_TUTORIAL),
 };
 
@@ -30,6 +28,7 @@ constexpr HelpLine kHelp[kHelpLineCount] = {
 };
 
 constexpr LevelSelectTable kTable{
+    .family = Family::Demolition,
     .keys = kKeys,
     .help = kHelp,
     .scene = kScene,

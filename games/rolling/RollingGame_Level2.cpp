@@ -28,7 +28,7 @@ constexpr BodyRecord kBodies[] = {
 
 const rolling::StageLayout RollingGame_Level2::kLayout{kBodies, 14, 15};
 
-RollingGame_Level2::RollingGame_Level2() : RollingGame(FORM_ROLLING_LEVEL2, kLayout) {}
+RollingGame_Level2::RollingGame_Level2(int formId) : RollingGame(formId, kLayout) {}
 
 void RollingGame_Level2::AfterBuild(PhysicsWorld& world) {
     dummyBallId = LayoutBodyId(kDummyIndex);

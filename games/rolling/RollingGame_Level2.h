@@ -5,7 +5,7 @@
 // invisible rod to a dummy ball on the player's side.
 class RollingGame_Level2 : public RollingGame {
 public:
-    RollingGame_Level2();
+    explicit RollingGame_Level2(int formId);
 
     static const rolling::StageLayout kLayout;
     static constexpr int kDummyIndex = 16;

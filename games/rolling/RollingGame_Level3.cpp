@@ -19,7 +19,7 @@ constexpr BodyRecord kBodies[] = {
 
 const rolling::StageLayout RollingGame_Level3::kLayout{kBodies, 5, 4};
 
-RollingGame_Level3::RollingGame_Level3() : RollingGame(FORM_ROLLING_LEVEL3, kLayout) {}
+RollingGame_Level3::RollingGame_Level3(int formId) : RollingGame(formId, kLayout) {}
 
 void RollingGame_Level3::AfterBuild(PhysicsWorld& world) {
     axisId = LayoutBodyId(kAxisIndex);

@@ -5,7 +5,7 @@
 // player dropping onto one arm and the light rival onto the other.
 class RollingGame_Level3 : public RollingGame {
 public:
-    RollingGame_Level3();
+    explicit RollingGame_Level3(int formId);
 
     static const rolling::StageLayout kLayout;
     static constexpr int kAxisIndex = 6;

@@ -18,10 +18,8 @@ constexpr BodyRecord kScene[] = {
 };
 static_assert(std::size(kScene) == RollingGame_Menu::kSceneBodyCount);
 
-// The tutorial beats BackSpace here.
+// A level's key beats the tutorial, which beats BackSpace here.
 constexpr SelectKey kKeys[] = {
-    HeldKey(KEY_F4, FORM_ROLLING_VS),     HeldKey(KEY_F3, FORM_ROLLING_LEVEL3),
-    HeldKey(KEY_F2, FORM_ROLLING_LEVEL2), HeldKey(KEY_F1, FORM_ROLLING_LEVEL1),
     HeldKey(KEY_T, FORM_ROLLING_TUTORIAL), BackPressed(FORM_MAIN_MENU),
 };
 
@@ -34,6 +32,7 @@ constexpr HelpLine kHelp[kHelpLineCount] = {
 };
 
 constexpr LevelSelectTable kTable{
+    .family = Family::Rolling,
     .keys = kKeys,
     .help = kHelp,
     .scene = kScene,

@@ -21,7 +21,7 @@ constexpr BodyRecord kBodies[] = {
 
 const rolling::StageLayout RollingGame_VS::kLayout{kBodies, 5, 4};
 
-RollingGame_VS::RollingGame_VS() : RollingGame(FORM_ROLLING_VS, kLayout) {}
+RollingGame_VS::RollingGame_VS(int formId) : RollingGame(formId, kLayout) {}
 
 float RollingGame_VS::RivalTorque(int rivalX, int playerX) {
     const float size = std::abs(playerX - rivalX) < kNearDistance ? kNearTorque : kFarTorque;

@@ -7,7 +7,7 @@
 // bumpers, and a heavy rival that the game steers toward the player.
 class RollingGame_VS : public RollingGame {
 public:
-    RollingGame_VS();
+    explicit RollingGame_VS(int formId);
 
     static const rolling::StageLayout kLayout;
 

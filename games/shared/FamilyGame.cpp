@@ -19,7 +19,7 @@ const char* HintFor(int formId) {
     const KeptLevel* level = FindKeptLevel(formId);
     if (!level) return nullptr;
     for (const LevelHint& hint : kLevelHints) {
-        if (std::strcmp(hint.level, level->name) == 0) return hint.text;
+        if (level->name == hint.level) return hint.text;
     }
     return nullptr;
 }

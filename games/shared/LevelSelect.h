@@ -6,16 +6,20 @@
 // tutorial and the levels play on with the same track. Space steps the game's speed
 // (the assist, kept with the player's progress) and a line under the help shows it.
 #include <cstdio>
+#include <iterator>
 #include <span>
+#include <vector>
 
+#include "app/LevelKeys.h"
 #include "app/Progress.h"
+#include "app/ScreenRow.h"
 #include "app/Texts.h"
 #include "games/shared/AssistTexts.h"
 #include "games/shared/FamilyGame.h"
 #include "kit/Kit.h"
 #include "physics/PhysicsWorld.h"
 
-// A key the level-select answers, with the screen it leads to.
+// A key the level-select answers besides its levels' keys, with the screen it leads to.
 struct SelectKey {
     int formId;
     int keyCode = 0;           // a key, read as held in this pass
@@ -36,6 +40,7 @@ inline constexpr int kHelpLineCount = 6;
 
 // Everything that makes one family's level-select its own.
 struct LevelSelectTable {
+    Family family;  // its levels (the screen table's) are on the level keys, before these keys
     std::span<const SelectKey> keys;  // highest priority first: the first one down wins
     std::span<const HelpLine, kHelpLineCount> help;
     std::span<const BodyRecord> scene;
@@ -83,8 +88,14 @@ public:
         if (input.Pressed(kSpeedKey) && this->progress)
             this->progress->speed = NextGameSpeed(this->progress->speed);
 
+        // The last level's key first, as a player holding two keys means the later level.
         int result = FORM_STAY;
+        const std::vector<int> levels = Levels();
+        for (std::size_t i = levels.size(); i-- > 0 && result == FORM_STAY;) {
+            if (input.Held(kLevelKeys[i])) result = levels[i];
+        }
         for (const SelectKey& choice : table.keys) {
+            if (result != FORM_STAY) break;
             if (choice.backPressed ? input.Pressed(KEY_BACK) : input.Held(choice.keyCode)) {
                 result = choice.formId;
                 break;
@@ -127,12 +138,11 @@ private:
     static constexpr int kHelpOutlineWidth = 2;
     static constexpr int kScoreTextSize = 22;
 
-    // The screen the key leads to, 0 for none.
-    int LevelOnKey(int keyCode) const {
-        for (const SelectKey& choice : table.keys) {
-            if (!choice.backPressed && choice.keyCode == keyCode) return choice.formId;
-        }
-        return FORM_STAY;
+    // The family's levels, in the order of their keys; no more than there are keys.
+    std::vector<int> Levels() const {
+        std::vector<int> levels = ScreensOf(table.family, ScreenKind::Level);
+        levels.resize(LevelKeysFor(levels.size()).size());
+        return levels;
     }
 
     void DrawSpeedLine() const {
@@ -141,7 +151,7 @@ private:
         DrawTextFormatted(kSpeedLinePlace.x, kSpeedLinePlace.y, this->textColor, "%s", line);
     }
 
-    // Beside each of F1 to F4: the mark once its level is cleared or scored, and the
+    // Beside each level's key help: the mark once its level is cleared or scored, and the
     // best score; over the mark's corner the assist's sign when it was done with the
     // game slowed down, and then the sign's meaning under the help.
     void DrawLevelMarks() {
@@ -151,8 +161,9 @@ private:
         // pictures loaded at start-up (and of the sandbox floor, loaded when first built).
         if (table.markPicture && markPicture == 0) markPicture = LoadImageFile(table.markPicture);
         bool signShown = false;
-        for (int i = 0; i < 4; ++i) {
-            const int level = LevelOnKey(KEY_F1 + i);
+        const std::vector<int> levels = Levels();
+        for (std::size_t i = 0; i < levels.size() && i < std::size(kLevelMarkPlaces); ++i) {
+            const int level = levels[i];
             const MarkPlace place = kLevelMarkPlaces[i];
             const int best = this->progress->BestScore(level);
             if (this->progress->Cleared(level) || best >= 0) DrawImage(place.x, place.y, markPicture, true);

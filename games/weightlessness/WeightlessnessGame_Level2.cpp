@@ -27,7 +27,7 @@ constexpr float kDriveOffForceX = -10.0f;
 
 }  // namespace
 
-WeightlessnessGame_Level2::WeightlessnessGame_Level2() : WeightlessnessGame(FORM_WEIGHTLESS_LEVEL2, kLayout) {}
+WeightlessnessGame_Level2::WeightlessnessGame_Level2(int formId) : WeightlessnessGame(formId, kLayout) {}
 
 void WeightlessnessGame_Level2::BuildLevel(PhysicsWorld& world) {
     attractorShapes.clear();

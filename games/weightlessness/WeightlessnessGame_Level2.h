@@ -6,7 +6,7 @@
 // A walled field with a gap at the upper left; five balls pull the block toward themselves.
 class WeightlessnessGame_Level2 : public WeightlessnessGame {
 public:
-    WeightlessnessGame_Level2();
+    explicit WeightlessnessGame_Level2(int formId);
 
     std::vector<CircleShape> attractorShapes;  // the five attracting balls, in creation order
 

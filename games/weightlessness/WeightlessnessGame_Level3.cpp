@@ -44,7 +44,7 @@ constexpr float kDriveOffForceX = 10.0f;
 
 }  // namespace
 
-WeightlessnessGame_Level3::WeightlessnessGame_Level3() : WeightlessnessGame(FORM_WEIGHTLESS_LEVEL3, kLayout) {}
+WeightlessnessGame_Level3::WeightlessnessGame_Level3(int formId) : WeightlessnessGame(formId, kLayout) {}
 
 void WeightlessnessGame_Level3::BuildLevel(PhysicsWorld& world) {
     const int firstId = nextBodyId;

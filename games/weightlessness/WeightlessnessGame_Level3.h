@@ -7,7 +7,7 @@
 // inner wall and then the open right side, past a trap that drops while the block is near.
 class WeightlessnessGame_Level3 : public WeightlessnessGame {
 public:
-    WeightlessnessGame_Level3();
+    explicit WeightlessnessGame_Level3(int formId);
 
     int axisId = 0;   // the centre attracting ball, the bar's pivot
     int barId = 0;

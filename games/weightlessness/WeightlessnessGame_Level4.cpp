@@ -23,7 +23,7 @@ constexpr float kSunPull = 80.0f;
 
 }  // namespace
 
-WeightlessnessGame_Level4::WeightlessnessGame_Level4() : WeightlessnessGame(FORM_WEIGHTLESS_LEVEL4, kLayout) {}
+WeightlessnessGame_Level4::WeightlessnessGame_Level4(int formId) : WeightlessnessGame(formId, kLayout) {}
 
 void WeightlessnessGame_Level4::BuildLevel(PhysicsWorld& world) {
     std::array<BodyRecord, std::size(kLayout)> thisBuild = std::to_array(kLayout);

@@ -6,7 +6,7 @@
 // A huge sun in the lower left pulls the block and three small bodies; the left side is open.
 class WeightlessnessGame_Level4 : public WeightlessnessGame {
 public:
-    WeightlessnessGame_Level4();
+    explicit WeightlessnessGame_Level4(int formId);
 
     CircleShape sunShape;
     std::array<int, 3> smallBodyIds{};

@@ -17,10 +17,8 @@ constexpr BodyRecord kScene[] = {
     {DB,   450, 300, 450, 350,    0, 3.0f,    0.6f, 0.4f, PIC_TITLE,   100.0f, 100.0f, 500.0f},  // title box
 };
 
-// The tutorial beats BackSpace here.
+// A level's key beats the tutorial, which beats BackSpace here.
 constexpr SelectKey kKeys[] = {
-    HeldKey(KEY_F4, FORM_WEIGHTLESS_LEVEL4), HeldKey(KEY_F3, FORM_WEIGHTLESS_LEVEL3),
-    HeldKey(KEY_F2, FORM_WEIGHTLESS_LEVEL2), HeldKey(KEY_F1, FORM_WEIGHTLESS_LEVEL1),
     HeldKey(KEY_T, FORM_WEIGHTLESS_TUTORIAL), BackPressed(FORM_MAIN_MENU),
 };
 
@@ -32,6 +30,7 @@ constexpr HelpLine kHelp[kHelpLineCount] = {
 };
 
 constexpr LevelSelectTable kTable{
+    .family = Family::Weightlessness,
     .keys = kKeys,
     .help = kHelp,
     .scene = kScene,

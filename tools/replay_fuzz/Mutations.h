@@ -1,9 +1,11 @@
 #pragma once
 // Damaged recordings made on purpose: a good recording, then cut short, bits
-// flipped, bytes changed, inserted or removed, counts made absurd, or noise.
+// flipped, bytes changed (in the header above all), inserted or removed, counts
+// made absurd, or noise.
 // The reader must turn every one of them down with one line, or read it whole.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "app/ReplayFile.h"
+#include "app/ScreenRow.h"
 
 namespace replay_fuzz {
 
@@ -21,7 +24,7 @@ inline std::vector<std::uint8_t> Damage(const std::vector<std::uint8_t>& good, s
     auto pick = [&rng](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
     const int edits = 1 + static_cast<int>(rng() % 4);
     for (int e = 0; e < edits; ++e) {
-        switch (rng() % 7) {
+        switch (rng() % 8) {
             case 0:  // cut short
                 bytes.resize(pick(bytes.size() + 1));
                 break;
@@ -45,6 +48,10 @@ inline std::vector<std::uint8_t> Damage(const std::vector<std::uint8_t>& good, s
             case 5:  // an absurd count: a long run of continuation bytes
                 bytes.insert(bytes.begin() + static_cast<long>(pick(bytes.size() + 1)), 4 + rng() % 12, 0xFF);
                 break;
+            case 6:  // a byte of the header changed: the format, the version, the seed, the
+                     // first screen's name or number, the speed
+                if (!bytes.empty()) bytes[pick(std::min<std::size_t>(bytes.size(), 40))] = static_cast<std::uint8_t>(rng());
+                break;
             default:  // noise, with or without the right beginning
                 bytes.resize(pick(256));
                 for (auto& b : bytes) b = static_cast<std::uint8_t>(rng());
@@ -57,7 +64,7 @@ inline std::vector<std::uint8_t> Damage(const std::vector<std::uint8_t>& good, s
 
 // The game of a good recording written again in the current format, at half speed.
 inline bool InCurrentFormat(const std::vector<std::uint8_t>& good, std::vector<std::uint8_t>* out, std::string* why) {
-    auto reader = ReplayReader::Parse(good, 21, why);
+    auto reader = ReplayReader::Parse(good, why);
     if (!reader) return false;
     ReplayHeader header = reader->Header();
     header.formatVersion = kReplayFormatVersion;
@@ -85,13 +92,14 @@ inline bool InCurrentFormat(const std::vector<std::uint8_t>& good, std::vector<s
 // empty string when all was well, else what went wrong.
 inline std::string Check(const std::vector<std::uint8_t>& bytes, bool* accepted) {
     std::string why;
-    auto reader = ReplayReader::Parse(bytes, 21, &why);
+    auto reader = ReplayReader::Parse(bytes, &why);
     *accepted = reader.has_value();
     if (!reader) {
         if (why.empty()) return "refused without a reason";
         if (why.find('\n') != std::string::npos) return "a reason of more than one line: " + why;
         return "";
     }
+    if (!FindScreenNamed(reader->Header().firstScreen)) return "it begins on a screen the game does not have";
     const long passes = std::min<long>(reader->Passes(), 10000);
     for (long pass = 0; pass < passes; ++pass) {
         const InputState state = reader->StateAt(pass);

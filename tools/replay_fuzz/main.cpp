@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::ifstream in(argv[1], std::ios::binary);
     const std::vector<std::uint8_t> good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::string why;
-    if (!ReplayReader::Parse(good, 21, &why)) {
+    if (!ReplayReader::Parse(good, &why)) {
         std::fprintf(stderr, "replay_fuzz: %s is not a good recording to start from: %s\n", argv[1], why.c_str());
         return 1;
     }

@@ -1,13 +1,15 @@
-// Screenshots of all 21 screens, each drawn twice from the same seeded play: once
+// Screenshots of every screen, each drawn twice from the same seeded play: once
 // with pictures turned by SDL's software renderer at every draw, once with the
-// kit's kept turns. Saves both (NN-sdl.bmp, NN-kit.bmp) and a picture of where they
-// differ (NN-diff.bmp: differing pixels red, those no one-pixel shift explains
+// kit's kept turns. Saves both (NAME-sdl.bmp, NAME-kit.bmp, NAME the screen's name)
+// and a picture of where they differ (NAME-diff.bmp: differing pixels red, those no one-pixel shift explains
 // yellow), and prints the counts. Run it from the build folder:
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./shots [--lang en] OUT [frames]
 // To hold a drawing change to the same standard, run it before and after the change
 // into two folders and compare the kit's pictures of every screen:
 //   ./shots --compare BEFORE AFTER
-// (writes NN-change.bmp into AFTER, the same colours as NN-diff.bmp).
+// (writes NAME-change.bmp into AFTER, the same colours as NAME-diff.bmp). A folder
+// from before the screens had names holds NN-kit.bmp, NN the screen's old number;
+// the comparison reads those too.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -104,18 +106,25 @@ std::vector<std::uint32_t> ReadBmp(const std::string& file, int* width, int* hei
     return pixels;
 }
 
-// Compares NN-kit.bmp of two runs, screen by screen.
+// A screen's kit picture in a folder: by its name, or by its old number.
+std::vector<std::uint32_t> ReadKitShot(const std::string& folder, const ScreenRow& row, int* width, int* height) {
+    std::vector<std::uint32_t> pixels = ReadBmp(folder + "/" + row.name + "-kit.bmp", width, height);
+    if (!pixels.empty() || row.legacyNumber == 0) return pixels;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", row.legacyNumber);
+    return ReadBmp(folder + "/" + number + "-kit.bmp", width, height);
+}
+
+// Compares the kit pictures of two runs, screen by screen.
 int CompareRuns(const std::string& before, const std::string& after) {
     int unexplainedScreens = 0;
     for (const ScreenRow& row : ScreenTable()) {
-        const int formId = row.id;
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d", formId);
+        const char* name = row.name.c_str();
         int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
-        const std::vector<std::uint32_t> a = ReadBmp(before + "/" + name + "-kit.bmp", &w1, &h1);
-        const std::vector<std::uint32_t> b = ReadBmp(after + "/" + name + "-kit.bmp", &w2, &h2);
+        const std::vector<std::uint32_t> a = ReadKitShot(before, row, &w1, &h1);
+        const std::vector<std::uint32_t> b = ReadKitShot(after, row, &w2, &h2);
         if (a.empty() || a.size() != b.size() || w1 != w2) {
-            std::fprintf(stderr, "shots: screen %d: missing or unreadable pictures\n", formId);
+            std::fprintf(stderr, "shots: %s: missing or unreadable pictures\n", name);
             return 1;
         }
         const screen_compare::Differences d = screen_compare::Compare(a, b, w1, h1, kTolerance);
@@ -130,12 +139,12 @@ int CompareRuns(const std::string& before, const std::string& after) {
                 change[at] = explained ? 0xFF0000 : 0xFFFF00;
             }
         }
-        WriteBmp(after + "/" + name + "-change.bmp", change, w1, h1);
-        std::printf("screen %2d: %6d pixels differ, %d not explained by a one-pixel edge shift\n", formId, d.differing,
+        WriteBmp(after + "/" + row.name + "-change.bmp", change, w1, h1);
+        std::printf("%-24s %6d pixels differ, %d not explained by a one-pixel edge shift\n", name, d.differing,
                     d.unexplained);
         if (d.unexplained) ++unexplainedScreens;
     }
-    std::printf("%d of 21 screens changed beyond a one-pixel edge shift\n", unexplainedScreens);
+    std::printf("%d of %d screens changed beyond a one-pixel edge shift\n", unexplainedScreens, ScreenCount());
     return unexplainedScreens == 0 ? 0 : 1;
 }
 
@@ -162,13 +171,12 @@ int main(int argc, char** argv) {
     int unexplainedScreens = 0;
     for (const ScreenRow& row : ScreenTable()) {
         const int formId = row.id;
-        char name[16];
-        std::snprintf(name, sizeof name, "%02d", formId);
-        const std::string base = folder + "/" + name;
+        const char* name = row.name.c_str();
+        const std::string base = folder + "/" + row.name;
         const std::vector<std::uint32_t> bySdl = Shot(formId, frames, false, base + "-sdl.bmp");
         const std::vector<std::uint32_t> byKit = Shot(formId, frames, true, base + "-kit.bmp");
         if (bySdl.size() != byKit.size() || bySdl.empty()) {
-            std::fprintf(stderr, "shots: screen %d could not be read\n", formId);
+            std::fprintf(stderr, "shots: %s could not be read\n", name);
             return 1;
         }
         const screen_compare::Differences d = screen_compare::Compare(bySdl, byKit, kScreenWidth, kScreenHeight, kTolerance);
@@ -184,10 +192,10 @@ int main(int argc, char** argv) {
             }
         }
         WriteBmp(base + "-diff.bmp", diff, kScreenWidth, kScreenHeight);
-        std::printf("screen %2d: %6d pixels differ, %d not explained by a one-pixel edge shift\n", formId, d.differing,
+        std::printf("%-24s %6d pixels differ, %d not explained by a one-pixel edge shift\n", name, d.differing,
                     d.unexplained);
         if (d.unexplained) ++unexplainedScreens;
     }
-    std::printf("%d of 21 screens have differences beyond a one-pixel edge shift\n", unexplainedScreens);
+    std::printf("%d of %d screens have differences beyond a one-pixel edge shift\n", unexplainedScreens, ScreenCount());
     return unexplainedScreens == 0 ? 0 : 1;
 }

@@ -5,11 +5,11 @@
 //   soak [--frames N] [--seed S] [--rss-slack-mib M] [--fingerprints FILE]
 //   soak --replay FILE
 //
-// --fingerprints writes one line per frame: the screen and a hash of everything
-// drawn in it, so that two builds can be shown to play the same game. Every run
-// is recorded; when it finds a fault it keeps the recording and names it, and
-// --replay plays such a file (or one the game kept with --record) as fast as it
-// can and names the first step that played differently.
+// --fingerprints writes one line per frame: the frame, the screen's name and a
+// hash of everything drawn in it, so that two builds can be shown to play the
+// same game. Every run is recorded; when it finds a fault it keeps the recording
+// and names it, and --replay plays such a file (or one the game kept with
+// --record) as fast as it can and names the first step that played differently.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +19,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "app/LevelKeys.h"
 #include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
 #include "kit/DrawLog.h"
@@ -49,11 +50,6 @@ constexpr MenuButton kMenuButtons[] = {
     {200, 470, Family::Weightlessness, ScreenKind::LevelSelect},
     {700, 470, Family::Sandbox, ScreenKind::FreePlay},
 };
-// The key a level-select takes to its target: a level's own key (the key table's
-// level column), the tutorial's T after the levels.
-int LevelSelectKey(const std::vector<int>& targets, int index) {
-    return index + 1 == static_cast<int>(targets.size()) ? KEY_T : LevelKey(index + 1);
-}
 constexpr int kPlayKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE};
 
 bool IsKind(int form, ScreenKind kind) { return ScreenRowOf(form).kind == kind; }
@@ -63,12 +59,18 @@ std::vector<int> MenuTargets() {
     for (const MenuButton& button : kMenuButtons) targets.push_back(ScreensOf(button.family, button.leadsTo).front());
     return targets;
 }
-// What a level-select leads to: its levels in order, then its tutorial.
+// What a level-select leads to: its levels in order, then its tutorial; and the
+// keys that lead there.
 std::vector<int> LevelSelectTargets(int form) {
     const Family family = ScreenRowOf(form).family;
     std::vector<int> targets = ScreensOf(family, ScreenKind::Level);
+    targets.resize(LevelKeysFor(targets.size()).size());
     targets.push_back(ScreensOf(family, ScreenKind::Tutorial).front());
     return targets;
+}
+int LevelSelectKey(int form, std::size_t target) {
+    const std::span<const int> keys = LevelKeysFor(ScreensOf(ScreenRowOf(form).family, ScreenKind::Level).size());
+    return target < keys.size() ? keys[target] : KEY_T;
 }
 
 class RestlessPlayer {
@@ -100,10 +102,7 @@ public:
         } else if (IsKind(form, ScreenKind::LevelSelect)) {
             if (framesHere > 30) {
                 if (Chance(0.2)) TapKey(KEY_BACK);
-                else {
-                    const std::vector<int> targets = LevelSelectTargets(form);
-                    HoldKey(LevelSelectKey(targets, LeastVisited(targets)));
-                }
+                else HoldKey(LevelSelectKey(form, LeastVisited(LevelSelectTargets(form))));
             }
         } else {
             PlayRandomly(form);
@@ -208,7 +207,7 @@ extern "C" int dlclose(void*) { return 0; }
 namespace {
 int Replay(const char* path) {
     std::string why;
-    auto replay = ReplayReader::Load(path, kFormCount, &why);
+    auto replay = ReplayReader::Load(path, &why);
     if (!replay) {
         std::fprintf(stderr, "soak: replay %s: %s\n", path, why.c_str());
         return 1;
@@ -291,7 +290,7 @@ int main(int argc, char** argv) {
             const int form = driver.Current();
             visited.insert(form);
             if (fingerprints) {
-                std::fprintf(fingerprints, "%ld %d %016llx\n", f, form,
+                std::fprintf(fingerprints, "%ld %s %016llx\n", f, ScreenRowOf(form).name.c_str(),
                              static_cast<unsigned long long>(kit_test::Fingerprint(kit_test::TakeDrawLog())));
             }
             const int bodies = driver.BodiesBesidesGround();
@@ -303,11 +302,11 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "soak: frame %ld: %d bodies on the main menu\n", f, bodies);
             }
             if (bodies > 200 && failures++ < 10) {
-                std::fprintf(stderr, "soak: frame %ld: %d bodies on screen %d\n", f, bodies, form);
+                std::fprintf(stderr, "soak: frame %ld: %d bodies on %s\n", f, bodies, ScreenRowOf(form).name.c_str());
             }
             if (f == frames / 4) baselineKiB = ResidentKiB();
             if (f % 20000 == 0) {
-                std::printf("soak: frame %ld screen %d bodies %d rss %ld KiB\n", f, form, bodies,
+                std::printf("soak: frame %ld screen %s bodies %d rss %ld KiB\n", f, ScreenRowOf(form).name.c_str(), bodies,
                             ResidentKiB());
                 std::fflush(stdout);
             }
@@ -324,11 +323,13 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("soak: screens visited:");
-    for (int form : visited) std::printf(" %d", form);
-    std::printf(" (%zu of 21)\n", visited.size());
+    for (const ScreenRow& row : ScreenTable()) {
+        if (visited.count(row.id)) std::printf(" %s", row.name.c_str());
+    }
+    std::printf(" (%zu of %d)\n", visited.size(), ScreenCount());
     // A long enough run reaches every screen through its real controls.
-    if (frames >= 20000 && visited.size() < kFormCount) {
-        std::fprintf(stderr, "soak: only %zu of %d screens reached\n", visited.size(), kFormCount);
+    if (frames >= 20000 && static_cast<int>(visited.size()) < ScreenCount()) {
+        std::fprintf(stderr, "soak: only %zu of %d screens reached\n", visited.size(), ScreenCount());
         ++failures;
     }
     const std::string replayName = "soak-" + std::to_string(seed) + ".replay";
