@@ -87,7 +87,7 @@ TEST(LevelSelect, KeysLeadWhereTheirLinesSayAndOnlyTheWayBackShowsABlind) {
 }
 
 // A family's levels are on the level keys in order, as many as there are keys: a
-// level past the last key waits for one (a list of five levels, one more than
+// level past the last key waits for one (a list of nine levels, one more than
 // the game has keys for).
 TEST(LevelSelect, AFamilyOffersAKeyPerLevelAsFarAsThereAreKeys) {
     const struct {
@@ -98,7 +98,9 @@ TEST(LevelSelect, AFamilyOffersAKeyPerLevelAsFarAsThereAreKeys) {
         {1, {KEY_F1}},
         {3, {KEY_F1, KEY_F2, KEY_F3}},
         {4, {KEY_F1, KEY_F2, KEY_F3, KEY_F4}},
-        {5, {KEY_F1, KEY_F2, KEY_F3, KEY_F4}},
+        {5, {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5}},
+        {8, {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F8}},
+        {9, {KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5, KEY_F6, KEY_F7, KEY_F8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.levels);

@@ -64,7 +64,7 @@ TEST(RecordedGames, AClickActsInItsOwnPassAndInAnOlderRecordingAPassLate) {
         ReplayHeader header;
         header.formatVersion = format;
         header.gameVersion = "test";
-        header.firstScreen = FORM_FREE_SPACE;
+        header.firstScreen = "sandbox";
         ReplayWriter writer;
         std::string why;
         ASSERT_TRUE(writer.Open(path, header, &why)) << why;
