@@ -85,6 +85,15 @@ void GameApp::LoadScreens() {
     currentForm = forms[0].get();
 }
 
+void GameApp::PlayOutsideLevel(std::unique_ptr<WindowForm> level) {
+    outsideLevel = std::move(level);
+    outsideLevel->captureImage = sharedCaptureImage;
+    outsideLevel->progress = nullptr;
+    outsideLevel->LoadResources();
+    currentForm = outsideLevel.get();
+    currentForm->UpdateMouse(input);
+}
+
 void GameApp::SetSeed(std::uint32_t newSeed) {
     seed = newSeed;
     SeedRandomNumbers(seed);
