@@ -85,7 +85,8 @@ void GameApp::LoadScreens() {
     currentForm = forms[0].get();
 }
 
-void GameApp::PlayOutsideLevel(std::unique_ptr<WindowForm> level) {
+void GameApp::PlayOutsideLevel(std::unique_ptr<WindowForm> level, int gravity) {
+    physics->ChangeGravity(0, gravity);
     outsideLevel = std::move(level);
     outsideLevel->captureImage = sharedCaptureImage;
     outsideLevel->progress = nullptr;

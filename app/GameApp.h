@@ -84,7 +84,8 @@ public:
     // outside the game) instead of the opening demo. It keeps no clears or scores and
     // shows none of the shipped levels' hints; leaving it goes to its family's
     // level-select as from any level, and nothing leads back to it.
-    void PlayOutsideLevel(std::unique_ptr<WindowForm> level);
+    // The world's gravity becomes the family's (downward, metres per second squared).
+    void PlayOutsideLevel(std::unique_ptr<WindowForm> level, int gravity);
 
     // Test seam: makes this form current as a switch at the end of a frame would,
     // mouse sample included.

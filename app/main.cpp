@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
             result = -1;
         } else {
             if (replay) app.ReplayFrom(std::move(*replay));
-            if (outsideLevel) app.PlayOutsideLevel(OutsideLevelScreen(*outsideLevel));
+            if (outsideLevel) app.PlayOutsideLevel(OutsideLevelScreen(*outsideLevel), outsideLevel->family->gravity);
             app.Scenes().SharedFrom(pageAddress);
             if (!scenePath.empty()) {
                 app.Scenes().Offer(sceneText, fs::path(scenePath).filename().string());

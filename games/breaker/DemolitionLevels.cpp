@@ -3,6 +3,7 @@
 // scene, the rubber plates placed anew at every build, whether the score stays at
 // its first figure) is in the files.
 #include "games/breaker/BreakerGame.h"
+#include "games/shared/LevelSelect.h"
 
 namespace breaker {
 namespace {
@@ -30,6 +31,7 @@ const level_file::FamilyNames& LevelNames() {
         .behaviours = kBehaviours,
         .scored = true,
         .pulls = false,
+        .gravity = kOrdinaryGravity,
     };
     return names;
 }

@@ -4,6 +4,7 @@
 #include "games/rolling/RollingGame_Level2.h"
 #include "games/rolling/RollingGame_Level3.h"
 #include "games/rolling/RollingGame_VS.h"
+#include "games/shared/LevelSelect.h"
 
 namespace rolling {
 namespace {
@@ -41,6 +42,7 @@ const level_file::FamilyNames& LevelNames() {
         .behaviours = kBehaviours,
         .scored = false,
         .pulls = false,
+        .gravity = kOrdinaryGravity,
     };
     return names;
 }

@@ -49,6 +49,7 @@ struct FamilyNames {
     std::span<const Behaviour> behaviours;     // the first is the plain level
     bool scored;                               // the level may say how its score is kept
     bool pulls;                                // a body may pull the player
+    int gravity;                               // downward, as the family's level-select leaves it
 };
 
 struct LevelBody {

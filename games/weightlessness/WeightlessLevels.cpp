@@ -40,6 +40,7 @@ const level_file::FamilyNames& LevelNames() {
         .behaviours = kBehaviours,
         .scored = false,
         .pulls = true,
+        .gravity = 0,
     };
     return names;
 }
