@@ -10,6 +10,7 @@
 
 #include "games/shared/LevelFile.h"
 #include "screens/LevelFamilies.h"
+#include "screens/ScreenTable.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -70,7 +71,7 @@ TEST(LevelFile, TheWorkedExamplesLoadAsTheDocsDescribeThem) {
 }
 
 TEST(LevelFile, EveryShippedLevelLoadsWithItsFamilyAndName) {
-    int count = 0;
+    std::size_t count = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "data" / "levels")) {
         std::string why;
         const auto level = ReadText(Slurp(entry.path()), &why);
@@ -80,7 +81,10 @@ TEST(LevelFile, EveryShippedLevelLoadsWithItsFamilyAndName) {
         EXPECT_EQ(file.rfind(level->family->name, 0), 0u) << file << " is a " << level->family->name << " level";
         ++count;
     }
-    EXPECT_EQ(count, 12);
+    // Each is a level screen of the table, and each level screen has its file.
+    std::size_t levelScreens = 0;
+    for (const ScreenRow& row : ScreenTable()) levelScreens += row.kind == ScreenKind::Level ? 1 : 0;
+    EXPECT_EQ(count, levelScreens);
 }
 
 // Numbers must come back as the very floats the game had: a figure too few would
