@@ -115,6 +115,8 @@ TEST(LevelFile, DamagedFilesAreRefusedWithOneLineSayingWhy) {
         {"an unknown family", Replaced(kGood, "\"rolling\"", "\"golf\""), "\"family\" is not one of this game's (\"golf\""},
         {"an unknown behaviour", Replaced(kGood, "\"name\": \"small\",", "\"name\": \"small\", \"behaviour\": \"fly\","),
          "\"behaviour\" is not one the rolling levels have (\"fly\"; they have \"rod\", \"seesaw\", \"versus\")"},
+        {"notes that are not texts", Replaced(kGood, "\"name\": \"small\",", "\"name\": \"small\", \"notes\": [\"a\", 2],"),
+         "\"notes\" must be a list of texts"},
         {"no name", Replaced(kGood, "\"name\": \"small\",", ""), "\"name\" is missing"},
         {"no bodies", Replaced(kGood, "\"bodies\"", "\"bods\""), "\"bodies\" is missing or not a list"},
         {"an unknown kind", Replaced(kGood, "\"kind\": \"box\"", "\"kind\": \"triangle\""),

@@ -1,5 +1,6 @@
 #include "games/shared/LevelFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -203,6 +204,14 @@ std::optional<Level> Read(std::string_view text, std::span<const FamilyNames* co
     }
     const FamilyNames& family = *level.family;
     if (!top.Text("name", &level.name)) return std::nullopt;
+    if (doc.contains("notes")) {
+        const Json& notes = doc["notes"];
+        const bool allText = notes.is_array() && std::all_of(notes.begin(), notes.end(), [](const Json& n) { return n.is_string(); });
+        if (!allText) {
+            *error = "\"notes\" must be a list of texts in quotes, [\"...\"]";
+            return std::nullopt;
+        }
+    }
     std::string behaviour;
     if (!top.Text("behaviour", &behaviour, std::string(family.behaviours.front().name))) return std::nullopt;
     for (const Behaviour& known : family.behaviours) {
