@@ -88,6 +88,16 @@ void GameApp::LoadScreens() {
     currentForm = forms[0].get();
 }
 
+void GameApp::PlayOutsideLevel(std::unique_ptr<WindowForm> level, int gravity) {
+    physics->ChangeGravity(0, gravity);
+    outsideLevel = std::move(level);
+    outsideLevel->captureImage = sharedCaptureImage;
+    outsideLevel->progress = nullptr;
+    outsideLevel->LoadResources();
+    currentForm = outsideLevel.get();
+    if (clicksLate) SampleClicksLate();
+}
+
 void GameApp::SetSeed(std::uint32_t newSeed) {
     seed = newSeed;
     SeedRandomNumbers(seed);

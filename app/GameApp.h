@@ -81,6 +81,13 @@ public:
     const InputRecord& Input() const { return input; }
     long FrameNumber() const { return frames; }
 
+    // After Start, before the first pass: plays this level screen (a level file from
+    // outside the game) instead of the opening demo. It keeps no clears or scores and
+    // shows none of the shipped levels' hints; leaving it goes to its family's
+    // level-select as from any level, and nothing leads back to it.
+    // The world's gravity becomes the family's (downward, metres per second squared).
+    void PlayOutsideLevel(std::unique_ptr<WindowForm> level, int gravity);
+
     // Test seam: makes this form current as a switch at the end of a frame would.
     void SwitchTo(int formId) {
         currentForm = forms.at(formId - 1).get();
@@ -116,6 +123,7 @@ private:
     LateralBlind transition;
     WindowForm* currentForm = nullptr;
     Screens forms;
+    std::unique_ptr<WindowForm> outsideLevel;  // a level file's screen (--level), if any
     int sharedCaptureImage = -1;
     long frames = 0;
     std::uint32_t seed = 0;

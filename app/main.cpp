@@ -22,6 +22,7 @@
 #include "app/Texts.h"
 #include "kit/Kit.h"
 #include "games/freespace/SceneTexts.h"
+#include "screens/LevelFamilies.h"
 #include "screens/ScreenTable.h"
 
 #ifndef GAME_VERSION
@@ -72,8 +73,8 @@ std::string ProgressFileForHelp() {
 
 void PrintHelp(const std::string& name) {
     std::printf(
-        "Usage: %s [--help] [--version] [--lang ja|en] [--forget-progress] [--record FILE | --replay FILE | --scene FILE]\n"
-        "       %s [options] SCENE-FILE | SCENE-LINK\n"
+        "Usage: %s [--help] [--version] [--lang ja|en] [--forget-progress] [--record FILE | --replay FILE | --scene FILE | --level FILE]\n"
+        "       %s [options] SCENE-FILE | SCENE-LINK | LEVEL-FILE\n"
         "Four small physics games in one window: demolition, rolling, weightlessness and a sandbox.\n"
         "Esc quits, P pauses, F11 or Alt+Enter toggles fullscreen, M mutes, L on the main menu\n"
         "switches between Japanese and English.\n"
@@ -85,6 +86,8 @@ void PrintHelp(const std::string& name) {
         "  --scene FILE   start in the sandbox with the scene kept in FILE (docs/scenes.md); a file\n"
         "                 named alone does the same (as a file manager opens a .scene.json)\n"
         "  --link LINK    start in the sandbox with the scene a shared link carries (#scene=...)\n"
+        "  --level FILE   play the level in FILE, of any family (docs/levels.md); a file ending in\n"
+        "                 .level.json named alone does the same\n"
         "  --forget-progress  forget every cleared level and best score, keep the settings,\n"
         "                 and play\n"
         "Mute, fullscreen, the language chosen, cleared levels and best scores are kept in %s\n"
@@ -110,13 +113,14 @@ std::vector<fs::path> PlacesToLook() {
 
 int main(int argc, char** argv) {
     const std::string name = ProgramName(argc, argv);
-    std::string recordPath, replayPath, scenePath, sceneLink, pageAddress, language;
+    std::string recordPath, replayPath, scenePath, sceneLink, pageAddress, language, levelPath;
     bool forgetProgress = false;
     // Any other argument is ignored.
     for (int i = 1; i < argc; ++i) {
         const bool record = std::strcmp(argv[i], "--record") == 0;
         const bool scene = std::strcmp(argv[i], "--scene") == 0;
-        if (record || scene || std::strcmp(argv[i], "--replay") == 0) {
+        const bool level = std::strcmp(argv[i], "--level") == 0;
+        if (record || scene || level || std::strcmp(argv[i], "--replay") == 0) {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "%s: %s needs a file name\n", name.c_str(), argv[i]);
                 return 1;
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
             // Named from where the player is, before the game moves into its data folder.
             std::error_code error;
             const std::string path = fs::absolute(argv[++i], error).string();
-            (record ? recordPath : scene ? scenePath : replayPath) = path;
+            (record ? recordPath : scene ? scenePath : level ? levelPath : replayPath) = path;
             continue;
         }
         // The page the game runs in (the browser's page.js): shared links lead there.
@@ -138,6 +142,13 @@ int main(int argc, char** argv) {
             continue;
         }
         // A file or a link named alone, as a file manager or a desktop entry's %f passes it.
+        const std::string_view alone = argv[i];
+        const std::string_view levelEnding = level_file::kEnding;
+        if (alone.size() > levelEnding.size() && alone.ends_with(levelEnding) && levelPath.empty()) {
+            std::error_code error;
+            levelPath = fs::absolute(argv[i], error).string();
+            continue;
+        }
         if (argv[i][0] != '-' && scenePath.empty() && sceneLink.empty()) {
             std::error_code error;
             if (scene_link::Carries(argv[i]) && !fs::exists(argv[i], error))
@@ -176,6 +187,25 @@ int main(int argc, char** argv) {
     if ((!scenePath.empty() || !sceneLink.empty()) && (!recordPath.empty() || !replayPath.empty())) {
         std::fprintf(stderr, "%s: a scene cannot be opened with --record or --replay\n", name.c_str());
         return 1;
+    }
+    // Like a scene, a level from outside is not in a recording.
+    if (!levelPath.empty() && (!recordPath.empty() || !replayPath.empty())) {
+        std::fprintf(stderr, "%s: a level cannot be opened with --record or --replay\n", name.c_str());
+        return 1;
+    }
+    if (!levelPath.empty() && (!scenePath.empty() || !sceneLink.empty())) {
+        std::fprintf(stderr, "%s: a level or a scene, not both\n", name.c_str());
+        return 1;
+    }
+    // A level from outside is read and checked before any window opens.
+    std::optional<level_file::Level> outsideLevel;
+    if (!levelPath.empty()) {
+        std::string why;
+        outsideLevel = level_file::Load(levelPath, LevelFamilies(), &why);
+        if (!outsideLevel) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), why.c_str());
+            return 1;
+        }
     }
     if (!scenePath.empty() && !sceneLink.empty()) {
         std::fprintf(stderr, "%s: one scene at a time: a file or a link\n", name.c_str());
@@ -239,7 +269,14 @@ int main(int argc, char** argv) {
     int result = 0;
     long differentStep = 0;
     {
-        GameApp app(MakeScreens());
+        std::string levelProblem;
+        Screens screens = MakeScreens(&levelProblem);
+        // Like a missing picture folder: a game without its levels is not one to start.
+        if (!levelProblem.empty()) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), levelProblem.c_str());
+            return 1;
+        }
+        GameApp app(std::move(screens));
         app.SetSeed(std::random_device{}());
         if (progressFolder.empty())
             std::fprintf(stderr, "%s: no folder to keep settings and progress in; nothing is kept\n", name.c_str());
@@ -255,6 +292,7 @@ int main(int argc, char** argv) {
             result = -1;
         } else {
             if (replay) app.ReplayFrom(std::move(*replay));
+            if (outsideLevel) app.PlayOutsideLevel(OutsideLevelScreen(*outsideLevel), outsideLevel->family->gravity);
             app.Scenes().SharedFrom(pageAddress);
             if (!scenePath.empty()) {
                 app.Scenes().Offer(sceneText, fs::path(scenePath).filename().string());

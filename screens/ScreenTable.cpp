@@ -3,25 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 
 #include "app/LevelKeys.h"
-#include "games/breaker/BreakerGame_Level4.h"
-#include "games/breaker/DemolitionLevels.h"
 #include "games/breaker/BreakerGame_Menu.h"
 #include "games/breaker/BreakerGame_Tutorial.h"
 #include "games/freespace/Sandbox.h"
-#include "games/rolling/RollingGame_Level2.h"
-#include "games/rolling/RollingGame_Level3.h"
 #include "games/rolling/RollingGame_Menu.h"
 #include "games/rolling/RollingGame_Tutorial.h"
-#include "games/rolling/RollingGame_VS.h"
-#include "games/rolling/RollingStages.h"
-#include "games/weightlessness/WeightlessnessGame_Level2.h"
-#include "games/weightlessness/WeightlessnessGame_Level3.h"
-#include "games/weightlessness/WeightlessnessGame_Level4.h"
 #include "games/weightlessness/WeightlessnessGame_Menu.h"
 #include "games/weightlessness/WeightlessnessGame_Tutorial.h"
-#include "games/weightlessness/WeightlessLevels.h"
+#include "screens/LevelFamilies.h"
 #include "screens/MenuShowForm.h"
 #include "screens/OpeningDemoForm.h"
 
@@ -35,44 +27,26 @@ std::unique_ptr<WindowForm> Make(int) {
     return std::make_unique<Screen>();
 }
 
-// A level with a class of its own, told its number.
-template <class Screen>
-std::unique_ptr<WindowForm> MakeLevel(int id) {
-    return std::make_unique<Screen>(id);
-}
+// The first shipped level file that could not be played, while MakeScreens runs.
+std::string levelProblem;
 
-// A level that is only its table, played by its family's class.
-template <class FamilyGame, const auto& level>
-std::unique_ptr<WindowForm> LevelOf(int id) {
-    return std::make_unique<FamilyGame>(id, level);
+// A shipped level: its file in the data folder, played by the class its behaviour names.
+std::unique_ptr<WindowForm> Shipped(int id) {
+    std::string why;
+    std::unique_ptr<WindowForm> screen = ShippedLevelScreen(id, ScreenRowOf(id).name.c_str(), &why);
+    if (!screen && levelProblem.empty()) levelProblem = why;
+    return screen;
 }
 
 using enum Family;
 using enum ScreenKind;
 
-// A family's levels, in the order of their keys. A new level is a new line here.
-struct LevelEntry {
-    const char* name;
-    Maker make;
-};
-constexpr LevelEntry kDemolitionLevels[] = {
-    {"demolition-1", LevelOf<BreakerGame, breaker::kLevel1>},
-    {"demolition-2", LevelOf<BreakerGame, breaker::kLevel2>},
-    {"demolition-3", LevelOf<BreakerGame, breaker::kLevel3>},
-    {"demolition-4", MakeLevel<BreakerGame_Level4>},
-};
-constexpr LevelEntry kRollingLevels[] = {
-    {"rolling-1", LevelOf<RollingGame, rolling::kLevel1>},
-    {"rolling-2", MakeLevel<RollingGame_Level2>},
-    {"rolling-3", MakeLevel<RollingGame_Level3>},
-    {"rolling-versus", MakeLevel<RollingGame_VS>},
-};
-constexpr LevelEntry kWeightlessnessLevels[] = {
-    {"weightlessness-1", LevelOf<WeightlessnessGame, weightless::kLevel1>},
-    {"weightlessness-2", MakeLevel<WeightlessnessGame_Level2>},
-    {"weightlessness-3", MakeLevel<WeightlessnessGame_Level3>},
-    {"weightlessness-4", MakeLevel<WeightlessnessGame_Level4>},
-};
+// A family's levels, in the order of their keys: each is its file
+// levels/<name>.level.json. A new level is a new name here.
+constexpr const char* kDemolitionLevels[] = {"demolition-1", "demolition-2", "demolition-3", "demolition-4"};
+constexpr const char* kRollingLevels[] = {"rolling-1", "rolling-2", "rolling-3", "rolling-versus"};
+constexpr const char* kWeightlessnessLevels[] = {"weightlessness-1", "weightlessness-2", "weightlessness-3",
+                                                 "weightlessness-4"};
 
 // A level beyond the level keys could not be chosen: a family has at most as many.
 static_assert(std::size(kDemolitionLevels) <= kMostLevels && std::size(kRollingLevels) <= kMostLevels &&
@@ -108,10 +82,10 @@ Table BuildTable() {
         table.rows.push_back({name, id, family, kind, make, OldNumberOf(name)});
     };
     auto family = [&](Family family, const char* menu, FormId menuId, Maker makeMenu, const char* tutorial,
-                      FormId tutorialId, Maker makeTutorial, std::span<const LevelEntry> levels) {
+                      FormId tutorialId, Maker makeTutorial, std::span<const char* const> levels) {
         add(menu, menuId, family, LevelSelect, makeMenu);
         add(tutorial, tutorialId, family, Tutorial, makeTutorial);
-        for (const LevelEntry& level : levels) add(level.name, nextLevel++, family, Level, level.make);
+        for (const char* level : levels) add(level, nextLevel++, family, Level, Shipped);
     };
     add("opening-demo", FORM_OPENING_DEMO, Titles, OpeningDemo, Make<OpeningDemoForm>);
     add("main-menu", FORM_MAIN_MENU, Titles, MainMenu, Make<MenuShowForm>);
@@ -172,8 +146,17 @@ std::vector<int> ScreensOf(Family family, ScreenKind kind) {
 
 int ScreenCount() { return static_cast<int>(ScreenTable().size()); }
 
-Screens MakeScreens() {
+Screens MakeScreens(std::string* problem) {
+    levelProblem.clear();
     Screens screens(ScreenTable().size());
     for (const ScreenRow& row : ScreenTable()) screens[row.id - 1] = row.make(row.id);
+    if (!levelProblem.empty()) {
+        // Like a missing picture folder: the game is not whole without its levels.
+        if (!problem) {
+            std::fprintf(stderr, "%s\n", levelProblem.c_str());
+            std::exit(1);
+        }
+        *problem = levelProblem;
+    }
     return screens;
 }

@@ -10,7 +10,7 @@
 
 #include "app/ScreenRow.h"
 #include "app/Sound.h"
-#include "games/breaker/BreakerGame_Level4.h"
+#include "games/breaker/BreakerGame.h"
 #include "tests/support/BreakerFixture.h"
 #include "tests/support/DrawnFrame.h"
 

@@ -20,6 +20,8 @@ public:
         : original(fs::current_path()), dir(fs::temp_directory_path() / name) {
         fs::remove_all(dir);
         fs::create_directories(dir);
+        // The levels are not what these drills break: without them the game does not start.
+        LinkFromBuild("levels");
     }
     ~ScratchFolder() {
         fs::current_path(original);

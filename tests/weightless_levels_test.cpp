@@ -195,7 +195,7 @@ TEST_F(WeightlessLevels, Level4DrawsTheSmallBodiesAnglesAnewAtEachBuild) {
             EXPECT_NEAR(deg, expectedDeg, 0.01f) << "small body " << i + 1;
         }
     }
-    EXPECT_EQ(level.smallBodyIds, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(level.smallBodyIds, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(h.BodiesBesidesGround(), 8);
 }
 

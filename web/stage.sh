@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Gathers what the page downloads: the generated pictures (BMP rewritten as PNG
 # data under the same names), the sounds (all MP3, at the browser's lower bit
-# rates, under the desktop's names), the language files, and the Japanese font cut
-# down to the characters the game draws; then packs them into game.data + data.js.
+# rates, under the desktop's names), the language files, the level files, and the
+# Japanese font cut down to the characters the game draws; then packs them into
+# game.data + data.js.
 # Usage: web/stage.sh ASSETS_DIR OUT_DIR   (ASSETS_DIR holds picture/ and tools/make_assets)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,7 +20,7 @@ fi
 
 rm -rf "$stage.new"
 mkdir -p "$stage.new"
-cp -r "$assets/picture" "$root/language" "$stage.new/"
+cp -r "$assets/picture" "$root/language" "$root/data/levels" "$stage.new/"
 "$assets/tools/make_assets" "$stage.new" --web-sounds
 find "$stage.new/picture" -type f -iname '*.bmp' -print0 | xargs -0 -r "$tools/topng"
 # Each PNG in a palette of up to 256 colours and alphas (dithered) where that keeps

@@ -15,31 +15,31 @@ using namespace breaker;
 
 // Body pictures in loading order, which is also breaker::Picture order.
 constexpr PictureFile kBodyPictures[] = {
-    {PIC_TITLE, "picture\\game1\\Title.bmp"},
-    {PIC_BALL_STAND, "picture\\game1\\鉄球台.bmp"},
-    {PIC_BALL, "picture\\game1\\鉄球.bmp"},
-    {PIC_TUTORIAL_GROUND, "picture\\game1\\コンクリ台.bmp"},
-    {PIC_TUTORIAL_BRICK, "picture\\game1\\T\\レンガブロック.bmp"},
-    {PIC_S1_BASE, "picture\\game1\\S1\\コンクリ台.bmp"},
-    {PIC_S1_BLOCK, "picture\\game1\\S1\\S1ブロック.bmp"},
-    {PIC_S2_BASE, "picture\\game1\\S2\\コンクリ台1.bmp"},
-    {PIC_S2_PIECE1, "picture\\game1\\S2\\ブロック1.bmp"},
-    {PIC_S2_PIECE2, "picture\\game1\\S2\\ブロック2.bmp"},
-    {PIC_S2_PIECE3, "picture\\game1\\S2\\ブロック3.bmp"},
-    {PIC_S2_PIECE4, "picture\\game1\\S2\\ブロック4.bmp"},
-    {PIC_S2_PIECE5, "picture\\game1\\S2\\ブロック5.bmp"},
-    {PIC_S2_PIECE6, "picture\\game1\\S2\\ブロック6.bmp"},
-    {PIC_S2_PIECE7, "picture\\game1\\S2\\ブロック7.bmp"},
-    {PIC_S3_BASE, "picture\\game1\\S3\\コンクリ台1.bmp"},
-    {PIC_S3_PIECE1, "picture\\game1\\S3\\ブロック1.bmp"},
-    {PIC_S3_PIECE2, "picture\\game1\\S3\\ブロック2.bmp"},
-    {PIC_S3_PIECE3, "picture\\game1\\S3\\ブロック3.bmp"},
-    {PIC_S3_RUBBER_EXTRA_LARGE, "picture\\game1\\S3\\ゴム台特大.bmp"},
-    {PIC_S3_RUBBER_LARGE, "picture\\game1\\S3\\ゴム台大.bmp"},
-    {PIC_RUBBER_SMALL, "picture\\game1\\S3\\ゴム台小.bmp"},
-    {PIC_S4_BRICK, "picture\\game1\\S4\\レンガブロック.bmp"},
-    {PIC_S4_BASE, "picture\\game1\\S4\\コンクリ台.bmp"},
-    {PIC_S4_WALL, "picture\\game1\\S4\\コンクリ壁.bmp"},
+    {PIC_TITLE, "title", "picture\\game1\\Title.bmp"},
+    {PIC_BALL_STAND, "ball-stand", "picture\\game1\\鉄球台.bmp"},
+    {PIC_BALL, "ball", "picture\\game1\\鉄球.bmp"},
+    {PIC_TUTORIAL_GROUND, "tutorial-ground", "picture\\game1\\コンクリ台.bmp"},
+    {PIC_TUTORIAL_BRICK, "tutorial-brick", "picture\\game1\\T\\レンガブロック.bmp"},
+    {PIC_S1_BASE, "s1-base", "picture\\game1\\S1\\コンクリ台.bmp"},
+    {PIC_S1_BLOCK, "s1-block", "picture\\game1\\S1\\S1ブロック.bmp"},
+    {PIC_S2_BASE, "s2-base", "picture\\game1\\S2\\コンクリ台1.bmp"},
+    {PIC_S2_PIECE1, "s2-piece1", "picture\\game1\\S2\\ブロック1.bmp"},
+    {PIC_S2_PIECE2, "s2-piece2", "picture\\game1\\S2\\ブロック2.bmp"},
+    {PIC_S2_PIECE3, "s2-piece3", "picture\\game1\\S2\\ブロック3.bmp"},
+    {PIC_S2_PIECE4, "s2-piece4", "picture\\game1\\S2\\ブロック4.bmp"},
+    {PIC_S2_PIECE5, "s2-piece5", "picture\\game1\\S2\\ブロック5.bmp"},
+    {PIC_S2_PIECE6, "s2-piece6", "picture\\game1\\S2\\ブロック6.bmp"},
+    {PIC_S2_PIECE7, "s2-piece7", "picture\\game1\\S2\\ブロック7.bmp"},
+    {PIC_S3_BASE, "s3-base", "picture\\game1\\S3\\コンクリ台1.bmp"},
+    {PIC_S3_PIECE1, "s3-piece1", "picture\\game1\\S3\\ブロック1.bmp"},
+    {PIC_S3_PIECE2, "s3-piece2", "picture\\game1\\S3\\ブロック2.bmp"},
+    {PIC_S3_PIECE3, "s3-piece3", "picture\\game1\\S3\\ブロック3.bmp"},
+    {PIC_S3_RUBBER_EXTRA_LARGE, "s3-rubber-extra-large", "picture\\game1\\S3\\ゴム台特大.bmp"},
+    {PIC_S3_RUBBER_LARGE, "s3-rubber-large", "picture\\game1\\S3\\ゴム台大.bmp"},
+    {PIC_RUBBER_SMALL, "rubber-small", "picture\\game1\\S3\\ゴム台小.bmp"},
+    {PIC_S4_BRICK, "s4-brick", "picture\\game1\\S4\\レンガブロック.bmp"},
+    {PIC_S4_BASE, "s4-base", "picture\\game1\\S4\\コンクリ台.bmp"},
+    {PIC_S4_WALL, "s4-wall", "picture\\game1\\S4\\コンクリ壁.bmp"},
 };
 static_assert(std::size(kBodyPictures) == PIC_COUNT, "every body picture is loaded");
 
@@ -74,10 +74,16 @@ constexpr int kFingerLineWidth = 7;
 constexpr float kPastFinger = 110.0f;
 }  // namespace
 
-BreakerGame::BreakerGame(int form, const breaker::DemolitionLevel& demolitionLevel)
-    : BreakerGame() {
+std::span<const PictureFile> breaker::BodyPictures() { return kBodyPictures; }
+
+BreakerGame::BreakerGame(int form, const level_file::Level& demolitionLevel) : BreakerGame() {
     formId = form;
-    level = &demolitionLevel;
+    level = demolitionLevel;
+    // Statics never fall and the ball is the player's: neither is a block.
+    for (const level_file::LevelBody& body : level.bodies) {
+        const bool moving = body.record.kind == BodyKind::DynamicBox || body.record.kind == BodyKind::DynamicCircle;
+        if (moving && body.role != "ball") ++countedBlocks;
+    }
 }
 
 BreakerGame::BreakerGame() : FamilyGame(kResources) {}
@@ -109,13 +115,31 @@ int BreakerGame::BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyReco
     return ballId;
 }
 
+int BreakerGame::BuildLevel(PhysicsWorld& world) {
+    const int ball = level.IndexOf("ball");
+    const std::vector<BodyRecord> records = level.ThisBuild();
+    int ballId = -1;
+    // As with BuildSceneAndBall: only the ball is a bullet.
+    world.SetDynamicBodiesAreBullets(false);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const bool isBall = static_cast<int>(i) == ball;
+        if (isBall) world.SetDynamicBodiesAreBullets(true);
+        const int id = BuildBody(world, records[i], pictures, nextBodyId);
+        if (isBall) {
+            world.SetDynamicBodiesAreBullets(false);
+            ballId = id;
+        }
+    }
+    return ballId;
+}
+
 int BreakerGame::Update(PhysicsWorld& world, const InputRecord& input) {
     music.KeepPlaying();
     pointer = input.Clicks();
-    if (!built) wreckingBallId = BuildSceneAndBall(world, SceneToBuild(), level->ball);
+    if (!built) wreckingBallId = BuildLevel(world);
     aimLineShown = false;
     LaunchWreckingBall(world);
-    UpdateDemolitionResult(world, level->rules);
+    UpdateDemolitionResult(world);
     built = true;
     return RetryOrLeave(world, input, FORM_BREAKER_MENU);
 }
@@ -151,11 +175,11 @@ bool BreakerGame::TryThrow(PhysicsWorld& world, int ballId) {
     return true;
 }
 
-void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::DemolitionRules rules) {
+void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world) {
     // The count takes in every body, the ball too; the ball is taken back out by
     // its own off-screen test, whose margins differ from the counting area's.
     fallenCount = world.CountBodiesOutside() - (world.IsBodyOffScreen(wreckingBallId) ? 1 : 0);
-    blockCount = nextBodyId - rules.nonBlockBodies;
+    blockCount = countedBlocks;
     if (!ballReady && framesSinceThrow < kLongestWaitForRest) ++framesSinceThrow;
     if (!resultShown && fallenCount >= 0 && !ballReady)
         resultShown = world.AreBodiesSettled() || framesSinceThrow >= kLongestWaitForRest;
@@ -164,8 +188,9 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world, breaker::Demolitio
     const bool firstSettledFrame = !resultSoundPlayed;
     if (firstSettledFrame) clearSound.Play();
     resultSoundPlayed = true;
-    if (firstSettledFrame || !rules.scoreFrozen) {
-        scorePercent = static_cast<int>(static_cast<double>(fallenCount) / blockCount * 100.0);
+    if (firstSettledFrame || !level.scoreFrozen) {
+        // A level of nothing but statics and the ball scores nothing rather than dividing by 0.
+        scorePercent = blockCount > 0 ? static_cast<int>(static_cast<double>(fallenCount) / blockCount * 100.0) : 0;
     }
     // The first score of a level is its best too, but nothing to cheer when it is 0.
     if (progress && progress->OfferScore(formId, scorePercent, progress->Assisted()) && scorePercent > 0) newBest = true;

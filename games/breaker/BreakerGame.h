@@ -6,6 +6,7 @@
 #include <span>
 
 #include "games/shared/FamilyGame.h"
+#include "games/shared/LevelFile.h"
 
 class PhysicsWorld;
 class Wiper;
@@ -42,28 +43,16 @@ enum Picture : int {
     PIC_COUNT,
 };
 
-// The wrecking ball is the same everywhere: heavy, slightly bouncy, grippy.
+// The wrecking ball of the tutorial: heavy, slightly bouncy, grippy (the levels' files
+// give theirs the same).
 constexpr BodyRecord WreckingBallAt(int x, int y) {
     return {BodyKind::DynamicCircle, x, y, 35, 0, 0.0f, 5.0f, 0.3f, 1.0f, PIC_BALL};
 }
 
-// The static stand the ball rests on in the levels.
-constexpr BodyRecord BallStandAt(int x, int y) {
-    return {BodyKind::StaticBox, x, y, 120, 60, 0.0f, 0.0f, 0.2f, 0.3f, PIC_BALL_STAND};
-}
-
-// What distinguishes one level's scoring from another's.
-struct DemolitionRules {
-    int nonBlockBodies;  // statics and the ball: left out of the score's denominator
-    bool scoreFrozen;    // keep the score of the first settled frame
-};
-
-// What makes one demolition level its own.
-struct DemolitionLevel {
-    std::span<const BodyRecord> scene;  // everything but the wrecking ball, in build order
-    BodyRecord ball;                    // built last
-    DemolitionRules rules;
-};
+// The family's body pictures, with the names level files give them.
+std::span<const PictureFile> BodyPictures();
+// What a demolition level file may name, and the classes that play them.
+const level_file::FamilyNames& LevelNames();
 
 }  // namespace breaker
 
@@ -102,13 +91,10 @@ public:
     // The throw reaches only this far from the ball's centre (strictly less).
     static constexpr float kThrowReach = 200.0f;
 
-    // A level that is only its table.
-    BreakerGame(int formId, const breaker::DemolitionLevel& level);
+    // A level from its file: its bodies, the ball among them, and its scoring.
+    BreakerGame(int formId, const level_file::Level& level);
 
 protected:
-
-    // The scene to build this time; a level whose scene changes between builds gives its own.
-    virtual std::span<const BodyRecord> SceneToBuild() { return level->scene; }
 
     // Reads the ball's centre and sets aimX/aimY to the cursor minus the ball.
     // Returns the cursor's distance from the ball.
@@ -117,8 +103,10 @@ protected:
     // Builds the scene's records in order, then the wrecking ball; returns the ball's id.
     int BuildSceneAndBall(PhysicsWorld& world, std::span<const BodyRecord> scene,
                           const BodyRecord& ball);
+    // Builds the level's bodies in the file's order, the ball as a bullet; returns the ball's id.
+    int BuildLevel(PhysicsWorld& world);
     void LaunchWreckingBall(PhysicsWorld& world);
-    void UpdateDemolitionResult(PhysicsWorld& world, breaker::DemolitionRules rules);
+    void UpdateDemolitionResult(PhysicsWorld& world);
     void ResetAttempt() override;
     // A throw is done once its score shows; there is no losing.
     bool AttemptWon() const override { return resultShown; }
@@ -135,7 +123,9 @@ protected:
     void DrawReach();
 
 private:
-    const breaker::DemolitionLevel* level = nullptr;
+    level_file::Level level;
+    // The level's bodies the score counts: every moving body but the ball.
+    int countedBlocks = 0;
     // Frames since this attempt's throw (0 before it), counted up to the longest wait.
     int framesSinceThrow = 0;
 };

@@ -1,29 +1,26 @@
 #include "games/freespace/SceneFile.h"
 
+#include "games/shared/JsonFields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <set>
 
 namespace scene_file {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using json_fields::Json;
+using Fields = json_fields::JsonFields;
 
-// Bounds a scene stays within; the engine misbehaves or the screen never shows past them.
-constexpr double kMaxCoordinate = 4000;      // pixels from the screen's corner, either way
-constexpr int kMaxBoxSide = 2000;            // pixels
-constexpr int kMaxRadius = 1000;             // pixels
+using namespace json_fields::limits;
+
+// Bounds of a scene's own, beyond the bodies' shared ones.
 constexpr double kMaxSpeed = 36000;          // pixels per second: the engine's cap per step
 constexpr double kMaxSpin = 5400;            // degrees per second: the engine's cap per step
-constexpr double kMaxAngle = 1e6;            // degrees; a spinning ball's angle keeps growing
-constexpr double kMaxDensity = 100;
-constexpr double kMaxFriction = 10;
 constexpr double kMaxGravity = 100;          // metres per second squared
 constexpr double kMaxStringForce = 1000;     // newtons
-constexpr std::size_t kMaxNameLength = 64;
 
 // A place or speed to the ten figures that give the engine's float back exactly
 // (the float is within a part in 3e7 of any figure near it; ten figures are within
@@ -88,121 +85,6 @@ void PutList(std::string& out, const char* key, const Json& items, bool last) {
     out += items.empty() ? "]" : "\n  ]";
     out += last ? "\n" : ",\n";
 }
-
-// Reads fields out of one object, saying which object and which field when one is wrong.
-class Fields {
-public:
-    Fields(const Json& object, std::string where, std::string* error)
-        : object(object), where(std::move(where)), error(error) {}
-
-    bool Has(const char* name) const { return object.contains(name); }
-
-    bool Number(const char* name, double lo, double hi, double* out, std::optional<double> fallback = {}) {
-        const Json* j = Find(name, fallback.has_value());
-        if (!j) {
-            if (!fallback) return false;
-            *out = *fallback;
-            return true;
-        }
-        return CheckNumber(*j, Quoted(name), lo, hi, out);
-    }
-    bool Whole(const char* name, int lo, int hi, int* out, std::optional<int> fallback = {}) {
-        const Json* j = Find(name, fallback.has_value());
-        if (!j) {
-            if (!fallback) return false;
-            *out = *fallback;
-            return true;
-        }
-        return CheckWhole(*j, Quoted(name), lo, hi, out);
-    }
-    bool Flag(const char* name, bool* out, std::optional<bool> fallback = {}) {
-        const Json* j = Find(name, fallback.has_value());
-        if (!j) {
-            if (!fallback) return false;
-            *out = *fallback;
-            return true;
-        }
-        if (!j->is_boolean()) return Fail(Quoted(name) + " must be true or false");
-        *out = j->get<bool>();
-        return true;
-    }
-    // Two numbers, [x, y].
-    bool Pair(const char* name, double lo, double hi, double* x, double* y, bool optional = false) {
-        const Json* j = Find(name, optional);
-        if (!j) return optional;
-        if (!j->is_array() || j->size() != 2) return Fail(Quoted(name) + " must be two numbers, [x, y]");
-        return CheckNumber((*j)[0], Quoted(name), lo, hi, x) && CheckNumber((*j)[1], Quoted(name), lo, hi, y);
-    }
-    bool WholePair(const char* name, int lo, int hi, int* x, int* y) {
-        const Json* j = Find(name, false);
-        if (!j) return false;
-        if (!j->is_array() || j->size() != 2) return Fail(Quoted(name) + " must be two whole numbers");
-        return CheckWhole((*j)[0], Quoted(name), lo, hi, x) && CheckWhole((*j)[1], Quoted(name), lo, hi, y);
-    }
-    // A name from the list; its index goes to *out.
-    bool Name(const char* name, std::span<const char* const> known, int* out) {
-        const Json* j = Find(name, false);
-        if (!j) return false;
-        if (!j->is_string()) return Fail(Quoted(name) + " must be a name in quotes");
-        const std::string& text = j->get_ref<const std::string&>();
-        for (std::size_t i = 0; i < known.size(); ++i) {
-            if (text == known[i]) {
-                *out = static_cast<int>(i);
-                return true;
-            }
-        }
-        return Fail(Quoted(name) + " names something this game does not have: \"" + Shown(text) + "\"");
-    }
-    bool Fail(const std::string& why) {
-        *error = where.empty() ? why : where + ": " + why;
-        return false;
-    }
-    static std::string Shown(const std::string& text) {
-        std::string shown;
-        for (char c : text.substr(0, kMaxNameLength)) shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-        return text.size() > kMaxNameLength ? shown + "..." : shown;
-    }
-
-private:
-    static std::string Quoted(const char* name) { return std::string("\"") + name + "\""; }
-    const Json* Find(const char* name, bool optional) {
-        const auto it = object.find(name);
-        if (it == object.end()) {
-            if (!optional) Fail(Quoted(name) + " is missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-    bool CheckNumber(const Json& j, const std::string& name, double lo, double hi, double* out) {
-        if (!j.is_number()) return Fail(name + " must be a number");
-        const double value = j.get<double>();
-        if (!std::isfinite(value)) return Fail(name + " is not a finite number");
-        if (value < lo || value > hi)
-            return Fail(name + " must be between " + Text(lo) + " and " + Text(hi) + " (it is " + Text(value) + ")");
-        *out = value;
-        return true;
-    }
-    bool CheckWhole(const Json& j, const std::string& name, int lo, int hi, int* out) {
-        if (!j.is_number_integer()) return Fail(name + " must be a whole number");
-        const bool negative = j.is_number_integer() && !j.is_number_unsigned() && j.get<std::int64_t>() < 0;
-        const std::int64_t value = negative ? j.get<std::int64_t>()
-                                            : static_cast<std::int64_t>(std::min<std::uint64_t>(
-                                                  j.get<std::uint64_t>(), std::uint64_t{1} << 40));
-        if (value < lo || value > hi)
-            return Fail(name + " must be between " + std::to_string(lo) + " and " + std::to_string(hi));
-        *out = static_cast<int>(value);
-        return true;
-    }
-    static std::string Text(double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%g", value);
-        return text;
-    }
-
-    const Json& object;
-    std::string where;
-    std::string* error;
-};
 
 bool ReadBody(const Json& j, const std::string& where, const Vocabulary& names, SceneBody* b, std::string* error) {
     Fields f(j, where, error);
@@ -295,32 +177,11 @@ std::string Write(const SandboxScene& scene, const Vocabulary& names) {
 std::optional<SandboxScene> Read(std::string_view text, const Vocabulary& names, std::string* error) {
     std::string why;
     if (!error) error = &why;
-    if (text.size() > kMaxBytes) {
-        *error = "too large to be a scene (over " + std::to_string(kMaxBytes >> 10) + " KB)";
-        return std::nullopt;
-    }
     Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        *error = "damaged: not readable as JSON past byte " + std::to_string(e.byte);
-        return std::nullopt;
-    } catch (const Json::exception&) {
-        *error = "damaged: not readable as JSON";
-        return std::nullopt;
-    }
-    Fields top(doc, "", error);
-    if (!doc.is_object() || !doc.contains("format") || doc["format"] != kFormat) {
-        *error = "not a scene of this game (no \"format\": \"" + std::string(kFormat) + "\")";
-        return std::nullopt;
-    }
     int version = 0;
-    if (!top.Whole("version", 1, 1 << 30, &version)) return std::nullopt;
-    if (version > kVersion) {
-        *error = "made by a newer version of the game (scene version " + std::to_string(version) +
-                 "; this one reads up to " + std::to_string(kVersion) + ")";
+    if (!json_fields::OpenDocument(text, kMaxBytes, kFormat, "scene", kVersion, &doc, &version, error))
         return std::nullopt;
-    }
+    Fields top(doc, "", error);
 
     SandboxScene scene;
     SceneState& w = scene.world;

@@ -11,27 +11,27 @@ using namespace rolling;
 
 // Body pictures in loading order, each with the slot the body tables use.
 constexpr PictureFile kBodyPictures[] = {
-    {PIC_TITLE, "picture\\game2\\Title.bmp"},
-    {PIC_RIVAL, "picture\\game2\\赤丸.bmp"},
-    {PIC_PLAYER, "picture\\game2\\プレイヤ.bmp"},
-    {PIC_T_FLOOR, "picture\\game2\\T\\台.bmp"},
-    {PIC_T_WALL, "picture\\game2\\T\\壁.bmp"},
-    {PIC_T_LEDGE, "picture\\game2\\T\\小台.bmp"},
-    {PIC_L1_PLATFORM, "picture\\game2\\1\\台.bmp"},
-    {PIC_L1_LEDGE, "picture\\game2\\1\\小台.bmp"},
-    {PIC_L2_FLOOR, "picture\\game2\\2\\台.bmp"},
-    {PIC_L2_SHORT_LEDGE, "picture\\game2\\2\\小台.bmp"},
-    {PIC_L2_LONG_LEDGE, "picture\\game2\\2\\中台.bmp"},
-    {PIC_L2_CEILING, "picture\\game2\\2\\天井.bmp"},
-    {PIC_L2_WALL, "picture\\game2\\2\\壁.bmp"},
-    {PIC_L2_BLOCK, "picture\\game2\\2\\ブロック1.bmp"},
-    {PIC_DUMMY, "picture\\game2\\ダミー丸.bmp"},
-    {PIC_L3_WALL, "picture\\game2\\3\\壁.bmp"},
-    {PIC_L3_STOPPER, "picture\\game2\\3\\ストッパー.bmp"},
-    {PIC_L3_AXIS, "picture\\game2\\3\\軸.bmp"},
-    {PIC_L3_PLANK, "picture\\game2\\3\\シーソー.bmp"},
-    {PIC_VS_FLOOR, "picture\\game2\\VS\\台.bmp"},
-    {PIC_VS_BUMPER, "picture\\game2\\VS\\小台.bmp"},
+    {PIC_TITLE, "title", "picture\\game2\\Title.bmp"},
+    {PIC_RIVAL, "rival", "picture\\game2\\赤丸.bmp"},
+    {PIC_PLAYER, "player", "picture\\game2\\プレイヤ.bmp"},
+    {PIC_T_FLOOR, "t-floor", "picture\\game2\\T\\台.bmp"},
+    {PIC_T_WALL, "t-wall", "picture\\game2\\T\\壁.bmp"},
+    {PIC_T_LEDGE, "t-ledge", "picture\\game2\\T\\小台.bmp"},
+    {PIC_L1_PLATFORM, "l1-platform", "picture\\game2\\1\\台.bmp"},
+    {PIC_L1_LEDGE, "l1-ledge", "picture\\game2\\1\\小台.bmp"},
+    {PIC_L2_FLOOR, "l2-floor", "picture\\game2\\2\\台.bmp"},
+    {PIC_L2_SHORT_LEDGE, "l2-short-ledge", "picture\\game2\\2\\小台.bmp"},
+    {PIC_L2_LONG_LEDGE, "l2-long-ledge", "picture\\game2\\2\\中台.bmp"},
+    {PIC_L2_CEILING, "l2-ceiling", "picture\\game2\\2\\天井.bmp"},
+    {PIC_L2_WALL, "l2-wall", "picture\\game2\\2\\壁.bmp"},
+    {PIC_L2_BLOCK, "l2-block", "picture\\game2\\2\\ブロック1.bmp"},
+    {PIC_DUMMY, "dummy", "picture\\game2\\ダミー丸.bmp"},
+    {PIC_L3_WALL, "l3-wall", "picture\\game2\\3\\壁.bmp"},
+    {PIC_L3_STOPPER, "l3-stopper", "picture\\game2\\3\\ストッパー.bmp"},
+    {PIC_L3_AXIS, "l3-axis", "picture\\game2\\3\\軸.bmp"},
+    {PIC_L3_PLANK, "l3-plank", "picture\\game2\\3\\シーソー.bmp"},
+    {PIC_VS_FLOOR, "vs-floor", "picture\\game2\\VS\\台.bmp"},
+    {PIC_VS_BUMPER, "vs-bumper", "picture\\game2\\VS\\小台.bmp"},
 };
 static_assert(std::size(kBodyPictures) == PIC_COUNT, "every body picture is loaded");
 
@@ -47,9 +47,11 @@ constexpr FamilyResources kResources{
 
 RollingGame::RollingGame() : FamilyGame(kResources) {}
 
-RollingGame::RollingGame(int form, const rolling::StageLayout& stageLayout) : RollingGame() {
+std::span<const PictureFile> rolling::BodyPictures() { return kBodyPictures; }
+
+RollingGame::RollingGame(int form, const level_file::Level& stageLevel) : RollingGame() {
     formId = form;
-    stage = &stageLayout;
+    level = stageLevel;
 }
 
 void RollingGame::ApplyRollControls(PhysicsWorld& world, int ballId, const InputRecord& input) {
@@ -96,7 +98,11 @@ int RollingGame::UpdateStage(PhysicsWorld& world, const InputRecord& input,
 }
 
 int RollingGame::Update(PhysicsWorld& world, const InputRecord& input) {
-    return UpdateStage(world, input, *stage);
+    if (!built) {
+        thisBuild = level.ThisBuild();
+        fromFile = {thisBuild, level.IndexOf("player"), level.IndexOf("rival")};
+    }
+    return UpdateStage(world, input, fromFile);
 }
 
 void RollingGame::Draw(PhysicsWorld& world, Wiper&) { DrawStage(world); }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "games/shared/FamilyGame.h"
+#include "games/shared/LevelFile.h"
 
 namespace rolling {
 
@@ -59,6 +60,11 @@ struct StageLayout {
     int rivalIndex;
 };
 
+// The family's body pictures, with the names level files give them.
+std::span<const PictureFile> BodyPictures();
+// What a rolling level file may name, and the classes that play them.
+const level_file::FamilyNames& LevelNames();
+
 }  // namespace rolling
 
 class RollingGame : public FamilyGame {
@@ -78,8 +84,8 @@ public:
     int playerBallId = 0;
     int rivalBallId = 0;
 
-    // A stage that is only its bodies.
-    RollingGame(int formId, const rolling::StageLayout& stage);
+    // A stage from its file: its bodies, the player's ball and the rival among them.
+    RollingGame(int formId, const level_file::Level& level);
 
 protected:
 
@@ -100,7 +106,13 @@ protected:
     // Every undecided frame, right after the player's controls.
     virtual void AfterControls(PhysicsWorld&) {}
 
+    // Id that the level's body with this role received in the last build.
+    int RoleBodyId(const char* role) const { return LayoutBodyId(level.IndexOf(role)); }
+
+    level_file::Level level;
+
 private:
-    const rolling::StageLayout* stage = nullptr;
+    std::vector<BodyRecord> thisBuild;  // the level's bodies as this attempt built them
+    rolling::StageLayout fromFile{};
     int layoutFirstId = 0;
 };

@@ -1,15 +1,12 @@
 #pragma once
 #include "games/rolling/RollingGame.h"
 
-// Level 3: a long see-saw turning freely about a fixed pivot, with the heavy
-// player dropping onto one arm and the light rival onto the other.
+// The "seesaw" stages: a plank turning freely about a fixed pivot at its centre
+// (level 3: a long see-saw, the heavy player dropping onto one arm and the light
+// rival onto the other).
 class RollingGame_Level3 : public RollingGame {
 public:
-    explicit RollingGame_Level3(int formId);
-
-    static const rolling::StageLayout kLayout;
-    static constexpr int kAxisIndex = 6;
-    static constexpr int kPlankIndex = 7;
+    RollingGame_Level3(int formId, const level_file::Level& level);
 
     int plankId = 0;
     int axisId = 0;

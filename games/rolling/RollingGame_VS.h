@@ -3,13 +3,11 @@
 #include "games/rolling/RollingGame.h"
 #include "physics/PhysicsWorld.h"
 
-// The versus stage: a closed floor and ceiling with open sides above half-elastic
-// bumpers, and a heavy rival that the game steers toward the player.
+// The "versus" stages: a heavy rival that the game steers toward the player (the
+// versus stage: a closed floor and ceiling with open sides above half-elastic bumpers).
 class RollingGame_VS : public RollingGame {
 public:
-    explicit RollingGame_VS(int formId);
-
-    static const rolling::StageLayout kLayout;
+    RollingGame_VS(int formId, const level_file::Level& level);
 
     // Steering: a torque toward the player, clockwise (positive) when the player is
     // to the right, anticlockwise when level or to the left. From afar the rival

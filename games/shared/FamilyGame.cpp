@@ -95,7 +95,8 @@ void FamilyGame::DrawAttemptHelp() const {
     SetTextSize(kHelpTextSize);
     DrawTextFormatted(5, 5, textColor, "%s", Tr("BackSpaseキー:メニュー"));
     DrawTextFormatted(5, 40, textColor, "%s", Tr("Enterキー:リトライ"));
-    const char* hint = failedTries >= kFailedTriesBeforeHint ? HintFor(formId) : nullptr;
+    // A level from outside the game keeps no progress and has none of the shipped levels' hints.
+    const char* hint = progress && failedTries >= kFailedTriesBeforeHint ? HintFor(formId) : nullptr;
     if (hint) DrawTextFormatted(kHintX, kHintY, textColor, "%s", Tr(hint));
 }
 

@@ -11,9 +11,10 @@
 #include "app/WindowForm.h"
 #include "physics/BodyBuilder.h"
 
-// A body picture and the slot of FamilyGame::pictures it goes to.
+// A body picture, the slot of FamilyGame::pictures it goes to and the name level files give it.
 struct PictureFile {
     int slot;
+    const char* name;
     const char* path;
 };
 

@@ -73,6 +73,9 @@ inline constexpr int kAssistSignSize = 22;
 inline constexpr int kAssistSignWidth = 22;
 
 // A level-select screen of a family, run from its table.
+// The gravity the other games expect (9, not the 9.8 of start-up), downward.
+inline constexpr int kOrdinaryGravity = 9;
+
 template <class Family>
 class LevelSelectScreen : public Family {
 public:
@@ -132,8 +135,6 @@ protected:
     }
 
 private:
-    // The other games expect ordinary gravity (9, not the 9.8 of start-up).
-    static constexpr int kOrdinaryGravity = 9;
     static constexpr int kHelpTextSize = 25;
     static constexpr int kHelpOutlineWidth = 2;
     static constexpr int kScoreTextSize = 22;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "games/shared/FamilyGame.h"
+#include "games/shared/LevelFile.h"
 
 namespace weightless {
 
@@ -41,6 +42,11 @@ constexpr BodyRecord PlayerBlockAt(int x, int y, float startTorque = kBlockStart
     return {BodyKind::DynamicBox, x, y, 60, 60, 0, 5.0f, 1.0f, 1.0f, PIC_PLAYER, 0, 0, startTorque};
 }
 
+// The family's body pictures, with the names level files give them.
+std::span<const PictureFile> BodyPictures();
+// What a weightlessness level file may name, and the classes that play them.
+const level_file::FamilyNames& LevelNames();
+
 // Short names for the kind column of the layout tables.
 constexpr BodyKind SB = BodyKind::StaticBox;
 constexpr BodyKind SC = BodyKind::StaticCircle;
@@ -62,8 +68,8 @@ public:
 
     int playerBlockId = 0;
 
-    // A level whose bodies are its layout, the player's block first.
-    WeightlessnessGame(int formId, std::span<const BodyRecord> layout);
+    // A level from its file: its bodies, the player's block among them.
+    WeightlessnessGame(int formId, const level_file::Level& level);
 
 protected:
 
@@ -72,15 +78,22 @@ protected:
     // The level picture: background, bodies, key help and, once decided, the outcome.
     void DrawLevel(PhysicsWorld& world);
 
-    // Builds the level's bodies, the player's block first (its id goes to playerBlockId).
-    virtual void BuildLevel(PhysicsWorld& world) { BuildWithPlayerFirst(world, layout); }
+    // Builds the level's bodies in the file's order (the player's id goes to playerBlockId);
+    // the attracting balls' shapes, with their pulls, go to attractors.
+    virtual void BuildLevel(PhysicsWorld& world);
+    // Right after the level's body at this place in the file is built, with its id.
+    virtual void AfterBody(PhysicsWorld&, int index, int id) { (void)index, (void)id; }
     // The level's own pulls and pushes, run every frame after the thrust.
     virtual void LevelFrame(PhysicsWorld& world) { (void)world; }
 
-    // Builds layout in order; its first record is the player's block.
-    void BuildWithPlayerFirst(PhysicsWorld& world, std::span<const BodyRecord> layout,
-                              std::vector<CircleShape>* circles = nullptr);
+    // A ball of the level that pulls the player, and how hard.
+    struct Attractor {
+        CircleShape shape;
+        float pull;
+    };
+    std::vector<Attractor> attractors;  // in the file's order
+    // Every attracting ball pulls the player's block toward itself.
+    void PullPlayer(PhysicsWorld& world);
 
-    // The level's bodies in build order.
-    std::span<const BodyRecord> layout;
+    level_file::Level level;
 };

@@ -1,16 +1,13 @@
 #pragma once
-#include <vector>
-
 #include "games/weightlessness/WeightlessnessGame.h"
 
-// A walled field with a gap at the upper left; five balls pull the block toward themselves.
+// The "pulls" levels: the attracting balls pull the block toward themselves, and an
+// escaped block is driven on out through the gap at the upper left (level 2: a
+// walled field, five balls).
 class WeightlessnessGame_Level2 : public WeightlessnessGame {
 public:
-    explicit WeightlessnessGame_Level2(int formId);
-
-    std::vector<CircleShape> attractorShapes;  // the five attracting balls, in creation order
+    WeightlessnessGame_Level2(int formId, const level_file::Level& level);
 
 protected:
-    void BuildLevel(PhysicsWorld& world) override;
     void LevelFrame(PhysicsWorld& world) override;
 };

@@ -1,20 +1,18 @@
 #pragma once
-#include <vector>
-
 #include "games/weightlessness/WeightlessnessGame.h"
 
-// A long bar turns about an attracting ball on the left; the way out is a gap in an
-// inner wall and then the open right side, past a trap that drops while the block is near.
+// The "bar-and-trap" levels: a bar turns on a hinge about the attracting ball that is
+// its pivot; the way out is to the right, past a trap that is driven down while the
+// block is right of the inner wall (level 3: a long bar, a gap in the inner wall).
 class WeightlessnessGame_Level3 : public WeightlessnessGame {
 public:
-    explicit WeightlessnessGame_Level3(int formId);
+    WeightlessnessGame_Level3(int formId, const level_file::Level& level);
 
-    int axisId = 0;   // the centre attracting ball, the bar's pivot
+    int axisId = 0;   // the pivot
     int barId = 0;
     int trapId = 0;
-    std::vector<CircleShape> attractorShapes;  // the three attracting balls, in creation order
 
 protected:
-    void BuildLevel(PhysicsWorld& world) override;
+    void AfterBody(PhysicsWorld& world, int index, int id) override;
     void LevelFrame(PhysicsWorld& world) override;
 };

@@ -1,15 +1,15 @@
 #pragma once
-#include <array>
+#include <vector>
 
 #include "games/weightlessness/WeightlessnessGame.h"
 
-// A huge sun in the lower left pulls the block and three small bodies; the left side is open.
+// The "sun" levels: the attracting balls pull the "drifter" bodies as well as the
+// block (level 4: a huge sun in the lower left, three small bodies, the left side open).
 class WeightlessnessGame_Level4 : public WeightlessnessGame {
 public:
-    explicit WeightlessnessGame_Level4(int formId);
+    WeightlessnessGame_Level4(int formId, const level_file::Level& level);
 
-    CircleShape sunShape;
-    std::array<int, 3> smallBodyIds{};
+    std::vector<int> smallBodyIds;  // the drifters, in the file's order
 
 protected:
     void BuildLevel(PhysicsWorld& world) override;

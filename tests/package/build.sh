@@ -42,7 +42,8 @@ for file in usr/games/physics-game-collection usr/share/applications/physics-gam
   usr/share/metainfo/io.github.physics_game_collection.PhysicsGameCollection.metainfo.xml \
   usr/share/man/man6/physics-game-collection.6.gz usr/share/doc/physics-game-collection/copyright \
   usr/share/doc/physics-game-collection/changelog.gz usr/share/icons/hicolor/256x256/apps/physics-game-collection.png \
-  usr/share/physics-game-collection/picture/menu/menu_back.bmp usr/share/mime/packages/physics-game-collection.xml; do
+  usr/share/physics-game-collection/picture/menu/menu_back.bmp usr/share/mime/packages/physics-game-collection.xml \
+  usr/share/physics-game-collection/levels/demolition-1.level.json; do
   check "the package holds /$file" grep -qx "\./$file" "$out/contents.txt"
 done
 

@@ -50,6 +50,27 @@ else
       grep -q "no picture folder in $scratch/alone" "$out/alone.err"'
 fi
 
+# --- A level file from outside that the game refuses: one line, exit 1, no window.
+printf '{"format": "physics-game-collection level", "version": 1, "family": "rolling", "name": "x", "bodies": []}' \
+  >"$scratch/norival.level.json"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$game" --level "$scratch/norival.level.json" \
+  >/dev/null 2>"$out/level-refused.err"
+code=$?
+check "--level with a refused file: exit 1, one line saying why (exit $code: $(cat "$out/level-refused.err"))" \
+  eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/level-refused.err")" -eq 1 ] &&
+    grep -q "norival.level.json: a rolling level needs a body with \"role\": \"player\"" "$out/level-refused.err"'
+
+# --- A data folder with a shipped level missing: the game is not whole; one line, exit 1.
+mkdir -p "$scratch/nolevel"
+for folder in picture sound language; do ln -s "$PWD/$folder" "$scratch/nolevel/$folder"; done
+cp -r levels "$scratch/nolevel/levels"
+rm "$scratch/nolevel/levels/rolling-2.level.json"
+(cd "$scratch/nolevel" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$game") 2>"$out/nolevel.err"
+code=$?
+check "a shipped level missing: exit 1, one line naming it (exit $code: $(cat "$out/nolevel.err"))" \
+  eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/nolevel.err")" -eq 1 ] &&
+    grep -q "levels/rolling-2.level.json: cannot open it" "$out/nolevel.err"'
+
 start_xvfb
 
 # --- No usable font: the game runs without text and says so once.
@@ -67,7 +88,7 @@ check "no font: runs, says so once: $(cat "$out/nofont.err")" test "$(grep -ci f
 # (the working folder comes first): each named once, the game plays on. The
 # board picture is loaded by many screens, the clear sound by four levels.
 mkdir -p "$scratch/data"
-cp -r picture sound "$scratch/data/"
+cp -r picture sound levels "$scratch/data/"
 rm "$scratch/data/picture/得点板.bmp"
 head -c 300 /dev/urandom >"$scratch/data/sound/b_029.mp3"
 cd "$scratch/data"

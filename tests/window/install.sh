@@ -19,6 +19,7 @@ sounds=$(find "$data/sound" -type f | wc -l)
 check "every picture is installed as built ($pictures pictures)" \
   eval '[ "$pictures" -gt 0 ] && diff -rq "$build/picture" "$data/picture" >&2'
 check "every sound is installed ($sounds sounds)" eval '[ "$sounds" -eq 14 ]'
+check "every level file is installed as built" eval 'diff -rq "$build/levels" "$data/levels" >&2'
 
 entry="$prefix/share/applications/physics-game-collection.desktop"
 check "a desktop entry with a name, a Japanese name and the Game category" \

@@ -17,62 +17,9 @@
 #include "games/freespace/SceneFile.h"
 #include "physics/PhysicsWorld.h"
 #include "tools/replay_fuzz/Mutations.h"
+#include "tools/scene_fuzz/HostileJson.h"
 
 namespace {
-
-// Values a stranger's file might hold where a number belongs.
-const char* const kHostileValues[] = {
-    "1e999", "-1e999", "NaN", "nan", "Infinity", "-0", "0", "1e-320", "4000", "4001", "-4001", "36001",
-    "2147483648", "-2147483649", "18446744073709551616", "3.5", "\"40\"", "null", "true", "[]", "{}",
-    "[1,2,3]", "[[[[[[[[[[]]]]]]]]]]", "\"\\u0000\"", "\"ball\"", "\"triangle\"", "140", "141", "-1",
-};
-
-// A text edit that keeps it JSON-like: a number or a value replaced, a body
-// repeated, a key removed.
-std::string Hostile(const std::string& good, std::mt19937& rng) {
-    std::string text = good;
-    const int edits = 1 + static_cast<int>(rng() % 3);
-    for (int e = 0; e < edits && !text.empty(); ++e) {
-        const std::size_t at = rng() % text.size();
-        switch (rng() % 4) {
-            case 0: {  // the next number becomes something else
-                const std::size_t start = text.find_first_of("-0123456789", at);
-                if (start == std::string::npos) break;
-                const std::size_t end = text.find_first_not_of("-+.eE0123456789", start);
-                text.replace(start, end - start, kHostileValues[rng() % std::size(kHostileValues)]);
-                break;
-            }
-            case 1: {  // a body line repeated many times
-                const std::size_t start = text.find("{\"id\"", at);
-                if (start == std::string::npos) break;
-                const std::size_t end = text.find('}', start);
-                if (end == std::string::npos) break;
-                const std::string body = text.substr(start, end - start + 1) + ",";
-                std::string copies;
-                for (int n = static_cast<int>(rng() % 200); n > 0; --n) copies += body;
-                text.insert(start, copies);
-                break;
-            }
-            case 2: {  // a key taken out with its value
-                const std::size_t start = text.find(",\"", at);
-                if (start == std::string::npos) break;
-                const std::size_t end = text.find_first_of(",}", start + 1);
-                if (end == std::string::npos) break;
-                text.erase(start, end - start);
-                break;
-            }
-            default: {  // a whole value replaced
-                const std::size_t colon = text.find(':', at);
-                if (colon == std::string::npos) break;
-                const std::size_t end = text.find_first_of(",}\n", colon);
-                if (end == std::string::npos) break;
-                text.replace(colon + 1, end - colon - 1, kHostileValues[rng() % std::size(kHostileValues)]);
-                break;
-            }
-        }
-    }
-    return text;
-}
 
 std::string Check(const std::string& text, bool* accepted) {
     std::string why;
@@ -147,7 +94,7 @@ int main(int argc, char** argv) {
             const std::vector<std::uint8_t> bytes = replay_fuzz::Damage(goodBytes, rng);
             text.assign(bytes.begin(), bytes.end());
         } else {
-            text = Hostile(good, rng);
+            text = hostile_json::Hostile(good, "{\"id\"", rng);
         }
         bool ok = false;
         const std::string fault = Check(text, &ok);

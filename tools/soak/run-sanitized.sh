@@ -13,7 +13,7 @@ mkdir -p "$asan_dir"
 cmake -S "$root" -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=ON \
   -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF > "$asan_dir/configure.log" 2>&1 \
   || { cat "$asan_dir/configure.log"; exit 1; }
-cmake --build "$asan_dir" -j"$(nproc)" --target soak replay_fuzz scene_fuzz text_fuzz
+cmake --build "$asan_dir" -j"$(nproc)" --target soak replay_fuzz scene_fuzz text_fuzz level_fuzz
 [ "$frames" = build ] && exit 0
 cd "$assets_dir"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
@@ -30,6 +30,11 @@ done
 # And damaged and hostile scene files against the scene reader.
 for good in "$root"/tests/scenes/*.json; do
   "$asan_dir/scene_fuzz" "$good" 5000 "$seed"
+done
+# And damaged and hostile level files against the level reader: every shipped level
+# and every worked example, each accepted copy played a few frames.
+for good in "$root"/data/levels/*.level.json "$root"/tests/levels/*.level.json; do
+  "$asan_dir/level_fuzz" "$good" 2000 "$seed"
 done
 # The sanitizer's quarantine holds freed memory back for a while, so resident
 # memory is allowed to grow more before it counts as a leak.
