@@ -33,7 +33,7 @@ Family FamilyOf(const level_file::FamilyNames& names) {
     return Family::Titles;
 }
 
-std::unique_ptr<WindowForm> ShippedLevelScreen(FormId id, const char* name, std::string* problem) {
+std::unique_ptr<WindowForm> ShippedLevelScreen(int id, const char* name, std::string* problem) {
     const std::string path = std::string(level_file::kShippedFolder) + "/" + name + level_file::kEnding;
     std::optional<level_file::Level> level = level_file::Load(path, LevelFamilies(), problem);
     if (!level) return nullptr;

@@ -15,7 +15,7 @@ Family FamilyOf(const level_file::FamilyNames& names);
 
 // The shipped level `name`, read from levels/<name>.level.json, as screen id; nullptr
 // with *problem set (one line) when it cannot be read or is refused.
-std::unique_ptr<WindowForm> ShippedLevelScreen(FormId id, const char* name, std::string* problem);
+std::unique_ptr<WindowForm> ShippedLevelScreen(int id, const char* name, std::string* problem);
 
 // A level from outside the game as a screen: it stands in for its family's first level
 // (the same controls and way back to the level-select).
