@@ -133,10 +133,8 @@ void GameApp::ReplayFrom(ReplayReader reader) {
     SwitchTo(ScreenNamed(replay->Header().firstScreen));
 }
 
-std::uint32_t GameApp::Fingerprint() const {
-    return physics->Fingerprint() ^
-           (static_cast<std::uint32_t>(ScreenRowOf(CurrentFormId()).legacyNumber) * 0x9E3779B9u);
-}
+// The world's state alone: a screen's number or name is no part of the game played.
+std::uint32_t GameApp::Fingerprint() const { return physics->Fingerprint(); }
 
 InputState GameApp::NextState(const InputState& live) {
     if (replay) return replay->StateAt(frames);

@@ -53,7 +53,7 @@ public:
     bool Replaying() const { return replay.has_value(); }
     // 1-based step of the first fingerprint that differed from the recording's, 0 if none.
     long FirstDifferentStep() const { return firstDifferentStep; }
-    // The fingerprint of the game as it stands: the world and the current screen.
+    // The fingerprint of the game as it stands: the world's bodies and joints.
     std::uint32_t Fingerprint() const;
 
     bool Paused() const { return paused; }

@@ -192,6 +192,10 @@ std::vector<BodySnapshot> PhysicsWorld::Snapshot() const {
     return all;
 }
 
+// The simulation alone: every body's id, state and motion, and what every joint
+// holds together. What a body looks like (its picture's handle, which depends on
+// the order pictures were loaded in) is not the simulation's, so adding a picture
+// leaves recorded games as they were.
 std::uint32_t PhysicsWorld::Fingerprint() const {
     std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the raw values
     auto mix = [&hash](const void* bytes, std::size_t count) {
@@ -200,10 +204,22 @@ std::uint32_t PhysicsWorld::Fingerprint() const {
     };
     for (const b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext()) {
         const BodySnapshot body = impl_->SnapshotOf(b);
-        const int flags[] = {body.id, body.image, body.isStatic, body.isAwake, body.isEnabled, body.hit};
+        const int flags[] = {body.id, body.isStatic, body.isAwake, body.isEnabled, body.hit};
         const float motion[] = {body.xPx, body.yPx, body.angleRad, body.vxPx, body.vyPx, body.angularVelocity};
         mix(flags, sizeof flags);
         mix(motion, sizeof motion);
+    }
+    auto idOf = [this](const b2Body* b) {
+        const BodyTag* tag = TagOf(b);
+        return b == impl_->groundBody ? kGroundBodyId : tag ? tag->id : 0;
+    };
+    // The engine asks for a joint it may change to read its anchors; nothing is changed.
+    for (b2Joint* j = const_cast<b2World&>(impl_->world).GetJointList(); j; j = j->GetNext()) {
+        const int ends[] = {static_cast<int>(j->GetType()), idOf(j->GetBodyA()), idOf(j->GetBodyB())};
+        const b2Vec2 anchorA = j->GetAnchorA(), anchorB = j->GetAnchorB();
+        const float anchors[] = {anchorA.x, anchorA.y, anchorB.x, anchorB.y};
+        mix(ends, sizeof ends);
+        mix(anchors, sizeof anchors);
     }
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
 }

@@ -138,8 +138,9 @@ public:
     // created from now on get it at every speed (off at start).
     void SetDynamicBodiesAreBullets(bool on);
 
-    // A hash of every body's id, place, turn, speeds and state, in list order: two
-    // runs that played the same give the same value, and any drift shows.
+    // A hash of every body's id, place, turn, speeds and state, and of every joint's
+    // kind, bodies and anchors, in list order: two runs that played the same give
+    // the same value, and any drift shows. What the bodies look like is left out.
     std::uint32_t Fingerprint() const;
 
     // The whole scene as plain values: every body but the ground, the hinges and the

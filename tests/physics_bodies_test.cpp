@@ -1,5 +1,6 @@
 // Creating, finding and removing bodies: sizes in pixels, masses, static bodies,
 // the newest-first lookup and the world's bounds.
+#include <cstdint>
 #include <vector>
 
 #include "tests/support/PhysicsScene.h"
@@ -179,6 +180,30 @@ TEST_F(PhysicsBodies, BodyFallingFarBelowStopsPastSixMetres) {
     EXPECT_GE(s.yPx - 20, 1800.0f);
     EXPECT_LT(s.yPx - 20, 1800.0f + 300.0f / 60 * 9.8f * 3) << "it went on falling after the bound";
     EXPECT_TRUE(world.IsBodyOffScreen(0));
+}
+
+// Recorded games are checked against the world's fingerprint, so it follows the
+// simulation alone: the same two boxes with other pictures print the same, while
+// a joint between them or a box elsewhere prints differently.
+TEST(PhysicsFingerprint, FollowsTheBodiesAndJointsNotTheirPictures) {
+    struct Scene {
+        int picture;
+        bool joined;
+        int firstX;
+    };
+    auto fingerprintOf = [](const Scene& scene) {
+        PhysicsWorld world{0.0f, 9.8f, 900, 600};
+        world.SetScale(0.1f, 30);
+        world.AddDynamicBox(scene.firstX, 100, 40, 40, 0, 1, 0, 0.5f, scene.picture, 1, 0, 0, 0);
+        world.AddDynamicBox(500, 100, 40, 40, 0, 1, 0, 0.5f, scene.picture + 1, 2, 0, 0, 0);
+        if (scene.joined) world.AddDistanceJoint(1, 2, 200);
+        for (int i = 0; i < 10; ++i) world.StepWorld(60);
+        return world.Fingerprint();
+    };
+    const std::uint32_t plain = fingerprintOf({3, false, 300});
+    EXPECT_EQ(fingerprintOf({40, false, 300}), plain) << "another picture is no other game";
+    EXPECT_NE(fingerprintOf({3, true, 300}), plain) << "a joint is part of the game";
+    EXPECT_NE(fingerprintOf({3, false, 301}), plain) << "a body elsewhere is another game";
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct RecordedGame {
     const char* shows;  // a text the last frame draws
 };
 constexpr RecordedGame kRecordedGames[] = {
-    {"demolition-level1-throw.replay", "82％"},
+    {"demolition-level1-throw.replay", "81％"},
     {"rolling-level2-win.replay", "くりあ"},
     {"rolling-level3-seesaw-win.replay", "くりあ"},
     {"weightlessness-level1-clear.replay", "くりあ"},

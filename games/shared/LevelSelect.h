@@ -157,9 +157,8 @@ private:
     // game slowed down, and then the sign's meaning under the help.
     void DrawLevelMarks() {
         if (!this->progress) return;
-        // Loaded on the first draw, not with the family's pictures: a picture's handle
-        // is part of a world's fingerprint, and recorded games keep those of the
-        // pictures loaded at start-up (and of the sandbox floor, loaded when first built).
+        // Loaded on the first draw, not with the family's pictures, so that every
+        // picture loaded at start-up keeps the handle it has always had.
         if (table.markPicture && markPicture == 0) markPicture = LoadImageFile(table.markPicture);
         bool signShown = false;
         const std::vector<int> levels = Levels();
