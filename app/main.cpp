@@ -225,17 +225,6 @@ int main(int argc, char** argv) {
         in.read(sceneText.data(), static_cast<std::streamsize>(sceneText.size()));
         sceneText.resize(static_cast<std::size_t>(in.gcount()));
     }
-    // A damaged recording is turned down before any window opens.
-    std::optional<ReplayReader> replay;
-    if (!replayPath.empty()) {
-        std::string why;
-        replay = ReplayReader::Load(replayPath, &why);
-        if (!replay) {
-            std::fprintf(stderr, "%s: replay %s: %s\n", name.c_str(), replayPath.c_str(), why.c_str());
-            return 1;
-        }
-    }
-
     // Named before the game moves into its data folder: the variable may be relative.
     fs::path progressFolder = ProgressFolder();
     std::error_code absoluteError;
@@ -254,6 +243,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot enter the data folder %s: %s\n", name.c_str(), dataFolder->c_str(),
                      error.message().c_str());
         return 1;
+    }
+
+    // A damaged recording is turned down before any window opens; its first screen is
+    // looked up in the screen table, whose levels are the data folder's level files.
+    std::optional<ReplayReader> replay;
+    if (!replayPath.empty()) {
+        std::string why;
+        replay = ReplayReader::Load(replayPath, &why);
+        if (!replay) {
+            std::fprintf(stderr, "%s: replay %s: %s\n", name.c_str(), replayPath.c_str(), why.c_str());
+            return 1;
+        }
     }
 
     // The language files are in the data folder.

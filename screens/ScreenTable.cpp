@@ -41,17 +41,6 @@ std::unique_ptr<WindowForm> Shipped(int id) {
 using enum Family;
 using enum ScreenKind;
 
-// A family's levels, in the order of their keys: each is its file
-// levels/<name>.level.json. A new level is a new name here.
-constexpr const char* kDemolitionLevels[] = {"demolition-1", "demolition-2", "demolition-3", "demolition-4"};
-constexpr const char* kRollingLevels[] = {"rolling-1", "rolling-2", "rolling-3", "rolling-versus"};
-constexpr const char* kWeightlessnessLevels[] = {"weightlessness-1", "weightlessness-2", "weightlessness-3",
-                                                 "weightlessness-4"};
-
-// A level beyond the level keys could not be chosen: a family has at most as many.
-static_assert(std::size(kDemolitionLevels) <= kMostLevels && std::size(kRollingLevels) <= kMostLevels &&
-                  std::size(kWeightlessnessLevels) <= kMostLevels,
-              "a family has more levels than there are level keys (app/LevelKeys.h)");
 
 // How older recordings numbered the screens: the first name was 1. Only reading
 // those recordings needs it; a screen added since has no number here.
@@ -73,29 +62,33 @@ int OldNumberOf(std::string_view name) {
 struct Table {
     std::vector<ScreenRow> rows;   // in table order
     std::vector<int> rowOfScreen;  // index into rows, by screen number
+    std::string problem;           // a shipped level file the table had to leave out, and why
 };
 
+// A family's levels are the level files in levels/, in the order of their names.
 Table BuildTable() {
     Table table;
+    const ShippedLevels levels = ListShippedLevels();
+    table.problem = levels.problem;
     int nextLevel = kFirstLevelScreen;
-    auto add = [&table](const char* name, int id, Family family, ScreenKind kind, Maker make) {
+    auto add = [&table](const std::string& name, int id, Family family, ScreenKind kind, Maker make) {
         table.rows.push_back({name, id, family, kind, make, OldNumberOf(name)});
     };
     auto family = [&](Family family, const char* menu, FormId menuId, Maker makeMenu, const char* tutorial,
-                      FormId tutorialId, Maker makeTutorial, std::span<const char* const> levels) {
+                      FormId tutorialId, Maker makeTutorial, const std::vector<std::string>& levels) {
         add(menu, menuId, family, LevelSelect, makeMenu);
         add(tutorial, tutorialId, family, Tutorial, makeTutorial);
-        for (const char* level : levels) add(level, nextLevel++, family, Level, Shipped);
+        for (const std::string& level : levels) add(level, nextLevel++, family, Level, Shipped);
     };
     add("opening-demo", FORM_OPENING_DEMO, Titles, OpeningDemo, Make<OpeningDemoForm>);
     add("main-menu", FORM_MAIN_MENU, Titles, MainMenu, Make<MenuShowForm>);
     family(Demolition, "demolition-menu", FORM_BREAKER_MENU, Make<BreakerGame_Menu>, "demolition-tutorial",
-           FORM_BREAKER_TUTORIAL, Make<BreakerGame_Tutorial>, kDemolitionLevels);
+           FORM_BREAKER_TUTORIAL, Make<BreakerGame_Tutorial>, levels.demolition);
     family(Rolling, "rolling-menu", FORM_ROLLING_MENU, Make<RollingGame_Menu>, "rolling-tutorial",
-           FORM_ROLLING_TUTORIAL, Make<RollingGame_Tutorial>, kRollingLevels);
+           FORM_ROLLING_TUTORIAL, Make<RollingGame_Tutorial>, levels.rolling);
     family(Weightlessness, "weightlessness-menu", FORM_WEIGHTLESS_MENU, Make<WeightlessnessGame_Menu>,
            "weightlessness-tutorial", FORM_WEIGHTLESS_TUTORIAL, Make<WeightlessnessGame_Tutorial>,
-           kWeightlessnessLevels);
+           levels.weightlessness);
     add("sandbox", FORM_FREE_SPACE, Family::Sandbox, FreePlay, Make<::Sandbox>);
 
     table.rowOfScreen.assign(table.rows.size() + 1, -1);
@@ -147,7 +140,7 @@ std::vector<int> ScreensOf(Family family, ScreenKind kind) {
 int ScreenCount() { return static_cast<int>(ScreenTable().size()); }
 
 Screens MakeScreens(std::string* problem) {
-    levelProblem.clear();
+    levelProblem = TheTable().problem;
     Screens screens(ScreenTable().size());
     for (const ScreenRow& row : ScreenTable()) screens[row.id - 1] = row.make(row.id);
     if (!levelProblem.empty()) {

@@ -60,16 +60,24 @@ check "--level with a refused file: exit 1, one line saying why (exit $code: $(c
   eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/level-refused.err")" -eq 1 ] &&
     grep -q "norival.level.json: a rolling level needs a body with \"role\": \"player\"" "$out/level-refused.err"'
 
-# --- A data folder with a shipped level missing: the game is not whole; one line, exit 1.
-mkdir -p "$scratch/nolevel"
-for folder in picture sound language; do ln -s "$PWD/$folder" "$scratch/nolevel/$folder"; done
-cp -r levels "$scratch/nolevel/levels"
-rm "$scratch/nolevel/levels/rolling-2.level.json"
-(cd "$scratch/nolevel" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$game") 2>"$out/nolevel.err"
+# --- A data folder whose shipped level is damaged, or without its levels: the game
+# is not whole; one line, exit 1. (A level left out is simply not there: a family's
+# levels are the files its folder holds.)
+for case in damaged nofolder; do
+  mkdir -p "$scratch/$case"
+  for folder in picture sound language; do ln -s "$PWD/$folder" "$scratch/$case/$folder"; done
+done
+cp -r levels "$scratch/damaged/levels"
+head -c 200 levels/rolling-2.level.json >"$scratch/damaged/levels/rolling-2.level.json"
+(cd "$scratch/damaged" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$game") 2>"$out/damaged.err"
 code=$?
-check "a shipped level missing: exit 1, one line naming it (exit $code: $(cat "$out/nolevel.err"))" \
-  eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/nolevel.err")" -eq 1 ] &&
-    grep -q "levels/rolling-2.level.json: cannot open it" "$out/nolevel.err"'
+check "a shipped level damaged: exit 1, one line naming it (exit $code: $(cat "$out/damaged.err"))" \
+  eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/damaged.err")" -eq 1 ] &&
+    grep -q "levels/rolling-2.level.json" "$out/damaged.err"'
+(cd "$scratch/nofolder" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 "$game") 2>"$out/nofolder.err"
+code=$?
+check "no levels folder: exit 1, one line naming it (exit $code: $(cat "$out/nofolder.err"))" \
+  eval '[ $code -eq 1 ] && [ "$(wc -l <"$out/nofolder.err")" -eq 1 ] && grep -q "levels" "$out/nofolder.err"'
 
 start_xvfb
 
