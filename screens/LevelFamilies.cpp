@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
 
 #include "app/LevelKeys.h"
 
@@ -87,17 +88,19 @@ ShippedLevels ListShippedLevels(const std::string& folder) {
     constexpr std::size_t kMostFiles = 256;
     const std::string_view ending = level_file::kEnding;
     std::vector<std::string> names;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error), end;
-    if (error) {
-        found.problem = "levels: cannot list the folder " + folder + ": " + error.message();
+    // Listed with the C library's calls: the browser build would carry a whole
+    // directory iterator for this one listing.
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) {
+        found.problem = "levels: cannot list the folder " + folder + ": " + std::strerror(errno);
         return found;
     }
-    for (; it != end && names.size() < kMostFiles; it.increment(error)) {
-        if (error) break;
-        const std::string file = it->path().filename().string();
+    while (const dirent* entry = readdir(dir)) {
+        if (names.size() >= kMostFiles) break;
+        const std::string file = entry->d_name;
         if (file.size() > ending.size() && file.ends_with(ending)) names.push_back(file.substr(0, file.size() - ending.size()));
     }
+    closedir(dir);
     std::sort(names.begin(), names.end(), LevelNameBefore);
     for (const std::string& name : names) {
         std::string why;
