@@ -33,16 +33,19 @@ std::uint64_t drawnTurns = 0;  // turned draws served from kept turns or new one
 long turnsMade = 0;
 
 std::size_t BytesOf(const TurnBox& box) { return static_cast<std::size_t>(box.w) * box.h * 4; }
+std::size_t BytesOf(const std::vector<DrawPiece>& pieces) { return pieces.capacity() * sizeof(DrawPiece); }
+std::size_t BytesOf(const KeptTurn& kept) { return BytesOf(kept.box) + BytesOf(kept.pieces); }
 }  // namespace
 
 void Picture::DropTurns() {
     for (auto& kept : turns) {
-        keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept.second.box));
+        keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept.second));
         SDL_DestroyTexture(kept.second.texture);
     }
     turns.clear();
     if (lastTurn) SDL_DestroyTexture(lastTurn);
     keptTurnsBytes -= std::min(keptTurnsBytes, lastTurnBytes);
+    lastTurnPieces = {};
     lastTurn = nullptr;
     lastTurnKey = -1;
     lastTurnBytes = 0;
@@ -74,12 +77,13 @@ void KeepRoomFor(std::size_t bytes) {
         if (candidate.key < 0) {
             SDL_DestroyTexture(picture.lastTurn);
             keptTurnsBytes -= std::min(keptTurnsBytes, picture.lastTurnBytes);
+            picture.lastTurnPieces = {};
             picture.lastTurn = nullptr;
             picture.lastTurnKey = -1;
             picture.lastTurnBytes = 0;
         } else {
             auto kept = picture.turns.find(candidate.key);
-            keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept->second.box));
+            keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept->second));
             SDL_DestroyTexture(kept->second.texture);
             picture.turns.erase(kept);
         }
@@ -92,10 +96,11 @@ SDL_Texture* MakeTurnTexture(int w, int h) {
     return texture;
 }
 
-// Turns the picture into the top-left box.w x box.h of a streaming texture. The
-// picture's own streaming texture, locked, gives its pixels as they are: SDL's
-// software renderer hands out the memory it draws from.
-bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool flip, const TurnBox& box) {
+// Turns the picture into the top-left box.w x box.h of a streaming texture, and cuts
+// it into the pieces to draw. The picture's own streaming texture, locked, gives its
+// pixels as they are: SDL's software renderer hands out the memory it draws from.
+bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool flip, const TurnBox& box,
+              std::vector<DrawPiece>* pieces) {
     void* source = nullptr;
     int sourcePitch = 0;
     if (SDL_LockTexture(picture.texture, nullptr, &source, &sourcePitch) != 0) return false;
@@ -106,6 +111,7 @@ bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool
     if (locked) {
         TurnPicture(static_cast<const std::uint32_t*>(source), picture.width, picture.height, sourcePitch / 4, degrees,
                     flip, box, static_cast<std::uint32_t*>(pixels), pitch / 4, picture.reach);
+        *pieces = PiecesOf(static_cast<const std::uint32_t*>(pixels), box.w, box.h, pitch / 4);
         SDL_UnlockTexture(texture);
     }
     SDL_UnlockTexture(picture.texture);
@@ -166,7 +172,7 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     ++drawnTurns;
     SDL_Texture* texture = nullptr;
     TurnBox box;
-    SDL_Rect source{0, 0, 0, 0};
+    const std::vector<DrawPiece>* pieces = nullptr;
     auto kept = radius <= kKeptTurnsRadius ? picture.turns.find(key) : picture.turns.end();
     if (kept == picture.turns.end() && radius <= kKeptTurnsRadius && DrawnInThisOrLastFrame(picture, key)) {
         box = TurnedBox(w, h, degrees, picture.reach);
@@ -175,19 +181,21 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
         KeepRoomFor(bytes);
         SDL_Texture* made = MakeTurnTexture(box.w, box.h);
         if (!made) return -1;
-        if (!FillTurn(picture, made, degrees, flip, box)) {
+        std::vector<DrawPiece> cut;
+        if (!FillTurn(picture, made, degrees, flip, box, &cut)) {
             SDL_DestroyTexture(made);
             return -1;
         }
-        keptTurnsBytes += bytes;
+        keptTurnsBytes += bytes + BytesOf(cut);
         ++turnsMade;
         picture.sightings.erase(key);
-        kept = picture.turns.emplace(key, KeptTurn{made, box}).first;
+        kept = picture.turns.emplace(key, KeptTurn{made, box, std::move(cut)}).first;
     }
     if (kept != picture.turns.end()) {
         kept->second.lastDrawn = drawnTurns;
         texture = kept->second.texture;
         box = kept->second.box;
+        pieces = &kept->second.pieces;
     } else {
         if (!picture.lastTurn) {
             const int side = static_cast<int>(std::ceil(2.0 * radius)) + 4;
@@ -202,19 +210,36 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
             picture.lastTurnBox = TurnedBox(w, h, degrees, picture.reach);
             picture.lastTurnKey = -1;
             if (picture.lastTurnBox.w <= 0 || picture.lastTurnBox.h <= 0) return 0;
-            if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox)) return -1;
+            // The last turn's pieces are not counted: a few hundred bytes for each
+            // picture, against the texture's tens of kilobytes, which are.
+            if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox, &picture.lastTurnPieces)) {
+                return -1;
+            }
             picture.lastTurnKey = key;
             ++turnsMade;
         }
         picture.lastTurnDrawn = drawnTurns;
         texture = picture.lastTurn;
         box = picture.lastTurnBox;
+        pieces = &picture.lastTurnPieces;
     }
-    source = SDL_Rect{0, 0, box.w, box.h};
     // Placed as SDL's software renderer places a turned copy: from the whole-pixel
-    // top-left of the unturned picture.
-    const SDL_Rect destination{static_cast<int>(left) + box.x, static_cast<int>(top) + box.y, box.w, box.h};
-    return SDL_RenderCopy(s.renderer, texture, &source, &destination);
+    // top-left of the unturned picture. The blended pieces come first, so that the
+    // texture's blending changes at most twice a draw (SDL prepares its blitter
+    // anew at every change).
+    const int originX = static_cast<int>(left) + box.x, originY = static_cast<int>(top) + box.y;
+    bool blending = true;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    for (const DrawPiece& piece : *pieces) {
+        if (piece.blend != blending) {
+            blending = piece.blend;
+            SDL_SetTextureBlendMode(texture, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        }
+        const SDL_Rect source{piece.x, piece.y, piece.w, piece.h};
+        const SDL_Rect destination{originX + piece.x, originY + piece.y, piece.w, piece.h};
+        if (SDL_RenderCopy(s.renderer, texture, &source, &destination) != 0) return -1;
+    }
+    return 0;
 }
 
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/DrawPieces.h"
 #include "kit/TurnedPicture.h"
 
 namespace kit_internal {
@@ -17,7 +18,8 @@ namespace kit_internal {
 struct KeptTurn {
     SDL_Texture* texture = nullptr;
     TurnBox box;
-    std::uint64_t lastDrawn = 0;  // the turned draw it last served
+    std::vector<DrawPiece> pieces;  // what of the box is drawn, and how
+    std::uint64_t lastDrawn = 0;    // the turned draw it last served
 };
 
 // One picture; every handle to the same path shares it. Its size comes from the
@@ -50,6 +52,7 @@ struct Picture {
     SDL_Texture* lastTurn = nullptr;
     int lastTurnKey = -1;
     TurnBox lastTurnBox;
+    std::vector<DrawPiece> lastTurnPieces;
     std::size_t lastTurnBytes = 0;
     std::uint64_t lastTurnDrawn = 0;
     void DropTurns();
