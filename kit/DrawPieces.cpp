@@ -21,10 +21,12 @@ constexpr long kCopiedPixelCost = 3;
 constexpr int kBandHeights[] = {2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64};
 
 // Where a row's pixels have alpha: [first, end), and its longest run of fully
-// opaque pixels, [opaqueFirst, opaqueEnd). All zero for a see-through row.
+// opaque pixels, [opaqueFirst, opaqueEnd). All zero for a see-through row. `gaps`:
+// some pixel between first and end is see-through (as between letters).
 struct RowReach {
     int first = 0, end = 0;
     int opaqueFirst = 0, opaqueEnd = 0;
+    bool gaps = false;
 };
 
 RowReach ReachOf(const std::uint32_t* row, int w) {
@@ -38,6 +40,7 @@ RowReach ReachOf(const std::uint32_t* row, int w) {
     reach.end = end;
     for (int x = first; x < end;) {
         if ((row[x] >> 24) != 0xFF) {
+            reach.gaps |= (row[x] >> 24) == 0;
             ++x;
             continue;
         }
@@ -88,15 +91,30 @@ long CutIntoBands(const std::uint32_t* pixels, int pitch, const std::vector<RowR
         const int rowsHigh = bottom - top;
         // The band's columns with alpha in any row, in runs; gaps too narrow to be
         // worth a call of their own are blended (and skipped) with their neighbours.
-        used.assign(static_cast<std::size_t>(right - left), 0);
-        for (int y = top; y < bottom; ++y) {
+        // Rows without gaps whose spans overlap, as a turned box's do, leave none.
+        bool gapless = true;
+        int spanLeft = rows[top].first, spanRight = rows[top].end;
+        for (int y = top; y < bottom && gapless; ++y) {
             const RowReach& r = rows[y];
+            if (r.end == 0) continue;
+            gapless = !r.gaps && r.first <= spanRight && r.end >= spanLeft;
+            spanLeft = std::min(spanLeft, r.first);
+            spanRight = std::max(spanRight, r.end);
+        }
+        used.assign(gapless ? 0 : static_cast<std::size_t>(right - left), 0);
+        for (int y = top; y < bottom && !gapless; ++y) {
+            const RowReach& r = rows[y];
+            if (r.end == 0) continue;
+            if (!r.gaps) {
+                std::fill(used.begin() + (r.first - left), used.begin() + (r.end - left), 1);
+                continue;
+            }
             const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
             for (int x = r.first; x < r.end; ++x) used[x - left] |= (row[x] >> 24) != 0;
         }
         const int widestGap = static_cast<int>(kCallCost / (kSkippedPixelCost * rowsHigh));
         int runStart = left;
-        for (int x = left; x < right;) {
+        for (int x = left; x < right && !gapless;) {
             if (used[x - left]) {
                 ++x;
                 continue;

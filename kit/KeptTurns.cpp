@@ -45,7 +45,6 @@ void Picture::DropTurns() {
     turns.clear();
     if (lastTurn) SDL_DestroyTexture(lastTurn);
     keptTurnsBytes -= std::min(keptTurnsBytes, lastTurnBytes);
-    lastTurnPieces = {};
     lastTurn = nullptr;
     lastTurnKey = -1;
     lastTurnBytes = 0;
@@ -77,7 +76,6 @@ void KeepRoomFor(std::size_t bytes) {
         if (candidate.key < 0) {
             SDL_DestroyTexture(picture.lastTurn);
             keptTurnsBytes -= std::min(keptTurnsBytes, picture.lastTurnBytes);
-            picture.lastTurnPieces = {};
             picture.lastTurn = nullptr;
             picture.lastTurnKey = -1;
             picture.lastTurnBytes = 0;
@@ -97,8 +95,9 @@ SDL_Texture* MakeTurnTexture(int w, int h) {
 }
 
 // Turns the picture into the top-left box.w x box.h of a streaming texture, and cuts
-// it into the pieces to draw. The picture's own streaming texture, locked, gives its
-// pixels as they are: SDL's software renderer hands out the memory it draws from.
+// it into the pieces to draw when `pieces` is given. The picture's own streaming
+// texture, locked, gives its pixels as they are: SDL's software renderer hands out
+// the memory it draws from.
 bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool flip, const TurnBox& box,
               std::vector<DrawPiece>* pieces) {
     void* source = nullptr;
@@ -111,7 +110,7 @@ bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool
     if (locked) {
         TurnPicture(static_cast<const std::uint32_t*>(source), picture.width, picture.height, sourcePitch / 4, degrees,
                     flip, box, static_cast<std::uint32_t*>(pixels), pitch / 4, picture.reach);
-        *pieces = PiecesOf(static_cast<const std::uint32_t*>(pixels), box.w, box.h, pitch / 4);
+        if (pieces) *pieces = PiecesOf(static_cast<const std::uint32_t*>(pixels), box.w, box.h, pitch / 4);
         SDL_UnlockTexture(texture);
     }
     SDL_UnlockTexture(picture.texture);
@@ -172,7 +171,10 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     ++drawnTurns;
     SDL_Texture* texture = nullptr;
     TurnBox box;
-    const std::vector<DrawPiece>* pieces = nullptr;
+    // What of the box is drawn: a kept turn's pieces, or the whole box.
+    DrawPiece whole;
+    const DrawPiece* pieces = &whole;
+    std::size_t pieceCount = 1;
     auto kept = radius <= kKeptTurnsRadius ? picture.turns.find(key) : picture.turns.end();
     if (kept == picture.turns.end() && radius <= kKeptTurnsRadius && DrawnInThisOrLastFrame(picture, key)) {
         box = TurnedBox(w, h, degrees, picture.reach);
@@ -195,7 +197,8 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
         kept->second.lastDrawn = drawnTurns;
         texture = kept->second.texture;
         box = kept->second.box;
-        pieces = &kept->second.pieces;
+        pieces = kept->second.pieces.data();
+        pieceCount = kept->second.pieces.size();
     } else {
         if (!picture.lastTurn) {
             const int side = static_cast<int>(std::ceil(2.0 * radius)) + 4;
@@ -210,18 +213,15 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
             picture.lastTurnBox = TurnedBox(w, h, degrees, picture.reach);
             picture.lastTurnKey = -1;
             if (picture.lastTurnBox.w <= 0 || picture.lastTurnBox.h <= 0) return 0;
-            // The last turn's pieces are not counted: a few hundred bytes for each
-            // picture, against the texture's tens of kilobytes, which are.
-            if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox, &picture.lastTurnPieces)) {
-                return -1;
-            }
+            // Drawn once, the turn is not worth cutting: reading it through for its
+            // pieces costs about what they would save.
+            if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox, nullptr)) return -1;
             picture.lastTurnKey = key;
             ++turnsMade;
         }
         picture.lastTurnDrawn = drawnTurns;
         texture = picture.lastTurn;
         box = picture.lastTurnBox;
-        pieces = &picture.lastTurnPieces;
     }
     // Placed as SDL's software renderer places a turned copy: from the whole-pixel
     // top-left of the unturned picture. The blended pieces come first, so that the
@@ -230,7 +230,9 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     const int originX = static_cast<int>(left) + box.x, originY = static_cast<int>(top) + box.y;
     bool blending = true;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    for (const DrawPiece& piece : *pieces) {
+    whole = DrawPiece{0, 0, static_cast<std::int16_t>(box.w), static_cast<std::int16_t>(box.h), true};
+    for (std::size_t i = 0; i < pieceCount; ++i) {
+        const DrawPiece& piece = pieces[i];
         if (piece.blend != blending) {
             blending = piece.blend;
             SDL_SetTextureBlendMode(texture, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

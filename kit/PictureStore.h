@@ -52,7 +52,6 @@ struct Picture {
     SDL_Texture* lastTurn = nullptr;
     int lastTurnKey = -1;
     TurnBox lastTurnBox;
-    std::vector<DrawPiece> lastTurnPieces;
     std::size_t lastTurnBytes = 0;
     std::uint64_t lastTurnDrawn = 0;
     void DropTurns();
