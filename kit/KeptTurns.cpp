@@ -27,6 +27,9 @@ constexpr double kKeptTurnsRadius = 90.0;
 // each screen makes per frame (turns_made), which a larger budget
 // (BENCH_TURN_BUDGET_MB) does not lower.
 constexpr std::size_t kKeptTurnsBudget = std::size_t{8} << 20;
+// A kept turn is cut into pieces once it has served this many draws: cutting reads
+// it through a dozen times, which a body that rests for a moment never pays back.
+constexpr int kDrawsBeforeCutting = 8;
 std::size_t keptTurnsBudget = kKeptTurnsBudget;
 std::size_t keptTurnsBytes = 0;
 std::uint64_t drawnTurns = 0;  // turned draws served from kept turns or new ones
@@ -94,12 +97,10 @@ SDL_Texture* MakeTurnTexture(int w, int h) {
     return texture;
 }
 
-// Turns the picture into the top-left box.w x box.h of a streaming texture, and cuts
-// it into the pieces to draw when `pieces` is given. The picture's own streaming
-// texture, locked, gives its pixels as they are: SDL's software renderer hands out
-// the memory it draws from.
-bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool flip, const TurnBox& box,
-              std::vector<DrawPiece>* pieces) {
+// Turns the picture into the top-left box.w x box.h of a streaming texture. The
+// picture's own streaming texture, locked, gives its pixels as they are: SDL's
+// software renderer hands out the memory it draws from.
+bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool flip, const TurnBox& box) {
     void* source = nullptr;
     int sourcePitch = 0;
     if (SDL_LockTexture(picture.texture, nullptr, &source, &sourcePitch) != 0) return false;
@@ -110,11 +111,21 @@ bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool
     if (locked) {
         TurnPicture(static_cast<const std::uint32_t*>(source), picture.width, picture.height, sourcePitch / 4, degrees,
                     flip, box, static_cast<std::uint32_t*>(pixels), pitch / 4, picture.reach);
-        if (pieces) *pieces = PiecesOf(static_cast<const std::uint32_t*>(pixels), box.w, box.h, pitch / 4);
         SDL_UnlockTexture(texture);
     }
     SDL_UnlockTexture(picture.texture);
     return locked;
+}
+
+// Cuts a kept turn into the pieces to draw, from its texture's pixels.
+void Cut(KeptTurn& kept) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, kept.box.w, kept.box.h};
+    if (SDL_LockTexture(kept.texture, &area, &pixels, &pitch) != 0) return;
+    kept.pieces = PiecesOf(static_cast<const std::uint32_t*>(pixels), kept.box.w, kept.box.h, pitch / 4);
+    SDL_UnlockTexture(kept.texture);
+    keptTurnsBytes += BytesOf(kept.pieces);
 }
 
 // Whether this angle step of the picture was drawn in this frame or the last, and
@@ -183,22 +194,24 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
         KeepRoomFor(bytes);
         SDL_Texture* made = MakeTurnTexture(box.w, box.h);
         if (!made) return -1;
-        std::vector<DrawPiece> cut;
-        if (!FillTurn(picture, made, degrees, flip, box, &cut)) {
+        if (!FillTurn(picture, made, degrees, flip, box)) {
             SDL_DestroyTexture(made);
             return -1;
         }
-        keptTurnsBytes += bytes + BytesOf(cut);
+        keptTurnsBytes += bytes;
         ++turnsMade;
         picture.sightings.erase(key);
-        kept = picture.turns.emplace(key, KeptTurn{made, box, std::move(cut)}).first;
+        kept = picture.turns.emplace(key, KeptTurn{made, box}).first;
     }
     if (kept != picture.turns.end()) {
         kept->second.lastDrawn = drawnTurns;
+        if (++kept->second.draws == kDrawsBeforeCutting) Cut(kept->second);
         texture = kept->second.texture;
         box = kept->second.box;
-        pieces = kept->second.pieces.data();
-        pieceCount = kept->second.pieces.size();
+        if (!kept->second.pieces.empty()) {
+            pieces = kept->second.pieces.data();
+            pieceCount = kept->second.pieces.size();
+        }
     } else {
         if (!picture.lastTurn) {
             const int side = static_cast<int>(std::ceil(2.0 * radius)) + 4;
@@ -213,9 +226,8 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
             picture.lastTurnBox = TurnedBox(w, h, degrees, picture.reach);
             picture.lastTurnKey = -1;
             if (picture.lastTurnBox.w <= 0 || picture.lastTurnBox.h <= 0) return 0;
-            // Drawn once, the turn is not worth cutting: reading it through for its
-            // pieces costs about what they would save.
-            if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox, nullptr)) return -1;
+            // Drawn once, the turn is not worth cutting: it is drawn whole.
+            if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox)) return -1;
             picture.lastTurnKey = key;
             ++turnsMade;
         }

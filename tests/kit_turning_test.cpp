@@ -79,8 +79,11 @@ TEST_F(KitTurning, KeptTurnsMatchSdlPixelForPixelAtTheirAngleSteps) {
                 const screen_compare::Differences d = screen_compare::Compare(bySdl, byKit, 900, 600, 0);
                 EXPECT_EQ(d.differing, 0) << shape.name << " step " << k << (flip ? " flipped" : "") << ": first at ("
                                           << d.firstX << ", " << d.firstY << ")";
-                // Drawn again: the kept turn gives the same pixels.
-                EXPECT_EQ(Drawn(image, angle, flip, true), byKit) << shape.name << " step " << k;
+                // Drawn again and again, as a body at rest is: the kept turn gives the
+                // same pixels however the kit comes to draw it.
+                for (int again = 0; again < 12; ++again) {
+                    EXPECT_EQ(Drawn(image, angle, flip, true), byKit) << shape.name << " step " << k << " draw " << again;
+                }
             }
         }
     }
