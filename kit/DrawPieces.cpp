@@ -1,4 +1,5 @@
-// Cutting turned pictures into bands of pieces; see DrawPieces.h.
+// Cutting pictures with see-through parts (turns, lines of text) into bands of pieces;
+// see DrawPieces.h.
 #include "kit/DrawPieces.h"
 
 #include <algorithm>
