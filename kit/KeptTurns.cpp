@@ -27,17 +27,22 @@ constexpr double kKeptTurnsRadius = 90.0;
 // each screen makes per frame (turns_made), which a larger budget
 // (BENCH_TURN_BUDGET_MB) does not lower.
 constexpr std::size_t kKeptTurnsBudget = std::size_t{8} << 20;
+// A kept turn is cut into pieces once it has served this many draws: cutting reads
+// it through a dozen times, which a body that rests for a moment never pays back.
+constexpr int kDrawsBeforeCutting = 8;
 std::size_t keptTurnsBudget = kKeptTurnsBudget;
 std::size_t keptTurnsBytes = 0;
 std::uint64_t drawnTurns = 0;  // turned draws served from kept turns or new ones
 long turnsMade = 0;
 
 std::size_t BytesOf(const TurnBox& box) { return static_cast<std::size_t>(box.w) * box.h * 4; }
+std::size_t BytesOf(const std::vector<DrawPiece>& pieces) { return pieces.capacity() * sizeof(DrawPiece); }
+std::size_t BytesOf(const KeptTurn& kept) { return BytesOf(kept.box) + BytesOf(kept.pieces); }
 }  // namespace
 
 void Picture::DropTurns() {
     for (auto& kept : turns) {
-        keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept.second.box));
+        keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept.second));
         SDL_DestroyTexture(kept.second.texture);
     }
     turns.clear();
@@ -79,7 +84,7 @@ void KeepRoomFor(std::size_t bytes) {
             picture.lastTurnBytes = 0;
         } else {
             auto kept = picture.turns.find(candidate.key);
-            keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept->second.box));
+            keptTurnsBytes -= std::min(keptTurnsBytes, BytesOf(kept->second));
             SDL_DestroyTexture(kept->second.texture);
             picture.turns.erase(kept);
         }
@@ -110,6 +115,17 @@ bool FillTurn(const Picture& picture, SDL_Texture* texture, double degrees, bool
     }
     SDL_UnlockTexture(picture.texture);
     return locked;
+}
+
+// Cuts a kept turn into the pieces to draw, from its texture's pixels.
+void Cut(KeptTurn& kept) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect area{0, 0, kept.box.w, kept.box.h};
+    if (SDL_LockTexture(kept.texture, &area, &pixels, &pitch) != 0) return;
+    kept.pieces = PiecesOf(static_cast<const std::uint32_t*>(pixels), kept.box.w, kept.box.h, pitch / 4);
+    SDL_UnlockTexture(kept.texture);
+    keptTurnsBytes += BytesOf(kept.pieces);
 }
 
 // Whether this angle step of the picture was drawn in this frame or the last, and
@@ -166,7 +182,10 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     ++drawnTurns;
     SDL_Texture* texture = nullptr;
     TurnBox box;
-    SDL_Rect source{0, 0, 0, 0};
+    // What of the box is drawn: a kept turn's pieces, or the whole box.
+    DrawPiece whole;
+    const DrawPiece* pieces = &whole;
+    std::size_t pieceCount = 1;
     auto kept = radius <= kKeptTurnsRadius ? picture.turns.find(key) : picture.turns.end();
     if (kept == picture.turns.end() && radius <= kKeptTurnsRadius && DrawnInThisOrLastFrame(picture, key)) {
         box = TurnedBox(w, h, degrees, picture.reach);
@@ -186,8 +205,13 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
     }
     if (kept != picture.turns.end()) {
         kept->second.lastDrawn = drawnTurns;
+        if (++kept->second.draws == kDrawsBeforeCutting) Cut(kept->second);
         texture = kept->second.texture;
         box = kept->second.box;
+        if (!kept->second.pieces.empty()) {
+            pieces = kept->second.pieces.data();
+            pieceCount = kept->second.pieces.size();
+        }
     } else {
         if (!picture.lastTurn) {
             const int side = static_cast<int>(std::ceil(2.0 * radius)) + 4;
@@ -202,6 +226,7 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
             picture.lastTurnBox = TurnedBox(w, h, degrees, picture.reach);
             picture.lastTurnKey = -1;
             if (picture.lastTurnBox.w <= 0 || picture.lastTurnBox.h <= 0) return 0;
+            // Drawn once, the turn is not worth cutting: it is drawn whole.
             if (!FillTurn(picture, picture.lastTurn, degrees, flip, picture.lastTurnBox)) return -1;
             picture.lastTurnKey = key;
             ++turnsMade;
@@ -210,11 +235,25 @@ int DrawTurnedOnCpu(Picture& picture, int cx, int cy, double radians, bool flip)
         texture = picture.lastTurn;
         box = picture.lastTurnBox;
     }
-    source = SDL_Rect{0, 0, box.w, box.h};
     // Placed as SDL's software renderer places a turned copy: from the whole-pixel
-    // top-left of the unturned picture.
-    const SDL_Rect destination{static_cast<int>(left) + box.x, static_cast<int>(top) + box.y, box.w, box.h};
-    return SDL_RenderCopy(s.renderer, texture, &source, &destination);
+    // top-left of the unturned picture. The blended pieces come first, so that the
+    // texture's blending changes at most twice a draw (SDL prepares its blitter
+    // anew at every change).
+    const int originX = static_cast<int>(left) + box.x, originY = static_cast<int>(top) + box.y;
+    bool blending = true;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    whole = DrawPiece{0, 0, static_cast<std::int16_t>(box.w), static_cast<std::int16_t>(box.h), true};
+    for (std::size_t i = 0; i < pieceCount; ++i) {
+        const DrawPiece& piece = pieces[i];
+        if (piece.blend != blending) {
+            blending = piece.blend;
+            SDL_SetTextureBlendMode(texture, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        }
+        const SDL_Rect source{piece.x, piece.y, piece.w, piece.h};
+        const SDL_Rect destination{originX + piece.x, originY + piece.y, piece.w, piece.h};
+        if (SDL_RenderCopy(s.renderer, texture, &source, &destination) != 0) return -1;
+    }
+    return 0;
 }
 
 

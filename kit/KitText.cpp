@@ -9,7 +9,9 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <list>
 #include <map>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "kit/DrawLog.h"
+#include "kit/DrawPieces.h"
 #include "kit/Kit.h"
 #include "kit/KitState.h"
 #include "kit/KitTesting.h"
@@ -45,6 +48,9 @@ struct RenderedLine {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    // Where its letters are, for SDL's software renderer: most of a line is the
+    // see-through space around and between them, which its blender still reads.
+    std::vector<kit_internal::DrawPiece> pieces;
 };
 
 // A line of text as drawn in the frame being made: what the readable copy repeats.
@@ -146,14 +152,90 @@ void DropLines() {
     text.index.clear();
 }
 
-// A line rendered in this font size and colour, from the cache when it is there.
-const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour) {
+// The outline's eight directions, in the order they are laid under the line.
+constexpr int kOutlineDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, kOutlineDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+
+SDL_Surface* RenderIn(TTF_Font* font, const std::string& line, int colour) {
+    const SDL_Color fill{static_cast<Uint8>((colour >> 16) & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
+                         static_cast<Uint8>(colour & 0xFF), 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), fill);
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+// The line laid over its outline (the line in the outline's colour, moved `width`
+// target pixels in the eight directions) in one picture, `width` larger on every
+// side: drawn once instead of nine times, the edges of the letters blended once
+// from what the nine layers make together.
+SDL_Surface* RenderOutlined(TTF_Font* font, const std::string& line, int colour, int outlineColour, int width) {
+    SDL_Surface* outline = RenderIn(font, line, outlineColour);
+    SDL_Surface* letters = outline ? RenderIn(font, line, colour) : nullptr;
+    SDL_Surface* out = letters ? SDL_CreateRGBSurfaceWithFormat(0, outline->w + 2 * width, outline->h + 2 * width, 32,
+                                                                SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
+    if (out && SDL_LockSurface(out) == 0 && SDL_LockSurface(outline) == 0 && SDL_LockSurface(letters) == 0) {
+        // Premultiplied colour and alpha, each layer laid over what is there.
+        const int w = out->w, h = out->h;
+        std::vector<float> sum(static_cast<std::size_t>(w) * h * 4, 0.0f);
+        auto lay = [&](const SDL_Surface* layer, int dx, int dy) {
+            for (int y = 0; y < layer->h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(layer->pixels) +
+                                                                         static_cast<std::ptrdiff_t>(y) * layer->pitch);
+                float* to = sum.data() + (static_cast<std::size_t>(y + dy) * w + dx) * 4;
+                for (int x = 0; x < layer->w; ++x, to += 4) {
+                    const std::uint32_t p = row[x];
+                    const float a = static_cast<float>(p >> 24) / 255.0f;
+                    if (a == 0.0f) continue;
+                    const float keep = 1.0f - a;
+                    to[0] = a + to[0] * keep;
+                    to[1] = static_cast<float>((p >> 16) & 0xFF) * a + to[1] * keep;
+                    to[2] = static_cast<float>((p >> 8) & 0xFF) * a + to[2] * keep;
+                    to[3] = static_cast<float>(p & 0xFF) * a + to[3] * keep;
+                }
+            }
+        };
+        for (int step = 0; step < 8; ++step) lay(outline, width + kOutlineDx[step] * width, width + kOutlineDy[step] * width);
+        lay(letters, width, width);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(out->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * out->pitch);
+            const float* from = sum.data() + static_cast<std::size_t>(y) * w * 4;
+            for (int x = 0; x < w; ++x, from += 4) {
+                const float a = from[0];
+                if (a <= 0.0f) {
+                    row[x] = 0;
+                    continue;
+                }
+                auto channel = [a](float c) { return static_cast<std::uint32_t>(std::min(255.0f, c / a + 0.5f)); };
+                row[x] = static_cast<std::uint32_t>(std::lround(a * 255.0f)) << 24 | channel(from[1]) << 16 |
+                         channel(from[2]) << 8 | channel(from[3]);
+            }
+        }
+        SDL_UnlockSurface(letters);
+        SDL_UnlockSurface(outline);
+        SDL_UnlockSurface(out);
+    } else if (out) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(outline);
+    SDL_FreeSurface(letters);
+    return out;
+}
+
+// A line rendered in this font size and colour (over an outline `outlineWidth`
+// target pixels wide, when > 0), from the cache when it is there.
+const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour, int outlineColour = 0,
+                           int outlineWidth = 0) {
     TextState& text = Text();
     std::string key = line;
     key += '\0';
     key += std::to_string(targetPixels);
     key += '/';
     key += std::to_string(colour);
+    if (outlineWidth > 0) key += '/' + std::to_string(outlineColour) + '/' + std::to_string(outlineWidth);
     auto known = text.index.find(key);
     if (known != text.index.end()) {
         text.lines.splice(text.lines.begin(), text.lines, known->second);
@@ -161,9 +243,8 @@ const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour
     }
     TTF_Font* font = FontOfSize(targetPixels);
     if (!font) return nullptr;
-    const SDL_Color fill{static_cast<Uint8>((colour >> 16) & 0xFF), static_cast<Uint8>((colour >> 8) & 0xFF),
-                         static_cast<Uint8>(colour & 0xFF), 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), fill);
+    SDL_Surface* surface = outlineWidth > 0 ? RenderOutlined(font, line, colour, outlineColour, outlineWidth)
+                                            : RenderIn(font, line, colour);
     if (!surface) return nullptr;
     if (S().softwareRenderer && surface->format->format != S().pictureFormat) {
         // In the pictures' format SDL's software renderer blends it the fast way.
@@ -172,7 +253,12 @@ const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour
         surface = converted;
         if (!surface) return nullptr;
     }
-    RenderedLine rendered{SDL_CreateTextureFromSurface(S().renderer, surface), surface->w, surface->h};
+    RenderedLine rendered{SDL_CreateTextureFromSurface(S().renderer, surface), surface->w, surface->h, {}};
+    if (rendered.texture && S().softwareRenderer && surface->format->Amask == 0xFF000000u && SDL_LockSurface(surface) == 0) {
+        rendered.pieces = kit_internal::PiecesOf(static_cast<const std::uint32_t*>(surface->pixels), surface->w,
+                                                 surface->h, surface->pitch / 4);
+        SDL_UnlockSurface(surface);
+    }
     SDL_FreeSurface(surface);
     if (!rendered.texture) return nullptr;
     SDL_SetTextureBlendMode(rendered.texture, SDL_BLENDMODE_BLEND);
@@ -182,10 +268,35 @@ const RenderedLine* LineOf(const std::string& line, int targetPixels, int colour
         text.index.erase(text.lines.back().first);
         text.lines.pop_back();
     }
-    text.lines.emplace_front(key, rendered);
+    text.lines.emplace_front(key, std::move(rendered));
     text.index.emplace(std::move(key), text.lines.begin());
     return &text.lines.front().second;
 }
+// Draws a rendered line with its top-left at (x, y) in screen pixels: piece by piece
+// where the kit draws on the CPU at the screen's own resolution, the pixels landing
+// as one copy would put them (SDL cuts a copy's place to whole pixels the same way).
+void DrawLine(const RenderedLine& line, float x, float y, int scale) {
+    Session& s = S();
+    if (!s.turnOnCpu || scale != 1 || line.pieces.empty()) {
+        const SDL_FRect destination{x, y, static_cast<float>(line.width) / scale, static_cast<float>(line.height) / scale};
+        SDL_RenderCopyF(s.renderer, line.texture, nullptr, &destination);
+        return;
+    }
+    const int left = static_cast<int>(x), top = static_cast<int>(y);
+    bool blending = true;
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    for (const kit_internal::DrawPiece& piece : line.pieces) {
+        if (piece.blend != blending) {
+            blending = piece.blend;
+            SDL_SetTextureBlendMode(line.texture, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        }
+        const SDL_Rect source{piece.x, piece.y, piece.w, piece.h};
+        const SDL_Rect destination{left + piece.x, top + piece.y, piece.w, piece.h};
+        SDL_RenderCopy(s.renderer, line.texture, &source, &destination);
+    }
+    if (!blending) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+}
+
 void RememberLine(const std::string& line, int pixelHeight) {
     TextState& text = Text();
     if (text.frameLinesOf != S().presentCount) {
@@ -352,21 +463,11 @@ int DrawTextFormatted(int x, int y, int colour, const char* utf8Format, ...) {
         if (!line.empty()) RememberLine(line, text.pixelHeight);
         if (!line.empty()) {
             // The outline: the line in the outline's colour, moved by its width in
-            // the eight directions, under the line itself.
-            const RenderedLine* outline =
-                text.outlineWidth > 0 ? LineOf(line, targetPixels, text.outlineColour & 0xFFFFFF) : nullptr;
-            for (int step = 0; outline && step < 8; ++step) {
-                constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1}, kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-                const float w = static_cast<float>(text.outlineWidth);
-                const SDL_FRect destination{static_cast<float>(x) + kDx[step] * w, top + kDy[step] * w,
-                                            static_cast<float>(outline->width) / scale,
-                                            static_cast<float>(outline->height) / scale};
-                SDL_RenderCopyF(s.renderer, outline->texture, nullptr, &destination);
-            }
-            if (const RenderedLine* rendered = LineOf(line, targetPixels, colour & 0xFFFFFF)) {
-                const SDL_FRect destination{static_cast<float>(x), top, static_cast<float>(rendered->width) / scale,
-                                            static_cast<float>(rendered->height) / scale};
-                SDL_RenderCopyF(s.renderer, rendered->texture, nullptr, &destination);
+            // the eight directions, under the line itself; all in one picture.
+            const int outline = text.outlineWidth;
+            if (const RenderedLine* rendered = LineOf(line, targetPixels, colour & 0xFFFFFF,
+                                                      text.outlineColour & 0xFFFFFF, outline * scale)) {
+                DrawLine(*rendered, static_cast<float>(x - outline), top - static_cast<float>(outline), scale);
             }
         }
         top += lineStep;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "kit/DrawPieces.h"
 #include "kit/TurnedPicture.h"
 
 namespace kit_internal {
@@ -17,7 +18,9 @@ namespace kit_internal {
 struct KeptTurn {
     SDL_Texture* texture = nullptr;
     TurnBox box;
-    std::uint64_t lastDrawn = 0;  // the turned draw it last served
+    std::vector<DrawPiece> pieces;  // what of the box is drawn, and how; empty: all of it
+    std::uint64_t lastDrawn = 0;    // the turned draw it last served
+    int draws = 0;                  // draws it has served, until it is cut into pieces
 };
 
 // One picture; every handle to the same path shares it. Its size comes from the

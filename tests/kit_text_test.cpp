@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -43,6 +44,45 @@ TEST_F(KitTest, JapaneseTextIsDrawnInItsColourWhereAsked) {
     SetTextSize(40);
     DrawTextFormatted(100, 100, 0, "得点");
     EXPECT_GT(InkedPixels(100, 95, 200, 150), small * 2);
+}
+
+// The kit draws a line of text in pieces around its letters; what lands must be what
+// one copy of the whole line gives, over a backdrop where a wrongly copied or missed
+// pixel shows: a line cut at the screen's left edge, one with a wide gap between its
+// letters, two lines at once, and an outlined line.
+TEST_F(KitTest, TextDrawnInPiecesLandsAsOneCopyOfTheLineWould) {
+    ASSERT_TRUE(kit_test::HasFont());
+    std::vector<std::uint32_t> stripes;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 900; ++x) stripes.push_back(0xFF000000u | (((x / 3 + y) % 7) * 36) << 16 | (y % 5) * 50);
+    WriteBmp(File("stripes.bmp"), 900, 200, stripes);
+    const int backdrop = LoadImageFile(GamePath("stripes.bmp").c_str());
+    ASSERT_GT(backdrop, 0);
+    auto drawn = [&](bool inPieces) {
+        kit_test::SetCpuDrawing(inPieces);
+        ClearScreen();
+        DrawImage(0, 0, backdrop, false);
+        SetTextSize(40);
+        DrawTextFormatted(-13, 10, MakeColor(250, 240, 0), "%s", "もう出せません!");
+        SetTextSize(30);
+        DrawTextFormatted(420, 10, MakeColor(0, 200, 255), "%s", "A              B");
+        DrawTextFormatted(420, 60, MakeColor(255, 255, 255), "%s", "得点\nにゃ");
+        SetTextOutline(MakeColor(255, 250, 220), 2);
+        DrawTextFormatted(100, 120, MakeColor(100, 100, 0), "%s", "エンターキー");
+        SetTextOutline(0, 0);
+        std::vector<std::uint32_t> screen = kit_test::ReadScreen();
+        kit_test::SetCpuDrawing(true);
+        return screen;
+    };
+    const std::vector<std::uint32_t> whole = drawn(false);
+    const std::vector<std::uint32_t> pieces = drawn(true);
+    ASSERT_EQ(whole.size(), pieces.size());
+    int differing = 0, firstX = -1, firstY = -1;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (whole[i] == pieces[i]) continue;
+        if (differing++ == 0) firstX = static_cast<int>(i % 900), firstY = static_cast<int>(i / 900);
+    }
+    EXPECT_EQ(differing, 0) << "first at (" << firstX << ", " << firstY << ")";
 }
 
 TEST_F(KitTest, ASteadyScreenRendersEachLineOnce) {

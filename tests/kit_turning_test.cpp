@@ -14,8 +14,10 @@ using namespace kit_fixture;
 // Colours that change across the picture, see-through in one corner and half
 // see-through along one side, so that both the blending and the alpha show. A round
 // one is a disc with a half see-through rim, see-through (but coloured) outside: the
-// kit turns it only within its circle, and must not lose the rim.
-void WritePatterned(const std::filesystem::path& file, int width, int height, bool round) {
+// kit turns it only within its circle, and must not lose the rim. A framed one has a
+// see-through window in its middle, so that a row holds two opaque runs with a gap
+// between them that the kit draws in pieces around.
+void WritePatterned(const std::filesystem::path& file, int width, int height, bool round, bool framed = false) {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -24,6 +26,7 @@ void WritePatterned(const std::filesystem::path& file, int width, int height, bo
             if (round) alpha = radius < width / 2.0 - 2 ? 255 : radius < width / 2.0 ? 128 : 0;
             else if (x + y < width / 4) alpha = 0;
             else if (y >= height - 3) alpha = 128;
+            if (framed && x > width / 4 && x < width - width / 4 && y > height / 3 && y < height - height / 3) alpha = 0;
             const std::uint32_t red = (x * 255) / width, green = (y * 255) / height, blue = ((x ^ y) & 8) ? 200 : 40;
             pixels.push_back(alpha << 24 | red << 16 | green << 8 | blue);
         }
@@ -52,14 +55,15 @@ struct Shape {
     const char* name;
     int width, height;  // small pictures keep every angle, the large ones only their last
     bool round;
+    bool framed = false;
 };
 constexpr Shape kShapes[] = {{"odd.bmp", 37, 23, false},   {"square.bmp", 60, 60, false},
                              {"large.bmp", 300, 140, false}, {"disc.bmp", 51, 51, true},
-                             {"ball.bmp", 200, 200, true}};
+                             {"ball.bmp", 200, 200, true},   {"framed.bmp", 90, 64, false, true}};
 
 TEST_F(KitTurning, KeptTurnsMatchSdlPixelForPixelAtTheirAngleSteps) {
     for (const Shape& shape : kShapes) {
-        WritePatterned(File(shape.name), shape.width, shape.height, shape.round);
+        WritePatterned(File(shape.name), shape.width, shape.height, shape.round, shape.framed);
         const int image = LoadImageFile(GamePath(shape.name).c_str());
         ASSERT_GT(image, 0);
         const double step = kit_test::KeptTurnStep(image);
@@ -75,8 +79,11 @@ TEST_F(KitTurning, KeptTurnsMatchSdlPixelForPixelAtTheirAngleSteps) {
                 const screen_compare::Differences d = screen_compare::Compare(bySdl, byKit, 900, 600, 0);
                 EXPECT_EQ(d.differing, 0) << shape.name << " step " << k << (flip ? " flipped" : "") << ": first at ("
                                           << d.firstX << ", " << d.firstY << ")";
-                // Drawn again: the kept turn gives the same pixels.
-                EXPECT_EQ(Drawn(image, angle, flip, true), byKit) << shape.name << " step " << k;
+                // Drawn again and again, as a body at rest is: the kept turn gives the
+                // same pixels however the kit comes to draw it.
+                for (int again = 0; again < 12; ++again) {
+                    EXPECT_EQ(Drawn(image, angle, flip, true), byKit) << shape.name << " step " << k << " draw " << again;
+                }
             }
         }
     }
@@ -84,7 +91,7 @@ TEST_F(KitTurning, KeptTurnsMatchSdlPixelForPixelAtTheirAngleSteps) {
 
 TEST_F(KitTurning, BetweenStepsOnlyEdgesMoveByAPixel) {
     for (const Shape& shape : kShapes) {
-        WritePatterned(File(shape.name), shape.width, shape.height, shape.round);
+        WritePatterned(File(shape.name), shape.width, shape.height, shape.round, shape.framed);
         const int image = LoadImageFile(GamePath(shape.name).c_str());
         ASSERT_GT(image, 0);
         for (double angle : {0.3, 1.0001, 2.5, -0.77, 0.004, 3.14159}) {
