@@ -65,8 +65,16 @@ target_compile_options(game PRIVATE -Wall -Wextra ${GAME_WEB_OPT})
 # The screens' and games' rules, the app and the scene files run a little code each
 # pass next to the drawing (the kit) and the world (physics): small code downloads
 # sooner there and costs a pass nothing it would notice.
+# So do the kit's input, sound, storage, start-up and text files (a line of text is
+# rendered once and kept) and the world's wrapper: the pass's own loops are in the
+# kit's drawing files and in the physics library, which keep -O3.
 file(GLOB_RECURSE GAME_SMALL_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/screens/*.cpp ${CMAKE_SOURCE_DIR}/games/*.cpp)
+  ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/screens/*.cpp ${CMAKE_SOURCE_DIR}/games/*.cpp
+  ${CMAKE_SOURCE_DIR}/physics/*.cpp)
+foreach(file InputQueue KitCore KitImages KitInput KitLocale KitPad KitPaths KitRandom KitSound KitStartup
+        KitStorage KitTestSeams KitText KitTouch PictureHeader SayOnce TouchLayout DrawLog)
+  list(APPEND GAME_SMALL_SOURCES ${CMAKE_SOURCE_DIR}/kit/${file}.cpp)
+endforeach()
 set_source_files_properties(${GAME_SMALL_SOURCES} PROPERTIES COMPILE_OPTIONS -Os)
 # By full path: -lSDL2 would make emcc reach for its own (absent) SDL port.
 foreach(lib SDL2_mixer SDL2_ttf SDL2_image freetype box2d SDL2)

@@ -42,9 +42,16 @@ export -f quantize from_jpeg
 find "$stage.new/picture" -type f -iname '*.bmp' -print0 | xargs -0 -r -n 8 -P 2 bash -c 'for f; do quantize "$f"; done' _
 find "$stage.new/picture" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) -print0 |
   xargs -0 -r -n 4 -P 2 bash -c 'for f; do from_jpeg "$f"; done' _
+# Then every PNG's deflate made again by zopfli's search (the same pixels, about 5 %
+# fewer bytes); a picture it cannot read (a JPEG) stays as it is.
+if command -v zopflipng >/dev/null; then
+  find "$stage.new/picture" -type f -iname '*.bmp' -print0 |
+    xargs -0 -r -n 8 -P 4 sh -c 'for f; do zopflipng -y --iterations=5 "$f" "$f" >/dev/null 2>&1 || true; done' _
+fi
 
 # Every character of the game's texts: printable ASCII (numbers and formats) and
-# whatever else its sources and its language files spell out, all of them UTF-8.
+# whatever else its sources, its language files and its level files spell out, all
+# of them UTF-8.
 python3 - "$root" "$out/characters.txt" <<'PY'
 import pathlib, sys
 root = pathlib.Path(sys.argv[1])
@@ -54,6 +61,9 @@ for folder in ("app", "kit", "screens", "games"):
         if path.suffix in (".cpp", ".h"):
             chars.update(ch for ch in path.read_text(encoding="utf-8") if ord(ch) > 0x7F)
 for path in (root / "language").glob("*.po"):
+    chars.update(ch for ch in path.read_text(encoding="utf-8") if ord(ch) > 0x7F)
+# The shipped levels' own texts (a level's title on its level-select).
+for path in (root / "data" / "levels").glob("*.level.json"):
     chars.update(ch for ch in path.read_text(encoding="utf-8") if ord(ch) > 0x7F)
 pathlib.Path(sys.argv[2]).write_text("".join(sorted(chars)), encoding="utf-8")
 PY
