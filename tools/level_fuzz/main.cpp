@@ -62,16 +62,9 @@ int main(int argc, char** argv) {
     const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1;
     std::mt19937 rng(seed);
     SeedRandomNumbers(seed);
-    const std::vector<std::uint8_t> goodBytes(good.begin(), good.end());
     long accepted = 0;
     for (long i = 0; i < count; ++i) {
-        std::string text;
-        if (rng() % 2) {
-            const std::vector<std::uint8_t> bytes = replay_fuzz::Damage(goodBytes, rng);
-            text.assign(bytes.begin(), bytes.end());
-        } else {
-            text = hostile_json::Hostile(good, "{\"kind\"", rng);
-        }
+        const std::string text = hostile_json::DamagedCopy(good, "{\"kind\"", rng);
         bool ok = false;
         const std::string fault = Check(text, &ok);
         if (!fault.empty()) {

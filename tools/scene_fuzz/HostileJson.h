@@ -5,6 +5,9 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "tools/replay_fuzz/Mutations.h"
 
 namespace hostile_json {
 
@@ -60,6 +63,16 @@ inline std::string Hostile(const std::string& good, const char* bodyStart, std::
         }
     }
     return text;
+}
+
+// One damaged copy of a good file: half of them damaged byte by byte (cut, flipped,
+// spliced), half by the hostile edits above.
+inline std::string DamagedCopy(const std::string& good, const char* bodyStart, std::mt19937& rng) {
+    if (rng() % 2) {
+        const std::vector<std::uint8_t> bytes = replay_fuzz::Damage(std::vector<std::uint8_t>(good.begin(), good.end()), rng);
+        return std::string(bytes.begin(), bytes.end());
+    }
+    return Hostile(good, bodyStart, rng);
 }
 
 }  // namespace hostile_json

@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
     const long count = argc > 2 ? std::atol(argv[2]) : 20000;
     const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : 1;
     std::mt19937 rng(seed);
-    const std::vector<std::uint8_t> goodBytes(good.begin(), good.end());
     std::string linkWhy;
     const std::string goodLink = scene_link::Make(good, "https://example.org/game/", &linkWhy).value_or("");
     if (goodLink.empty()) {
@@ -89,13 +88,7 @@ int main(int argc, char** argv) {
     }
     long accepted = 0, linksAccepted = 0;
     for (long i = 0; i < count; ++i) {
-        std::string text;
-        if (rng() % 2) {
-            const std::vector<std::uint8_t> bytes = replay_fuzz::Damage(goodBytes, rng);
-            text.assign(bytes.begin(), bytes.end());
-        } else {
-            text = hostile_json::Hostile(good, "{\"id\"", rng);
-        }
+        const std::string text = hostile_json::DamagedCopy(good, "{\"id\"", rng);
         bool ok = false;
         const std::string fault = Check(text, &ok);
         if (!fault.empty()) {
