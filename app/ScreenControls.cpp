@@ -64,7 +64,7 @@ void Arrows(ScreenControls& c) { OwnPadButtons(c, {KEY_UP, KEY_RIGHT, KEY_DOWN, 
 }  // namespace
 
 // Where a stick moves a cursor, A clicks and the screen's "go" key moves to Y.
-ScreenControls ControlsFor(int formId) {
+ScreenControls ControlsFor(int formId, bool ownLevels) {
     ScreenControls c;
     OwnPadButtons(c, {KEY_BACK});
     switch (KindOf(formId)) {
@@ -85,6 +85,10 @@ ScreenControls ControlsFor(int formId) {
             for (std::size_t i = 0; i < levelKeys.size(); ++i) c.pad[kLevelPadSlots[i]] = levelKeys[i];
             c.pad[PAD_A] = KEY_T;
             c.pad[PAD_Y] = KEY_SPACE;
+            if (ownLevels) {
+                c.touchKeys.push_back(KEY_TAB);
+                c.pad[PAD_X] = KEY_TAB;
+            }
             break;
         }
         case Kind::DemolitionTutorial:
@@ -134,7 +138,9 @@ ScreenControls ControlsFor(int formId) {
     return c;
 }
 
-const char* PadHelpFor(int formId) {
+const char* PadHelpFor(int formId, bool ownLevels) {
+    if (ownLevels && KindOf(formId) == Kind::LevelSelect)
+        return Tr("パッド　十字:レベル　A:チュートリアル　X:じぶんのレベル　Y:はやさ　B:メニュー");
     switch (KindOf(formId)) {
         case Kind::OpeningDemo: return Tr("パッド　A:すすむ　START:いちじていし");
         case Kind::MainMenu: return Tr("パッド　スティック:カーソル　A:えらぶ");
