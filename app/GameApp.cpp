@@ -26,7 +26,7 @@ constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
 
 // The pad's buttons for this screen, in a dark strip along the bottom.
-void ShowPadHelp(int formId, bool ownLevels) {
+void ShowPadHelp(int formId, std::size_t ownLevels) {
     DrawSegment(0, 588, kScreenWidth, 588, MakeColor(20, 20, 20), 24);
     SetTextSize(18);
     DrawTextFormatted(8, 579, MakeColor(255, 255, 255), "%s", PadHelpFor(formId, ownLevels));
@@ -111,12 +111,11 @@ void GameApp::OfferOwnLevels(std::vector<OwnLevel> levels) {
     for (auto& form : forms) form->ownLevels = &ownLevels;
 }
 
-bool GameApp::OwnLevelsOf(int formId) const {
+std::size_t GameApp::OwnLevelsOf(int formId) const {
     const Family family = ScreenRowOf(formId).family;
-    for (const OwnLevel& level : ownLevels) {
-        if (level.family == family) return true;
-    }
-    return false;
+    std::size_t count = 0;
+    for (const OwnLevel& level : ownLevels) count += level.family == family ? 1 : 0;
+    return count;
 }
 
 void GameApp::SetSeed(std::uint32_t newSeed) {

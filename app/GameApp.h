@@ -116,8 +116,8 @@ private:
     ClickState& LateClicksOf(const WindowForm* form);
     // A file dropped on the window: offered to the sandbox as a scene.
     void OfferDroppedScene(const std::string& path);
-    // The screen's family has levels of the player's own on offer.
-    bool OwnLevelsOf(int formId) const;
+    // How many levels of the player's own the screen's family has on offer.
+    std::size_t OwnLevelsOf(int formId) const;
     // Mute and fullscreen as the record has them (once the window is open).
     void ApplySettings();
     // The next language, at once, kept as the player's choice.

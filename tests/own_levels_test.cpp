@@ -206,6 +206,58 @@ TEST_F(OwnLevels, FilesTheGameCannotUseAreLeftOutWithOneLineEachAndTheRestStillS
     EXPECT_TRUE(page.PicturesOf(kDemolitionMark).empty());
 }
 
+// A player without keys: the pad's X opens the page and the fifth level is on the
+// pad's fifth level button; a touch shows a Tab button only where there is a page.
+TEST_F(OwnLevels, ThePadsXAndATabButtonOpenThePageAndEveryOwnLevelHasAButton) {
+    for (int i = 1; i <= 5; ++i)
+        Put("l" + std::to_string(i) + ".level.json", Titled(Example("rolling-example.level.json"), "L" + std::to_string(i)));
+    GameHarness h;
+    const int pad = kit_test::PlugPad();
+    ASSERT_GT(pad, 0) << "SDL made no virtual pad";
+    Offer(h);
+    h.GoTo(FORM_ROLLING_MENU);
+    h.Frames(2);
+    kit_test::SetPadInput(pad, kit_test::PadInput::X, true);
+    h.Frames(1);
+    kit_test::SetPadInput(pad, kit_test::PadInput::X, false);
+    const DrawnFrame page = DrawFrames(h);
+    ASSERT_TRUE(page.HasText("F5:L5")) << page.Dump();
+    kit_test::SetPadInput(pad, kit_test::PadInput::LeftShoulder, true);
+    const bool left = h.RunUntil([&] { return h.Current() != FORM_ROLLING_MENU; }, 10);
+    kit_test::SetPadInput(pad, kit_test::PadInput::LeftShoulder, false);
+    ASSERT_TRUE(left) << "the fifth button played nothing";
+    h.Frames(1);
+    // The level played is the fifth: once cleared, its line is the one marked.
+    kit_test::UnplugPad(pad);
+    bool cleared = false;
+    for (int tap = 0; tap < 60 && !cleared; ++tap) {
+        h.PressForOneFrame(KEY_RIGHT);
+        for (int i = 0; i < 8 && !cleared; ++i) cleared = DrawFrames(h).HasText("くりあ");
+    }
+    ASSERT_TRUE(cleared);
+    h.PressForOneFrame(KEY_BACK);
+    ASSERT_TRUE(h.ReachScreen(FORM_ROLLING_MENU, 120));
+    const DrawnFrame marked = DrawFrames(h, 2);
+    const auto marks = marked.PicturesOf(kRollingMark);
+    ASSERT_EQ(marks.size(), 1u) << marked.Dump();
+    EXPECT_EQ(marks[0].y1, marked.Text("F5:L5")->y1 + 2);
+    // Touching the level-select: its buttons hold Tab, and the weightlessness one's do not.
+    auto tabButton = [&] {
+        const kit_test::WindowPoint at = kit_test::WindowPointOf(450, 300);
+        kit_test::TouchDown(1, at.x, at.y);
+        h.Frames(1);
+        kit_test::TouchUp(1, at.x, at.y);
+        h.Frames(3);
+        for (const kit_test::TouchButton& b : kit_test::TouchButtons())
+            if (b.action == KEY_TAB) return true;
+        return false;
+    };
+    EXPECT_TRUE(tabButton());
+    h.GoTo(FORM_WEIGHTLESS_MENU);
+    h.Frames(2);
+    EXPECT_FALSE(tabButton());
+}
+
 TEST_F(OwnLevels, ARecordedGameIsNotOfferedThePage) {
     Put("push-off.level.json", Example("rolling-example.level.json"));
     GameHarness h;
