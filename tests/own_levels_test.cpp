@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +160,41 @@ TEST_F(OwnLevels, AnOwnLevelPlaysToItsResultAndIsMarkedOnItsPageAfterwardsOnlyTh
     // The family's own first level, whose screen the level stood in for, is not marked.
     h.PressForOneFrame(KEY_TAB);
     EXPECT_TRUE(DrawFrames(h).PicturesOf(kRollingMark).empty());
+}
+
+// A demolition level of the player's own keeps its best score, shown beside its mark.
+TEST_F(OwnLevels, AnOwnDemolitionLevelIsThrownAtAndItsBestShowsOnThePage) {
+    Put("towers.level.json", Titled(Example("demolition-example.level.json"), "とう"));
+    GameHarness h;
+    Offer(h);
+    h.GoTo(FORM_BREAKER_MENU);
+    h.Frames(1);
+    h.PressForOneFrame(KEY_TAB);
+    h.Press(KEY_F1);
+    const bool left = h.RunUntil([&] { return h.Current() != FORM_BREAKER_MENU; }, 10);
+    h.Release(KEY_F1);
+    ASSERT_TRUE(left);
+    h.Frames(60);
+    // Up and left of the ball, within its reach, and a click: a lob at the towers.
+    h.ClickAt(640, 400);
+    std::string score;
+    for (int i = 0; i < 25 * 60 && score.empty(); ++i) {
+        for (const auto& text : DrawFrames(h).Texts()) {
+            if (text.what.size() > 3 && text.what.substr(text.what.size() - 3) == "％" &&
+                std::isdigit(static_cast<unsigned char>(text.what[0])))
+                score = text.what;
+        }
+    }
+    ASSERT_FALSE(score.empty()) << "no score plate after the throw";
+    h.PressForOneFrame(KEY_BACK);
+    ASSERT_TRUE(h.ReachScreen(FORM_BREAKER_MENU, 120));
+    const DrawnFrame page = DrawFrames(h, 2);
+    const auto* line = page.Text("F1:とう");
+    ASSERT_NE(line, nullptr) << page.Dump();
+    ASSERT_EQ(page.PicturesOf(kDemolitionMark).size(), 1u) << page.Dump();
+    const auto* best = page.Text(score);
+    ASSERT_NE(best, nullptr) << score << "\n" << page.Dump();
+    EXPECT_EQ(best->y1, line->y1 + 2);
 }
 
 TEST_F(OwnLevels, FilesTheGameCannotUseAreLeftOutWithOneLineEachAndTheRestStillShow) {
