@@ -5,11 +5,13 @@
 // back to the main menu leaves the family: the blind plays and the music stops; the
 // tutorial and the levels play on with the same track. Space steps the game's speed
 // (the assist, kept with the player's progress) and a line under the help shows it.
+// A level past the family's four help lines is shown by its file's title; the player's
+// own levels of the family are on a page of their own, which Tab opens and closes.
 #include <algorithm>
 #include <cstdio>
-#include <string>
 #include <iterator>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "app/LevelKeys.h"
@@ -72,9 +74,6 @@ inline constexpr int kMarkSize = 24;
 inline constexpr int kFileLineColumns[] = {100, 400};
 inline constexpr int kFileLineRowHeight = 40;
 inline constexpr int kFileMarkGap = 4;
-// The level keys' help rows on the family's own page end here; rows of file lines
-// and the speed line follow.
-inline constexpr int kOwnHelpRowsEnd = 160;
 // The key that steps the game's speed, and where its line goes: under the help, in
 // the left column; the sign's meaning after it, clear of its widest (100 %).
 inline constexpr int kSpeedKey = KEY_SPACE;
@@ -85,7 +84,6 @@ inline constexpr MarkPlace kAssistSignOffset = {kMarkSize + 2, 0};
 inline constexpr int kAssistSignSize = 22;
 inline constexpr int kAssistSignWidth = 22;
 
-// A level-select screen of a family, run from its table.
 // The page of the player's own levels: Tab goes there and back, and its help says so.
 inline constexpr int kOwnPageKey = KEY_TAB;
 inline constexpr const char* kOwnPageHelp = TrLater("Tab:じぶんのレベル");
@@ -95,6 +93,7 @@ inline constexpr MarkPlace kOwnPageBackPlace = {80, 40};
 // The gravity the other games expect (9, not the 9.8 of start-up), downward.
 inline constexpr int kOrdinaryGravity = 9;
 
+// A level-select screen of a family, run from its table.
 template <class Family>
 class LevelSelectScreen : public Family {
 public:
@@ -134,7 +133,8 @@ public:
             }
         }
         leavingForMainMenu = result == FORM_MAIN_MENU;
-        // Back from one of the player's own levels, the player is on their page again.
+        // The page stays chosen on the way to one of the player's levels, so that the way
+        // back finds it; the next visit from the main menu starts on the family's levels.
         if (leavingForMainMenu) ownPage = false;
         if (leavingForMainMenu && table.weightless) world.ChangeGravity(0, kOrdinaryGravity);
         if (result != FORM_STAY) {
@@ -195,7 +195,7 @@ private:
     static int RowAfter(std::size_t count, int top) {
         return top + kFileLineRowHeight * static_cast<int>((count + 1) / 2);
     }
-    static constexpr std::size_t kOwnHelpLines = std::size(kLevelMarkPlaces);
+    static constexpr std::size_t kFamilyHelpLines = std::size(kLevelMarkPlaces);
     static constexpr int kOwnPageTop = 80;
 
     // "F5:title" at its place.
@@ -211,11 +211,11 @@ private:
             DrawTextFormatted(line.x, line.y, this->textColor, "%s", Tr(line.text));
         }
         const std::vector<int> levels = Levels();
-        const std::size_t extra = levels.size() > kOwnHelpLines ? levels.size() - kOwnHelpLines : 0;
+        const std::size_t extra = levels.size() > kFamilyHelpLines ? levels.size() - kFamilyHelpLines : 0;
         for (std::size_t i = 0; i < extra; ++i) {
-            const int level = levels[kOwnHelpLines + i];
+            const int level = levels[kFamilyHelpLines + i];
             const std::string* title = level_file::ShownTitleOf(level);
-            DrawFileLine(kOwnHelpLines + i, FileLinePlace(i, kSpeedLinePlace.y), title ? *title : ScreenRowOf(level).name);
+            DrawFileLine(kFamilyHelpLines + i, FileLinePlace(i, kSpeedLinePlace.y), title ? *title : ScreenRowOf(level).name);
         }
         int row = RowAfter(extra, kSpeedLinePlace.y);
         if (!OwnLevels().empty()) {
@@ -232,7 +232,7 @@ private:
         const std::vector<int> levels = Levels();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const MarkPlace place =
-                i < kOwnHelpLines ? kLevelMarkPlaces[i] : MarkBefore(FileLinePlace(i - kOwnHelpLines, kSpeedLinePlace.y));
+                i < kFamilyHelpLines ? kLevelMarkPlaces[i] : MarkBefore(FileLinePlace(i - kFamilyHelpLines, kSpeedLinePlace.y));
             signShown |= DrawMark(place, Record::Of(*this->progress, levels[i]));
         }
         return signShown;
