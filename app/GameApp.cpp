@@ -26,10 +26,10 @@ constexpr double kPausedDimming = 0.6;
 constexpr std::uint8_t kAnyButton = MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE;
 
 // The pad's buttons for this screen, in a dark strip along the bottom.
-void ShowPadHelp(int formId) {
+void ShowPadHelp(int formId, std::size_t ownLevels) {
     DrawSegment(0, 588, kScreenWidth, 588, MakeColor(20, 20, 20), 24);
     SetTextSize(18);
-    DrawTextFormatted(8, 579, MakeColor(255, 255, 255), "%s", PadHelpFor(formId));
+    DrawTextFormatted(8, 579, MakeColor(255, 255, 255), "%s", PadHelpFor(formId, ownLevels));
     if (const char* second = PadSecondLineFor(formId)) {
         DrawSegment(0, 564, kScreenWidth, 564, MakeColor(20, 20, 20), 24);
         DrawTextFormatted(8, 555, MakeColor(255, 255, 255), "%s", second);
@@ -96,6 +96,26 @@ void GameApp::PlayOutsideLevel(std::unique_ptr<WindowForm> level, int gravity) {
     outsideLevel->LoadResources();
     currentForm = outsideLevel.get();
     if (clicksLate) SampleClicksLate();
+}
+
+void GameApp::OfferOwnLevels(std::vector<OwnLevel> levels) {
+    if (recording || replay) return;
+    ownLevels = std::move(levels);
+    // After the table's screens, so that every picture of theirs keeps its handle.
+    for (OwnLevel& level : ownLevels) {
+        level.screen->captureImage = sharedCaptureImage;
+        level.screen->progress = &kept;
+        level.screen->keptAs = level.keptAs;
+        level.screen->LoadResources();
+    }
+    for (auto& form : forms) form->ownLevels = &ownLevels;
+}
+
+std::size_t GameApp::OwnLevelsOf(int formId) const {
+    const Family family = ScreenRowOf(formId).family;
+    std::size_t count = 0;
+    for (const OwnLevel& level : ownLevels) count += level.family == family ? 1 : 0;
+    return count;
 }
 
 void GameApp::SetSeed(std::uint32_t newSeed) {
@@ -190,7 +210,7 @@ bool GameApp::RunFrame() {
     // meaning for them must be in place first.
     if (controlsForm != CurrentFormId()) {
         controlsForm = CurrentFormId();
-        SetScreenControls(ControlsFor(controlsForm));
+        SetScreenControls(ControlsFor(controlsForm, OwnLevelsOf(controlsForm)));
     }
     // The assist: the speed a level-select chose paces this pass and the later ones.
     SetPassRate(ShownProgress().speed);
@@ -236,9 +256,12 @@ bool GameApp::RunFrame() {
     const int next = form->Update(*physics, input);
     ClearScreen();
     form->Draw(*physics, transition);
-    if (PadInUse()) ShowPadHelp(form->formId);
+    if (PadInUse()) ShowPadHelp(form->formId, OwnLevelsOf(form->formId));
 
-    if (next != FORM_STAY) {
+    if (next >= kFirstOwnLevelChoice) {
+        const std::size_t own = static_cast<std::size_t>(next - kFirstOwnLevelChoice);
+        if (own < ownLevels.size()) currentForm = ownLevels[own].screen.get();
+    } else if (next != FORM_STAY) {
         for (auto& candidate : forms) {
             if (candidate->formId == next) currentForm = candidate.get();
         }

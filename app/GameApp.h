@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/OwnLevel.h"
 #include "app/Progress.h"
 #include "app/ProgressFile.h"
 #include "app/ReplayFile.h"
@@ -88,6 +89,12 @@ public:
     // The world's gravity becomes the family's (downward, metres per second squared).
     void PlayOutsideLevel(std::unique_ptr<WindowForm> level, int gravity);
 
+    // After Start, before the first pass: the player's own levels (read from the folder
+    // beside the save file), offered on their families' level-selects. Not while a game
+    // is recorded or replayed: a recording holds the player's input alone. Each keeps
+    // its clears and scores under its own name.
+    void OfferOwnLevels(std::vector<OwnLevel> levels);
+
     // Test seam: makes this form current as a switch at the end of a frame would.
     void SwitchTo(int formId) {
         currentForm = forms.at(formId - 1).get();
@@ -109,6 +116,8 @@ private:
     ClickState& LateClicksOf(const WindowForm* form);
     // A file dropped on the window: offered to the sandbox as a scene.
     void OfferDroppedScene(const std::string& path);
+    // How many levels of the player's own the screen's family has on offer.
+    std::size_t OwnLevelsOf(int formId) const;
     // Mute and fullscreen as the record has them (once the window is open).
     void ApplySettings();
     // The next language, at once, kept as the player's choice.
@@ -124,6 +133,7 @@ private:
     WindowForm* currentForm = nullptr;
     Screens forms;
     std::unique_ptr<WindowForm> outsideLevel;  // a level file's screen (--level), if any
+    std::vector<OwnLevel> ownLevels;           // the player's own levels, in the folder's order
     int sharedCaptureImage = -1;
     long frames = 0;
     std::uint32_t seed = 0;

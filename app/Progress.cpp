@@ -12,8 +12,6 @@ namespace {
 constexpr std::string_view kMagic = "physics-game-collection-progress";
 constexpr std::size_t kLongestText = 64 * 1024;
 
-bool Valid(int formId) { return formId >= 0 && formId <= ScreenCount(); }
-
 const KeptLevel* FindByName(std::string_view name) {
     for (const KeptLevel& level : KeptLevels()) {
         if (name == level.name) return &level;
@@ -84,8 +82,6 @@ ProgressText Damaged(std::string* why, const std::string& what) {
 }
 }  // namespace
 
-std::size_t PlayerProgress::Slots() { return static_cast<std::size_t>(ScreenCount()) + 1; }
-
 const std::vector<KeptLevel>& KeptLevels() {
     static const std::vector<KeptLevel> levels = [] {
         std::vector<KeptLevel> kept;
@@ -112,46 +108,89 @@ const KeptLevel* FindKeptLevel(int formId) {
     return nullptr;
 }
 
-bool PlayerProgress::Cleared(int formId) const { return Valid(formId) && cleared[formId] != kNotCleared; }
-
-bool PlayerProgress::ClearedWithAssist(int formId) const {
-    return Valid(formId) && cleared[formId] == kClearedWithAssist;
+bool RecordName(std::string_view level) {
+    if (level.empty() || level.size() > kLongestLevelName) return false;
+    return std::all_of(level.begin(), level.end(), [](char c) { return c > 0x20 && c < 0x7F; });
 }
 
-int PlayerProgress::BestScore(int formId) const { return Valid(formId) ? best[formId] : -1; }
+std::string_view PlayerProgress::NameOf(int formId) {
+    const KeptLevel* level = FindKeptLevel(formId);
+    return level ? std::string_view(level->name) : std::string_view();
+}
 
-bool PlayerProgress::BestWithAssist(int formId) const { return Valid(formId) && best[formId] >= 0 && bestAssisted[formId]; }
+const PlayerProgress::Record* PlayerProgress::Find(std::string_view level) const {
+    const auto found = records.find(level);
+    return found == records.end() ? nullptr : &found->second;
+}
+
+PlayerProgress::Record* PlayerProgress::Make(std::string_view level) {
+    const auto found = records.find(level);
+    if (found != records.end()) return &found->second;
+    if (!RecordName(level) || records.size() >= kMostLevelRecords) return nullptr;
+    return &records.emplace(std::string(level), Record{}).first->second;
+}
+
+bool PlayerProgress::Cleared(std::string_view level) const {
+    const Record* r = Find(level);
+    return r && r->clear != kNotCleared;
+}
+
+bool PlayerProgress::ClearedWithAssist(std::string_view level) const {
+    const Record* r = Find(level);
+    return r && r->clear == kClearedWithAssist;
+}
+
+int PlayerProgress::BestScore(std::string_view level) const {
+    const Record* r = Find(level);
+    return r ? r->best : -1;
+}
+
+bool PlayerProgress::BestWithAssist(std::string_view level) const {
+    const Record* r = Find(level);
+    return r && r->best >= 0 && r->bestAssisted;
+}
 
 bool PlayerProgress::MarkCleared(int formId, bool assisted) {
     const KeptLevel* level = FindKeptLevel(formId);
-    const Clear clear = assisted ? kClearedWithAssist : kClearedAtFullSpeed;
-    if (!level || level->scored || cleared[formId] >= clear) return false;
-    cleared[formId] = clear;
-    return true;
+    return level && !level->scored && MarkClearedNamed(level->name, assisted);
 }
 
 bool PlayerProgress::OfferScore(int formId, int score, bool assisted) {
     const KeptLevel* level = FindKeptLevel(formId);
-    if (!level || !level->scored || score < 0 || score > kHighestScore ||
-        !Beats(score, assisted, best[formId], bestAssisted[formId]))
-        return false;
-    best[formId] = score;
-    bestAssisted[formId] = assisted;
+    return level && level->scored && OfferScoreNamed(level->name, score, assisted);
+}
+
+bool PlayerProgress::MarkClearedNamed(std::string_view level, bool assisted) {
+    const Clear clear = assisted ? kClearedWithAssist : kClearedAtFullSpeed;
+    const Record* now = Find(level);
+    if (now && now->clear >= clear) return false;
+    Record* r = Make(level);
+    if (!r) return false;
+    r->clear = clear;
     return true;
 }
 
-void PlayerProgress::ForgetLevels() {
-    cleared.assign(Slots(), kNotCleared);
-    best.assign(Slots(), -1);
-    bestAssisted.assign(Slots(), false);
+bool PlayerProgress::OfferScoreNamed(std::string_view level, int score, bool assisted) {
+    if (score < 0 || score > kHighestScore) return false;
+    const Record* now = Find(level);
+    if (now && !Beats(score, assisted, now->best, now->bestAssisted)) return false;
+    Record* r = Make(level);
+    if (!r) return false;
+    r->best = score;
+    r->bestAssisted = assisted;
+    return true;
 }
 
+void PlayerProgress::ForgetLevels() { records.clear(); }
+
 void PlayerProgress::TakeBestOf(const PlayerProgress& other) {
-    for (std::size_t id = 0; id < Slots(); ++id) {
-        cleared[id] = std::max(cleared[id], other.cleared[id]);
-        if (other.best[id] >= 0 && Beats(other.best[id], other.bestAssisted[id], best[id], bestAssisted[id])) {
-            best[id] = other.best[id];
-            bestAssisted[id] = other.bestAssisted[id];
+    for (const auto& [name, theirs] : other.records) {
+        Record* ours = Make(name);
+        if (!ours) continue;  // full: what this copy has stays
+        ours->clear = std::max(ours->clear, theirs.clear);
+        if (theirs.best >= 0 && Beats(theirs.best, theirs.bestAssisted, ours->best, ours->bestAssisted)) {
+            ours->best = theirs.best;
+            ours->bestAssisted = theirs.bestAssisted;
         }
     }
 }
@@ -163,13 +202,17 @@ std::string FormatProgress(const PlayerProgress& progress) {
     text += std::string("fullscreen ") + (progress.fullscreen ? "1" : "0") + "\n";
     text += "speed " + std::to_string(progress.speed) + "\n";
     if (!progress.language.empty()) text += "language " + progress.language + "\n";
-    for (const KeptLevel& level : KeptLevels()) {
-        const int id = level.formId;
-        if (level.scored && progress.BestScore(id) >= 0)
-            text += std::string("best ") + level.name + " " + std::to_string(progress.BestScore(id)) +
-                    (progress.BestWithAssist(id) ? " assisted" : "") + "\n";
-        if (!level.scored && progress.Cleared(id))
-            text += std::string("cleared ") + level.name + (progress.ClearedWithAssist(id) ? " assisted" : "") + "\n";
+    auto add = [&text, &progress](const std::string& name, bool scores, bool clears) {
+        if (scores && progress.BestScore(name) >= 0)
+            text += "best " + name + " " + std::to_string(progress.BestScore(name)) +
+                    (progress.BestWithAssist(name) ? " assisted" : "") + "\n";
+        if (clears && progress.Cleared(name))
+            text += "cleared " + name + (progress.ClearedWithAssist(name) ? " assisted" : "") + "\n";
+    };
+    // The game's own levels in table order, then every other record as it was read.
+    for (const KeptLevel& level : KeptLevels()) add(level.name, level.scored, !level.scored);
+    for (const auto& [name, record] : progress.Records()) {
+        if (!FindByName(name)) add(name, true, true);
     }
     text += "end\n";
     return text;
@@ -214,20 +257,33 @@ ProgressText ParseProgress(std::string_view text, PlayerProgress* progress, std:
             if (languageSeen || !LanguageCode(rest)) return Damaged(why, where + " is not one language's code");
             languageSeen = true;
             read.language = std::string(rest);
-        } else if (word == "cleared") {
-            std::string_view name;
+        } else if (word == "cleared" || word == "best") {
+            const bool scored = word == "best";
+            std::string_view name, tail, number;
             bool assisted = false;
-            const KeptLevel* level = ReadAssisted(rest, format, &name, &assisted) ? FindByName(name) : nullptr;
-            if (!level || level->scored || read.Cleared(level->formId) || !read.MarkCleared(level->formId, assisted))
-                return Damaged(why, where + " names no level that can be cleared, or one twice");
-        } else if (word == "best") {
-            std::string_view score, number;
-            bool assisted = false;
-            const KeptLevel* level = FindByName(FirstWord(rest, &score));
-            if (!level || !level->scored || read.BestScore(level->formId) >= 0 ||
-                !ReadAssisted(score, format, &number, &assisted) || !ReadNumber(number, kHighestScore, &value) ||
-                !read.OfferScore(level->formId, value, assisted))
-                return Damaged(why, where + " is not one best score of a scored level");
+            bool readable = false;
+            if (scored) {
+                name = FirstWord(rest, &tail);
+                readable = ReadAssisted(tail, format, &number, &assisted) && ReadNumber(number, kHighestScore, &value);
+            } else {
+                readable = ReadAssisted(rest, format, &name, &assisted);
+            }
+            // From format 4 on, a level this game does not have keeps its record as it is.
+            const KeptLevel* level = FindByName(name);
+            const bool other = !level && format >= 4;
+            if (other && name.size() > kLongestLevelName)
+                return Damaged(why, where + " names a level longer than " + std::to_string(kLongestLevelName) +
+                                        " characters");
+            if (other && !RecordName(name)) readable = false;
+            if (other && read.Records().size() >= kMostLevelRecords && !read.Records().contains(name))
+                return Damaged(why, where + " is past the " + std::to_string(kMostLevelRecords) +
+                                        " level records a progress file keeps");
+            const bool fits = other || (level && level->scored == scored);
+            const bool twice = scored ? read.BestScore(name) >= 0 : read.Cleared(name);
+            if (!readable || !fits || twice ||
+                !(scored ? read.OfferScoreNamed(name, value, assisted) : read.MarkClearedNamed(name, assisted)))
+                return Damaged(why, where + (scored ? " is not one best score of a scored level"
+                                                    : " names no level that can be cleared, or one twice"));
         } else {
             return Damaged(why, where + " is not a line of the format");
         }

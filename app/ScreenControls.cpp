@@ -1,5 +1,6 @@
 #include "app/ScreenControls.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "app/LevelKeys.h"
@@ -64,7 +65,7 @@ void Arrows(ScreenControls& c) { OwnPadButtons(c, {KEY_UP, KEY_RIGHT, KEY_DOWN, 
 }  // namespace
 
 // Where a stick moves a cursor, A clicks and the screen's "go" key moves to Y.
-ScreenControls ControlsFor(int formId) {
+ScreenControls ControlsFor(int formId, std::size_t ownLevels) {
     ScreenControls c;
     OwnPadButtons(c, {KEY_BACK});
     switch (KindOf(formId)) {
@@ -78,13 +79,17 @@ ScreenControls ControlsFor(int formId) {
             break;
         case Kind::LevelSelect: {
             // A button per level, then the tutorial, the game's speed and the way back.
-            const std::span<const int> levelKeys =
-                LevelKeysFor(ScreensOf(ScreenRowOf(formId).family, ScreenKind::Level).size());
+            const std::span<const int> levelKeys = LevelKeysFor(
+                std::max(ScreensOf(ScreenRowOf(formId).family, ScreenKind::Level).size(), ownLevels));
             c.touchKeys.assign(levelKeys.begin(), levelKeys.end());
             c.touchKeys.insert(c.touchKeys.end(), {KEY_T, KEY_SPACE, KEY_BACK});
             for (std::size_t i = 0; i < levelKeys.size(); ++i) c.pad[kLevelPadSlots[i]] = levelKeys[i];
             c.pad[PAD_A] = KEY_T;
             c.pad[PAD_Y] = KEY_SPACE;
+            if (ownLevels > 0) {
+                c.touchKeys.push_back(KEY_TAB);
+                c.pad[PAD_X] = KEY_TAB;
+            }
             break;
         }
         case Kind::DemolitionTutorial:
@@ -134,7 +139,9 @@ ScreenControls ControlsFor(int formId) {
     return c;
 }
 
-const char* PadHelpFor(int formId) {
+const char* PadHelpFor(int formId, std::size_t ownLevels) {
+    if (ownLevels > 0 && KindOf(formId) == Kind::LevelSelect)
+        return Tr("パッド　十字:レベル　A:チュートリアル　X:じぶんのレベル　Y:はやさ　B:メニュー");
     switch (KindOf(formId)) {
         case Kind::OpeningDemo: return Tr("パッド　A:すすむ　START:いちじていし");
         case Kind::MainMenu: return Tr("パッド　スティック:カーソル　A:えらぶ");

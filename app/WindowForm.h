@@ -1,6 +1,9 @@
 #pragma once
 // Base of every screen. GameApp calls Update, then Draw, once per frame on the
 // current form; Update reads the pass's keys and clicks from its record.
+#include <string>
+#include <vector>
+
 #include "app/FormId.h"
 #include "app/Sound.h"
 #include "kit/InputRecord.h"
@@ -9,6 +12,7 @@ class PhysicsWorld;
 class PlayerProgress;
 class SceneSlots;
 class Wiper;
+struct OwnLevel;
 
 class WindowForm {
 public:
@@ -35,6 +39,12 @@ public:
     PlayerProgress* progress = nullptr;
     // Where scenes are saved and loaded, and a scene handed in from outside.
     SceneSlots* scenes = nullptr;
+    // The player's own levels, which a level-select offers on a page of their own; none
+    // while a game is recorded or replayed (a recording holds the player's input alone).
+    const std::vector<OwnLevel>* ownLevels = nullptr;
+    // A level that is no row of the screen table keeps its clears and scores under this
+    // name ("own/<file>"); "" for a screen that keeps them under its own.
+    std::string keptAs;
 
 protected:
     // Captures what this frame has drawn so far and plays the blind onto the picture.

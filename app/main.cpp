@@ -23,6 +23,7 @@
 #include "kit/Kit.h"
 #include "games/freespace/SceneTexts.h"
 #include "screens/LevelFamilies.h"
+#include "screens/OwnLevels.h"
 #include "screens/ScreenTable.h"
 
 #ifndef GAME_VERSION
@@ -294,6 +295,9 @@ int main(int argc, char** argv) {
         } else {
             if (replay) app.ReplayFrom(std::move(*replay));
             if (outsideLevel) app.PlayOutsideLevel(OutsideLevelScreen(*outsideLevel), outsideLevel->family->gravity);
+            // Read once, now: a level put into the folder later shows at the next start.
+            if (!progressFolder.empty() && recordPath.empty() && replayPath.empty())
+                app.OfferOwnLevels(ReadOwnLevels(progressFolder / kOwnLevelFolder));
             app.Scenes().SharedFrom(pageAddress);
             if (!scenePath.empty()) {
                 app.Scenes().Offer(sceneText, fs::path(scenePath).filename().string());

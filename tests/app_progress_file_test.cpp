@@ -86,7 +86,7 @@ TEST_F(ProgressFileTest, ARecordComesBackAsItWasWrittenInASmallReadableFile) {
     EXPECT_TRUE(Leftovers().empty());
     const std::string text = ReadText(File());
     EXPECT_LT(text.size(), 512u);
-    for (const char* line : {"physics-game-collection-progress 3\n", "muted 1\n", "fullscreen 0\n", "speed 75\n",
+    for (const char* line : {"physics-game-collection-progress 4\n", "muted 1\n", "fullscreen 0\n", "speed 75\n",
                              "language en\n", "cleared rolling-versus\n", "best demolition-1 78\n", "best demolition-4 0\n",
                              "cleared weightlessness-2 assisted\n", "best demolition-2 91 assisted\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
@@ -350,9 +350,68 @@ TEST_F(ProgressFileTest, OlderFormatsReadAsTheyAreAndTheLanguageLineIsOneCodeOnc
     EXPECT_EQ(FormatProgress(unchosen).find("language"), std::string::npos) << "no choice, no line";
 }
 
+// Format 4 keeps the records of levels the game does not have (the player's own, a
+// later version's) as they were read, and writes them back; what a record may be
+// named, and how many there may be, is bounded.
+TEST_F(ProgressFileTest, Format4KeepsRecordsOfLevelsTheGameDoesNotHaveWithinItsLimits) {
+    const std::string head = "physics-game-collection-progress 4\nmuted 0\nfullscreen 0\nspeed 100\n";
+    const std::string others =
+        "best own/towers 64 assisted\ncleared own/long-way\nbest demolition-9 12\ncleared rolling-7 assisted\n";
+    PlayerProgress read;
+    std::string why;
+    ASSERT_EQ(ParseProgress(head + "best demolition-1 78\n" + others + "end\n", &read, &why), ProgressText::Read)
+        << why;
+    EXPECT_EQ(read.BestScore("own/towers"), 64);
+    EXPECT_TRUE(read.BestWithAssist("own/towers"));
+    EXPECT_TRUE(read.Cleared("own/long-way"));
+    EXPECT_TRUE(read.ClearedWithAssist("rolling-7"));
+    // Written back, every record survives a save and a load: a level taken out of the
+    // folder and put back finds its mark.
+    ProgressFile file(folder);
+    ASSERT_TRUE(file.Save(read));
+    const PlayerProgress again = ProgressFile(folder).Load();
+    EXPECT_EQ(again, read);
+    for (const char* line : {"best own/towers 64 assisted\n", "cleared own/long-way\n", "best demolition-9 12\n"})
+        EXPECT_NE(ReadText(File()).find(line), std::string::npos) << line;
+
+    // Older formats never had such records: there they are still damage.
+    std::string old = head + others + "end\n";
+    old.replace(old.find(" 4\n"), 3, " 3\n");
+    EXPECT_EQ(ParseProgress(old, &read, &why), ProgressText::Damaged);
+
+    const std::string tooLong(kLongestLevelName + 1, 'a');
+    std::string tooMany = head;
+    for (std::size_t i = 0; i <= kMostLevelRecords; ++i) tooMany += "cleared own/" + std::to_string(i) + "\n";
+    struct Refused {
+        std::string text;
+        const char* said;
+    };
+    const Refused refused[] = {
+        {head + "cleared " + tooLong + "\nend\n", "longer than"},
+        {tooMany + "end\n", "level records"},
+        {head + "cleared own/towers\ncleared own/towers\nend\n", "twice"},
+        {head + "cleared demolition-1\nend\n", "cleared"},  // a scored level of the game's own
+        {head + "best own/towers 1001\nend\n", "best score"},
+    };
+    for (const Refused& r : refused) {
+        PlayerProgress untouched = RichRecord();
+        why.clear();
+        EXPECT_EQ(ParseProgress(r.text, &untouched, &why), ProgressText::Damaged) << r.text.substr(0, 200);
+        EXPECT_NE(why.find(r.said), std::string::npos) << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << why;
+        EXPECT_EQ(untouched, RichRecord());
+    }
+    // The game itself never makes more records than it reads.
+    PlayerProgress full;
+    for (std::size_t i = 0; i < kMostLevelRecords; ++i) full.MarkClearedNamed("own/" + std::to_string(i));
+    EXPECT_FALSE(full.MarkClearedNamed("own/one-more"));
+    EXPECT_FALSE(full.OfferScoreNamed("own/with space", 5));
+    EXPECT_EQ(ParseProgress(FormatProgress(full), &read, &why), ProgressText::Read) << why;
+}
+
 TEST_F(ProgressFileTest, AFileOfANewerVersionIsLeftAsItIs) {
     const std::string newer =
-        "physics-game-collection-progress 4\nmuted 1\nfullscreen 0\nstars demolition-1 3\nend\n";
+        "physics-game-collection-progress 5\nmuted 1\nfullscreen 0\nstars demolition-1 3\nend\n";
     WriteText(File(), newer);
     ProgressFile file(folder);
     testing::internal::CaptureStderr();

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/LevelKeys.h"
+#include "app/Progress.h"
 #include "app/ScreenRow.h"
+#include "games/shared/LevelFile.h"
+#include "games/shared/LevelSelect.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/ScreenLayout.h"
@@ -107,6 +110,44 @@ TEST(LevelSelect, AFamilyOffersAKeyPerLevelAsFarAsThereAreKeys) {
         const std::span<const int> keys = LevelKeysFor(c.levels);
         EXPECT_EQ(std::vector<int>(keys.begin(), keys.end()), c.keys);
     }
+}
+
+// A family with more levels than its four help lines: each level past them is a line
+// made from its file ("F5:title"), under the help, marked once done, and the speed
+// line moves down under those rows. Runs once a family has a fifth level.
+TEST(LevelSelect, ALevelPastTheFamilysHelpLinesIsShownByItsTitleWithItsMark) {
+    GameHarness h;
+    bool anyFamily = false;
+    for (const Family family : {Family::Demolition, Family::Rolling, Family::Weightlessness}) {
+        const std::vector<int> levels = ScreensOf(family, ScreenKind::Level);
+        if (levels.size() <= std::size(kLevelMarkPlaces)) continue;
+        anyFamily = true;
+        const int select = ScreensOf(family, ScreenKind::LevelSelect).front();
+        SCOPED_TRACE(select);
+        const int fifth = levels[4];
+        const std::string line = "F5:" + *level_file::ShownTitleOf(fifth);
+        h.GoTo(select);
+        const DrawnFrame before = DrawFrames(h, 2);
+        const auto* drawn = before.Text(line);
+        ASSERT_NE(drawn, nullptr) << before.Dump();
+        EXPECT_EQ(drawn->x1, kFileLineColumns[0]);
+        EXPECT_EQ(drawn->y1, kSpeedLinePlace.y) << "the first row under the help";
+        char speed[64];
+        std::snprintf(speed, sizeof speed, kSpeedHelpFormat, kFullSpeed);
+        const int rows = static_cast<int>(levels.size() - 4 + 1) / 2;
+        ASSERT_NE(before.Text(speed), nullptr);
+        EXPECT_EQ(before.Text(speed)->y1, kSpeedLinePlace.y + rows * kFileLineRowHeight);
+        // Done once, the level's mark shows just before its line.
+        PlayerProgress& kept = *h.App().Form(select).progress;
+        if (family == Family::Demolition) kept.OfferScore(fifth, 55);
+        else kept.MarkCleared(fifth);
+        const DrawnFrame after = DrawFrames(h);
+        bool markBeforeLine = false;
+        for (const auto& call : after.ShownPictures())
+            markBeforeLine |= call.y1 == drawn->y1 + 2 && call.x2 <= drawn->x1 && call.x1 >= drawn->x1 - 40;
+        EXPECT_TRUE(markBeforeLine) << after.Dump();
+    }
+    if (!anyFamily) GTEST_SKIP() << "no family has more than four levels yet";
 }
 
 }  // namespace

@@ -193,7 +193,9 @@ void BreakerGame::UpdateDemolitionResult(PhysicsWorld& world) {
         scorePercent = blockCount > 0 ? static_cast<int>(static_cast<double>(fallenCount) / blockCount * 100.0) : 0;
     }
     // The first score of a level is its best too, but nothing to cheer when it is 0.
-    if (progress && progress->OfferScore(formId, scorePercent, progress->Assisted()) && scorePercent > 0) newBest = true;
+    const bool best = progress && (keptAs.empty() ? progress->OfferScore(formId, scorePercent, progress->Assisted())
+                                                  : progress->OfferScoreNamed(keptAs, scorePercent, progress->Assisted()));
+    if (best && scorePercent > 0) newBest = true;
 }
 
 void BreakerGame::ResetAttempt() {

@@ -52,7 +52,10 @@ void FamilyGame::DrawBackdropAndBodies(PhysicsWorld& world, bool stretched) cons
 }
 
 void FamilyGame::KeepClear() {
-    if (cleared && progress) progress->MarkCleared(formId, progress->Assisted());
+    if (cleared && progress) {
+        if (keptAs.empty()) progress->MarkCleared(formId, progress->Assisted());
+        else progress->MarkClearedNamed(keptAs, progress->Assisted());
+    }
     if (playerOut && !cleared) CountFailedTry();
 }
 
@@ -96,7 +99,7 @@ void FamilyGame::DrawAttemptHelp() const {
     DrawTextFormatted(5, 5, textColor, "%s", Tr("BackSpaseキー:メニュー"));
     DrawTextFormatted(5, 40, textColor, "%s", Tr("Enterキー:リトライ"));
     // A level from outside the game keeps no progress and has none of the shipped levels' hints.
-    const char* hint = progress && failedTries >= kFailedTriesBeforeHint ? HintFor(formId) : nullptr;
+    const char* hint = progress && failedTries >= kFailedTriesBeforeHint && keptAs.empty() ? HintFor(formId) : nullptr;
     if (hint) DrawTextFormatted(kHintX, kHintY, textColor, "%s", Tr(hint));
 }
 

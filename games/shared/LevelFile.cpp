@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include "games/freespace/Sandbox.h"
 #include "games/shared/JsonFields.h"
@@ -161,6 +162,31 @@ bool CheckRoles(const Level& level, std::string* error) {
            need(level.behaviour->needs, "the behaviour \"" + std::string(level.behaviour->name) + "\"");
 }
 
+// Characters, not bytes: a title in Japanese takes three bytes a character.
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+bool ReadTitle(const Json& j, std::string* title, std::string* error) {
+    const bool text = j.is_string();
+    const std::string shown = text ? j.get<std::string>() : std::string();
+    const bool controls =
+        std::any_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    if (!text || shown.empty() || CharacterCount(shown) > kMaxTitleCharacters || controls) {
+        *error = "\"title\" must be text in quotes, 1 to " + std::to_string(kMaxTitleCharacters) +
+                 " characters on one line";
+        return false;
+    }
+    *title = shown;
+    return true;
+}
+
+std::map<int, std::string>& TitlesByScreen() {
+    static std::map<int, std::string> titles;
+    return titles;
+}
 }  // namespace
 
 int Level::IndexOf(std::string_view role) const {
@@ -185,6 +211,17 @@ std::vector<BodyRecord> Level::ThisBuild() const {
     return records;
 }
 
+std::unique_ptr<WindowForm> Level::MakeScreen(int formId) const {
+    // The first made keeps its title: a level from outside stands in for a shipped one's screen.
+    TitlesByScreen().try_emplace(formId, Shown());
+    return behaviour->make(formId, *this);
+}
+
+const std::string* ShownTitleOf(int formId) {
+    const auto found = TitlesByScreen().find(formId);
+    return found == TitlesByScreen().end() ? nullptr : &found->second;
+}
+
 std::optional<Level> Read(std::string_view text, std::span<const FamilyNames* const> families, std::string* error) {
     std::string why;
     if (!error) error = &why;
@@ -204,6 +241,7 @@ std::optional<Level> Read(std::string_view text, std::span<const FamilyNames* co
     }
     const FamilyNames& family = *level.family;
     if (!top.Text("name", &level.name)) return std::nullopt;
+    if (doc.contains("title") && !ReadTitle(doc["title"], &level.title, error)) return std::nullopt;
     if (doc.contains("notes")) {
         const Json& notes = doc["notes"];
         const bool allText = notes.is_array() && std::all_of(notes.begin(), notes.end(), [](const Json& n) { return n.is_string(); });

@@ -23,6 +23,8 @@ inline constexpr const char* kFormat = "physics-game-collection level";
 // Where the shipped levels are, in the data folder: <name>.level.json.
 inline constexpr const char* kShippedFolder = "levels";
 inline constexpr const char* kEnding = ".level.json";
+// A title is a level-select's help line: short enough to sit in its column.
+inline constexpr std::size_t kMaxTitleCharacters = 24;
 
 struct Level;
 
@@ -65,6 +67,7 @@ struct Level {
     const FamilyNames* family = nullptr;
     const Behaviour* behaviour = nullptr;
     std::string name;
+    std::string title;         // as the level-select shows it; "" for none (the name is shown)
     bool scoreFrozen = false;  // the score of the first settled frame stays
     std::vector<LevelBody> bodies;
 
@@ -73,9 +76,16 @@ struct Level {
     // The bodies as this build makes them, the drawn angles and places included
     // (drawn in body order: angle, then y, then x).
     std::vector<BodyRecord> ThisBuild() const;
-    // The behaviour's class playing this level as screen formId.
-    std::unique_ptr<WindowForm> MakeScreen(int formId) const { return behaviour->make(formId, *this); }
+    // What a level-select calls it: its title, else its name.
+    const std::string& Shown() const { return title.empty() ? name : title; }
+    // The behaviour's class playing this level as screen formId; the screen's title is
+    // kept for the level-select (ShownTitleOf).
+    std::unique_ptr<WindowForm> MakeScreen(int formId) const;
 };
+
+// What a level-select calls the level made last as screen formId, nullptr for a
+// screen no level file was made into.
+const std::string* ShownTitleOf(int formId);
 
 // The level in text, from any of the families; nullopt with *error set (one line, no
 // file name) when it is not a level this game can play.

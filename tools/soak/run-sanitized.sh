@@ -13,7 +13,7 @@ mkdir -p "$asan_dir"
 cmake -S "$root" -B "$asan_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=ON \
   -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF > "$asan_dir/configure.log" 2>&1 \
   || { cat "$asan_dir/configure.log"; exit 1; }
-cmake --build "$asan_dir" -j"$(nproc)" --target soak replay_fuzz scene_fuzz text_fuzz level_fuzz
+cmake --build "$asan_dir" -j"$(nproc)" --target soak replay_fuzz scene_fuzz text_fuzz level_fuzz progress_fuzz
 [ "$frames" = build ] && exit 0
 cd "$assets_dir"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1
@@ -27,6 +27,8 @@ done
 for good in "$root"/language/*.po; do
   "$asan_dir/text_fuzz" "$good" 5000 "$seed"
 done
+# And damaged and hostile progress files against the progress reader.
+"$asan_dir/progress_fuzz" 20000 "$seed"
 # And damaged and hostile scene files against the scene reader.
 for good in "$root"/tests/scenes/*.json; do
   "$asan_dir/scene_fuzz" "$good" 5000 "$seed"
