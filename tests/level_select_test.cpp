@@ -3,6 +3,8 @@
 // where their lines say, and a blind only on the way back to the main menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <span>
 #include <string>
 #include <vector>
@@ -114,7 +116,8 @@ TEST(LevelSelect, AFamilyOffersAKeyPerLevelAsFarAsThereAreKeys) {
 
 // A family with more levels than its four help lines: each level past them is a line
 // made from its file ("F5:title"), under the help, marked once done, and the speed
-// line moves down under those rows. Runs once a family has a fifth level.
+// line moves down under those rows. Runs where a family has a fifth level
+// (tests/fifth_level.sh).
 TEST(LevelSelect, ALevelPastTheFamilysHelpLinesIsShownByItsTitleWithItsMark) {
     GameHarness h;
     bool anyFamily = false;
@@ -147,7 +150,9 @@ TEST(LevelSelect, ALevelPastTheFamilysHelpLinesIsShownByItsTitleWithItsMark) {
             markBeforeLine |= call.y1 == drawn->y1 + 2 && call.x2 <= drawn->x1 && call.x1 >= drawn->x1 - 40;
         EXPECT_TRUE(markBeforeLine) << after.Dump();
     }
-    if (!anyFamily) GTEST_SKIP() << "no family has more than four levels yet";
+    // tests/fifth_level.sh runs this where demolition has a fifth level file.
+    if (std::getenv("GAME_EXPECT_FIFTH_LEVEL")) EXPECT_TRUE(anyFamily) << "the data folder was to hold a fifth level";
+    if (!anyFamily) GTEST_SKIP() << "no family has more than four levels here";
 }
 
 }  // namespace
