@@ -123,10 +123,11 @@ TEST_F(KeptProgress, EveryLevelSelectMarksClearedLevelsAndShowsDemolitionBestsBe
         const DrawnFrame all = LevelSelect(h, family.levelSelect);
         EXPECT_TRUE(none.PicturesOf(family.mark).empty()) << "no mark before anything is cleared";
         const auto marks = all.PicturesOf(family.mark);
-        ASSERT_EQ(marks.size(), 4u) << all.Dump();
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(marks[i].x1, kLevelMarkPlaces[i].x);
-            EXPECT_EQ(marks[i].y1, kLevelMarkPlaces[i].y);
+        const std::size_t levelCount = ScreensOf(ScreenRowOf(family.levelSelect).family, ScreenKind::Level).size();
+        ASSERT_EQ(marks.size(), levelCount) << all.Dump();
+        for (std::size_t i = 0; i < levelCount; ++i) {
+            EXPECT_EQ(marks[i].x1, LevelMarkPlace(i).x);
+            EXPECT_EQ(marks[i].y1, LevelMarkPlace(i).y);
             EXPECT_LE(marks[i].x2 - marks[i].x1, 24) << "a small mark";
         }
         // Every text of the screen stays as it was; the scores are added, beside the marks.
@@ -134,13 +135,20 @@ TEST_F(KeptProgress, EveryLevelSelectMarksClearedLevelsAndShowsDemolitionBestsBe
         for (const auto& text : all.Texts()) {
             if (!none.HasText(text.what)) added.push_back(text.what);
         }
+        // Beside the marks of the four levels of the help (a level past them has its
+        // best in its own line's text).
         const bool scored = family.levelSelect == FORM_BREAKER_MENU;
-        EXPECT_EQ(added.size(), scored ? 4u : 0u);
+        EXPECT_EQ(added.size(), scored ? levelCount : 0u);
         for (int i = 0; scored && i < 4; ++i) {
             const std::string best = std::to_string(40 + family.levels[i]) + "％";
             EXPECT_TRUE(DrewTextAt(all, best, kLevelMarkPlaces[i].x + 28, kLevelMarkPlaces[i].y));
         }
-        for (const auto& text : none.Texts()) EXPECT_TRUE(all.HasText(text.what)) << text.what;
+        // The other texts stay; a level past the four gains its best after its title.
+        for (const auto& text : none.Texts()) {
+            bool kept = all.HasText(text.what);
+            for (const auto& now : all.Texts()) kept |= scored && now.what.rfind(text.what + " ", 0) == 0;
+            EXPECT_TRUE(kept) << text.what;
+        }
     }
 }
 

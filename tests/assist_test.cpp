@@ -65,12 +65,14 @@ TEST_F(Assist, SpaceOnEveryLevelSelectStepsTheSpeedWhichPacesTheLoopAndIsKept) {
         Keep(h);
         for (int levelSelect : kLevelSelects) {
             SCOPED_TRACE(levelSelect);
-            EXPECT_TRUE(DrewTextAt(LevelSelect(h, levelSelect), SpeedLine(100), kSpeedLinePlace.x, kSpeedLinePlace.y));
+            // Under the help, and under the lines of any levels past its four.
+            const int row = SpeedLineRow(ScreensOf(ScreenRowOf(levelSelect).family, ScreenKind::Level).size());
+            EXPECT_TRUE(DrewTextAt(LevelSelect(h, levelSelect), SpeedLine(100), kSpeedLinePlace.x, row));
             // Round the three speeds: the slowest steps back to full speed.
             for (int percent : {75, 50, 100}) {
                 h.Tap(kSpeedKey);
                 const DrawnFrame frame = DrawFrames(h);
-                EXPECT_TRUE(DrewTextAt(frame, SpeedLine(percent), kSpeedLinePlace.x, kSpeedLinePlace.y));
+                EXPECT_TRUE(DrewTextAt(frame, SpeedLine(percent), kSpeedLinePlace.x, row));
                 EXPECT_EQ(kit_test::PassRate(), percent) << "the loop runs at the speed shown";
                 EXPECT_EQ(h.Current(), levelSelect) << "the key chooses no screen";
             }
@@ -109,8 +111,9 @@ TEST_F(Assist, EveryLevelSelectSignsTheRecordsMadeWithTheAssist) {
         for (int levelSelect : kLevelSelects) {
             SCOPED_TRACE(levelSelect);
             const DrawnFrame frame = LevelSelect(h, levelSelect);
-            EXPECT_TRUE(DrewTextAt(frame, kAssistLegend, kAssistLegendPlace.x, kAssistLegendPlace.y));
             const std::vector<int> levels = ScreensOf(ScreenRowOf(levelSelect).family, ScreenKind::Level);
+            // On the speed line's row, beside it.
+            EXPECT_TRUE(DrewTextAt(frame, kAssistLegend, kAssistLegendPlace.x, SpeedLineRow(levels.size())));
             for (std::size_t i = 0; i < levels.size() && i < std::size(kLevelMarkPlaces); ++i) {
                 const int level = levels[i];
                 const bool signed_ = record == &helped || level % 2 == 1;

@@ -48,16 +48,21 @@ TEST(LevelSelect, EveryFamilyNamesItsKeysInItsOwnColour) {
         h.GoTo(family.select);
         const DrawnFrame frame = DrawFrames(h, 2);
         const int c = family.textColour;
-        EXPECT_TRUE(DrewExactlyTexts(frame, family.name,
-                                     {
-                                         {"Tキー:チュートリアル", 80, 40, c, 25},
-                                         {"BackSpaceキー:メニュー", 450, 40, c, 25},
-                                         {"F1キー:レベル1", 100, 80, c, 25},
-                                         {"F2キー:レベル2", 400, 80, c, 25},
-                                         {"F3キー:レベル3", 100, 120, c, 25},
-                                         {"F4キー:レベル4", 400, 120, c, 25},
-                                         {"スペースキー:はやさ 100％", 100, 160, c, 25},
-                                     }));
+        std::vector<SeenText> expected = {
+            {"Tキー:チュートリアル", 80, 40, c, 25},   {"BackSpaceキー:メニュー", 450, 40, c, 25},
+            {"F1キー:レベル1", 100, 80, c, 25},        {"F2キー:レベル2", 400, 80, c, 25},
+            {"F3キー:レベル3", 100, 120, c, 25},       {"F4キー:レベル4", 400, 120, c, 25},
+        };
+        // A level past the four (a data folder may hold more) by its file's title.
+        const std::vector<int> levels = ScreensOf(ScreenRowOf(family.select).family, ScreenKind::Level);
+        for (std::size_t i = 4; i < levels.size(); ++i) {
+            const MarkPlace at = FileLinePlace(i - 4, kSpeedLinePlace.y);
+            const std::string* title = level_file::ShownTitleOf(levels[i]);
+            expected.push_back({"F" + std::to_string(i + 1) + ":" + (title ? *title : ScreenRowOf(levels[i]).name), at.x,
+                                at.y, c, 25});
+        }
+        expected.push_back({"スペースキー:はやさ 100％", 100, SpeedLineRow(levels.size()), c, 25});
+        EXPECT_TRUE(DrewExactlyTexts(frame, family.name, expected));
     }
 }
 

@@ -189,12 +189,14 @@ TEST_F(OwnLevels, AnOwnDemolitionLevelIsThrownAtAndItsBestShowsOnThePage) {
     h.PressForOneFrame(KEY_BACK);
     ASSERT_TRUE(h.ReachScreen(FORM_BREAKER_MENU, 120));
     const DrawnFrame page = DrawFrames(h, 2);
-    const auto* line = page.Text("F1:とう");
-    ASSERT_NE(line, nullptr) << page.Dump();
-    ASSERT_EQ(page.PicturesOf(kDemolitionMark).size(), 1u) << page.Dump();
-    const auto* best = page.Text(score);
-    ASSERT_NE(best, nullptr) << score << "\n" << page.Dump();
-    EXPECT_EQ(best->y1, line->y1 + 2);
+    // The best is on the level's line, after its title (nothing is drawn over a title
+    // of unknown width), and the mark just before the line.
+    const auto* line = page.Text("F1:とう " + score);
+    ASSERT_NE(line, nullptr) << score << "\n" << page.Dump();
+    const auto marks = page.PicturesOf(kDemolitionMark);
+    ASSERT_EQ(marks.size(), 1u) << page.Dump();
+    EXPECT_EQ(marks[0].y1, line->y1 + 2);
+    EXPECT_LE(marks[0].x2, line->x1);
 }
 
 TEST_F(OwnLevels, FilesTheGameCannotUseAreLeftOutWithOneLineEachAndTheRestStillShow) {

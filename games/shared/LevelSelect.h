@@ -78,6 +78,25 @@ inline constexpr int kFileMarkGap = 4;
 // the left column; the sign's meaning after it, clear of its widest (100 %).
 inline constexpr int kSpeedKey = KEY_SPACE;
 inline constexpr MarkPlace kSpeedLinePlace = {100, 160};
+// A family with more levels than its four help lines: each level past them has a
+// line made from its file, two to a row under the help, and the speed line goes
+// under those rows.
+inline MarkPlace FileLinePlace(std::size_t slot, int top) {
+    return {kFileLineColumns[slot % 2], top + kFileLineRowHeight * static_cast<int>(slot / 2)};
+}
+// The row after `count` such lines from `top`.
+inline int RowAfter(std::size_t count, int top) { return top + kFileLineRowHeight * static_cast<int>((count + 1) / 2); }
+// Where the speed line goes on the family's page of a family of `levels` levels
+// (with no levels of the player's own).
+inline int SpeedLineRow(std::size_t levels) {
+    return RowAfter(levels > std::size(kLevelMarkPlaces) ? levels - std::size(kLevelMarkPlaces) : 0, kSpeedLinePlace.y);
+}
+// Where the mark of the family's level i (0 for F1) goes.
+inline MarkPlace LevelMarkPlace(std::size_t i) {
+    if (i < std::size(kLevelMarkPlaces)) return kLevelMarkPlaces[i];
+    const MarkPlace line = FileLinePlace(i - std::size(kLevelMarkPlaces), kSpeedLinePlace.y);
+    return {line.x - kMarkSize - kFileMarkGap, line.y + 2};
+}
 inline constexpr MarkPlace kAssistLegendPlace = {460, 160};
 // The assist's sign just after a mark; a score beside the mark moves past it.
 inline constexpr MarkPlace kAssistSignOffset = {kMarkSize + 2, 0};
@@ -187,20 +206,21 @@ private:
         return mine;
     }
 
-    // Where the file line of place `slot` goes, in two columns of rows from `top`.
-    static MarkPlace FileLinePlace(std::size_t slot, int top) {
-        return {kFileLineColumns[slot % 2], top + kFileLineRowHeight * static_cast<int>(slot / 2)};
-    }
-    // The row after `count` file lines from `top`.
-    static int RowAfter(std::size_t count, int top) {
-        return top + kFileLineRowHeight * static_cast<int>((count + 1) / 2);
-    }
     static constexpr std::size_t kFamilyHelpLines = std::size(kLevelMarkPlaces);
     static constexpr int kOwnPageTop = 80;
 
-    // "F5:title" at its place.
-    void DrawFileLine(std::size_t key, MarkPlace at, const std::string& title) const {
-        DrawTextFormatted(at.x, at.y, this->textColor, "F%d:%s", static_cast<int>(key) + 1, title.c_str());
+    // "F5:title" at its place, and a demolition level's best after the title: a
+    // title's width is not known, so nothing else is drawn to the right of it.
+    template <class Level>
+    void DrawFileLine(std::size_t key, MarkPlace at, const std::string& title, const Level& level) const {
+        const int best = this->progress ? this->progress->BestScore(level) : -1;
+        if (best < 0) {
+            DrawTextFormatted(at.x, at.y, this->textColor, "F%d:%s", static_cast<int>(key) + 1, title.c_str());
+            return;
+        }
+        char score[32];
+        std::snprintf(score, sizeof score, Tr("%d％"), best);
+        DrawTextFormatted(at.x, at.y, this->textColor, "F%d:%s %s", static_cast<int>(key) + 1, title.c_str(), score);
     }
     static MarkPlace MarkBefore(MarkPlace line) { return {line.x - kMarkSize - kFileMarkGap, line.y + 2}; }
 
@@ -215,7 +235,8 @@ private:
         for (std::size_t i = 0; i < extra; ++i) {
             const int level = levels[kFamilyHelpLines + i];
             const std::string* title = level_file::ShownTitleOf(level);
-            DrawFileLine(kFamilyHelpLines + i, FileLinePlace(i, kSpeedLinePlace.y), title ? *title : ScreenRowOf(level).name);
+            DrawFileLine(kFamilyHelpLines + i, FileLinePlace(i, kSpeedLinePlace.y), title ? *title : ScreenRowOf(level).name,
+                         level);
         }
         int row = RowAfter(extra, kSpeedLinePlace.y);
         if (!OwnLevels().empty()) {
@@ -231,9 +252,7 @@ private:
         bool signShown = false;
         const std::vector<int> levels = Levels();
         for (std::size_t i = 0; i < levels.size(); ++i) {
-            const MarkPlace place =
-                i < kFamilyHelpLines ? kLevelMarkPlaces[i] : MarkBefore(FileLinePlace(i - kFamilyHelpLines, kSpeedLinePlace.y));
-            signShown |= DrawMark(place, Record::Of(*this->progress, levels[i]));
+            signShown |= DrawMark(LevelMarkPlace(i), Record::Of(*this->progress, levels[i]), i >= kFamilyHelpLines);
         }
         return signShown;
     }
@@ -245,7 +264,10 @@ private:
         const HelpLine& back = table.help[1];
         DrawTextFormatted(back.x, back.y, this->textColor, "%s", Tr(back.text));
         const std::vector<std::size_t> own = OwnLevels();
-        for (std::size_t i = 0; i < own.size(); ++i) DrawFileLine(i, FileLinePlace(i, kOwnPageTop), (*this->ownLevels)[own[i]].title);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+            const OwnLevel& level = (*this->ownLevels)[own[i]];
+            DrawFileLine(i, FileLinePlace(i, kOwnPageTop), level.title, level.keptAs);
+        }
         return std::max(RowAfter(own.size(), kOwnPageTop), kSpeedLinePlace.y);
     }
 
@@ -256,7 +278,7 @@ private:
         const std::vector<std::size_t> own = OwnLevels();
         for (std::size_t i = 0; i < own.size(); ++i) {
             const OwnLevel& level = (*this->ownLevels)[own[i]];
-            signShown |= DrawMark(MarkBefore(FileLinePlace(i, kOwnPageTop)), Record::Of(*this->progress, level.keptAs));
+            signShown |= DrawMark(MarkBefore(FileLinePlace(i, kOwnPageTop)), Record::Of(*this->progress, level.keptAs), true);
         }
         return signShown;
     }
@@ -293,15 +315,17 @@ private:
     // The mark once the level is cleared or scored, and the best score; over the mark's
     // corner the assist's sign when it was done with the game slowed down. True when
     // the sign is drawn, so that its meaning is shown under the help.
-    bool DrawMark(MarkPlace place, const Record& record) {
+    // A mark before a file line (beforeLine) has its sign before it, and its best is
+    // in the line's text.
+    bool DrawMark(MarkPlace place, const Record& record, bool beforeLine = false) {
         if (!this->progress) return false;
         if (record.marked) DrawImage(place.x, place.y, markPicture, true);
         if (record.assisted) {
             SetTextSize(kAssistSignSize);
-            DrawTextFormatted(place.x + kAssistSignOffset.x, place.y + kAssistSignOffset.y, this->textColor, "%s",
-                              Tr(kAssistSign));
+            const int x = beforeLine ? place.x - kAssistSignWidth - 2 : place.x + kAssistSignOffset.x;
+            DrawTextFormatted(x, place.y + kAssistSignOffset.y, this->textColor, "%s", Tr(kAssistSign));
         }
-        if (record.best >= 0) {
+        if (record.best >= 0 && !beforeLine) {
             SetTextSize(kScoreTextSize);
             DrawTextFormatted(place.x + kMarkSize + 4 + (record.assisted ? kAssistSignWidth : 0), place.y,
                               this->textColor, Tr("%d％"), record.best);
