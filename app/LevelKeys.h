@@ -29,6 +29,8 @@ inline std::span<const int> LevelKeysFor(std::size_t levels) {
 
 // The level a key picks (0 for the first), -1 for a key that picks none.
 constexpr int LevelOfKey(int keyCode) {
-    const KeyRow* row = FindKey(keyCode);
-    return row && row->level > 0 ? row->level - 1 : -1;
+    for (const KeyRow& row : kKeyTable) {
+        if (row.code == keyCode) return row.level > 0 ? row.level - 1 : -1;
+    }
+    return -1;
 }

@@ -91,9 +91,14 @@ namespace key_table_checks {
 constexpr bool KeepsRecordBits() {
     constexpr int count = sizeof kRecordBitOrder / sizeof kRecordBitOrder[0];
     if (count != kKeyCount) return false;
+    // By index, not through FindKey's pointer: a sanitized build cannot compare
+    // pointers to the table in a constant expression.
     for (int bit = 0; bit < count; ++bit) {
-        const KeyRow* row = FindKey(kRecordBitOrder[bit]);
-        if (!row || row->recordBit != bit) return false;
+        int found = -1;
+        for (int i = 0; i < kKeyCount; ++i) {
+            if (kKeyTable[i].code == kRecordBitOrder[bit]) found = i;
+        }
+        if (found < 0 || kKeyTable[found].recordBit != bit) return false;
     }
     for (int i = 0; i < kKeyCount; ++i) {
         for (int j = 0; j < i; ++j) {
