@@ -11,6 +11,7 @@
 #include "games/shared/LevelFile.h"
 #include "screens/LevelFamilies.h"
 #include "screens/ScreenTable.h"
+#include "tests/support/FileText.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -19,13 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::optional<level_file::Level> ReadText(const std::string& text, std::string* why) {
     return level_file::Read(text, LevelFamilies(), why);
@@ -62,7 +56,7 @@ TEST(LevelFile, TheWorkedExamplesLoadAsTheDocsDescribeThem) {
     };
     for (const Example& e : examples) {
         std::string why;
-        const auto level = ReadText(Slurp(fs::path(GAME_SOURCE_DIR) / "tests" / "levels" / e.file), &why);
+        const auto level = ReadText(LevelExample(e.file), &why);
         ASSERT_TRUE(level) << e.file << ": " << why;
         EXPECT_STREQ(level->family->name, e.family) << e.file;
         EXPECT_STREQ(level->behaviour->name, e.behaviour) << e.file;

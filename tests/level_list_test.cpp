@@ -11,21 +11,13 @@
 
 #include "app/LevelKeys.h"
 #include "screens/LevelFamilies.h"
-
-#ifndef GAME_SOURCE_DIR
-#define GAME_SOURCE_DIR "."
-#endif
+#include "tests/support/FileText.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Example(const char* family) {
-    std::ifstream in(fs::path(GAME_SOURCE_DIR) / "tests" / "levels" / (std::string(family) + "-example.level.json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string Example(const char* family) { return LevelExample(std::string(family) + "-example.level.json"); }
 
 // The example of `family` renamed to `name`, as the file <name>.level.json.
 void PutLevel(const fs::path& folder, const char* family, const std::string& name) {

@@ -14,6 +14,7 @@
 #include "screens/ScreenTable.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/FileText.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -22,15 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Example(const char* file) { return Slurp(fs::path(GAME_SOURCE_DIR) / "tests" / "levels" / file); }
 
 // The text of a score plate ("78％"), or "" when none was drawn.
 std::string ScoreShown(const DrawnFrame& frame) {
@@ -72,7 +64,7 @@ protected:
 };
 
 TEST_F(OutsideLevel, DemolitionExampleIsThrownAtAndScoredThenLeftForItsLevelSelect) {
-    Start(Example("demolition-example.level.json"));
+    Start(LevelExample("demolition-example.level.json"));
     // Nothing is scored before the throw, however long the level rests.
     EXPECT_FALSE(RunUntilDrawn([](const DrawnFrame& f) { return !ScoreShown(f).empty(); }, 120));
     // A cursor up and left of the ball, within its reach, and a click: a lob at the towers.
@@ -86,7 +78,7 @@ TEST_F(OutsideLevel, DemolitionExampleIsThrownAtAndScoredThenLeftForItsLevelSele
 // The score counts the moving bodies but the ball: blocks with nothing under them all
 // fall, and that is every block, whatever the statics and the ball do.
 TEST_F(OutsideLevel, DemolitionScoreCountsEveryMovingBodyButTheBall) {
-    std::string text = Example("demolition-example.level.json");
+    std::string text = LevelExample("demolition-example.level.json");
     // The base goes far down: the towers stand on nothing. The score follows every late
     // fall, so it reaches 100 once they are all gone; counting the base, the stand or the
     // ball would hold it at 75 or below.
@@ -104,7 +96,7 @@ TEST_F(OutsideLevel, DemolitionScoreCountsEveryMovingBodyButTheBall) {
 }
 
 TEST_F(OutsideLevel, RollingExampleIsClearedByRollingTheRivalOffThenLeftForItsLevelSelect) {
-    Start(Example("rolling-example.level.json"));
+    Start(LevelExample("rolling-example.level.json"));
     // Right, tapped as a player does, a few times a second: the ball rolls into the rival.
     bool cleared = false;
     for (int tap = 0; tap < 60 && !cleared; ++tap) {
@@ -117,7 +109,7 @@ TEST_F(OutsideLevel, RollingExampleIsClearedByRollingTheRivalOffThenLeftForItsLe
 }
 
 TEST_F(OutsideLevel, RollingExampleIsLostWhenThePlayerRollsOffAndRetriedWithEnter) {
-    Start(Example("rolling-example.level.json"));
+    Start(LevelExample("rolling-example.level.json"));
     bool out = false;
     for (int tap = 0; tap < 60 && !out; ++tap) {
         h.PressForOneFrame(KEY_LEFT);
@@ -132,7 +124,7 @@ TEST_F(OutsideLevel, RollingExampleIsLostWhenThePlayerRollsOffAndRetriedWithEnte
 }
 
 TEST_F(OutsideLevel, WeightlessnessExampleIsClearedThroughTheOpenSideThenLeftForItsLevelSelect) {
-    Start(Example("weightlessness-example.level.json"));
+    Start(LevelExample("weightlessness-example.level.json"));
     h.Press(KEY_RIGHT);
     EXPECT_TRUE(RunUntilText("くりあ", 20 * 60)) << "the block never left through the open side";
     h.Release(KEY_RIGHT);

@@ -18,6 +18,7 @@
 #include "screens/ScreenTable.h"
 #include "tests/support/DrawnFrame.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/FileText.h"
 
 #ifndef GAME_SOURCE_DIR
 #define GAME_SOURCE_DIR "."
@@ -29,15 +30,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRollingMark = "picture\\game2\\mark.bmp";
 constexpr const char* kDemolitionMark = "picture\\game1\\mark.bmp";
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string Example(const char* file) { return Slurp(fs::path(GAME_SOURCE_DIR) / "tests" / "levels" / file); }
 
 // The example with a title of its own.
 std::string Titled(std::string text, const std::string& title) {
@@ -96,8 +88,8 @@ TEST_F(OwnLevels, ThePageIsOfferedOnlyWhereTheFamilyHasOwnLevelsAndTabGoesThereA
             EXPECT_FALSE(DrawFrames(h).HasText("Tab:もどる"));
         }
     }
-    Put("push-off.level.json", Titled(Example("rolling-example.level.json"), "おしだし"));
-    Put("second.level.json", Example("rolling-example.level.json"));
+    Put("push-off.level.json", Titled(LevelExample("rolling-example.level.json"), "おしだし"));
+    Put("second.level.json", LevelExample("rolling-example.level.json"));
     GameHarness h;
     Offer(h);
     for (int f = 0; f < 3; ++f) {
@@ -130,7 +122,7 @@ TEST_F(OwnLevels, ThePageIsOfferedOnlyWhereTheFamilyHasOwnLevelsAndTabGoesThereA
 }
 
 TEST_F(OwnLevels, AnOwnLevelPlaysToItsResultAndIsMarkedOnItsPageAfterwardsOnlyThere) {
-    Put("push-off.level.json", Titled(Example("rolling-example.level.json"), "おしだし"));
+    Put("push-off.level.json", Titled(LevelExample("rolling-example.level.json"), "おしだし"));
     GameHarness h;
     Offer(h);
     h.GoTo(FORM_ROLLING_MENU);
@@ -164,7 +156,7 @@ TEST_F(OwnLevels, AnOwnLevelPlaysToItsResultAndIsMarkedOnItsPageAfterwardsOnlyTh
 
 // A demolition level of the player's own keeps its best score, shown beside its mark.
 TEST_F(OwnLevels, AnOwnDemolitionLevelIsThrownAtAndItsBestShowsOnThePage) {
-    Put("towers.level.json", Titled(Example("demolition-example.level.json"), "とう"));
+    Put("towers.level.json", Titled(LevelExample("demolition-example.level.json"), "とう"));
     GameHarness h;
     Offer(h);
     h.GoTo(FORM_BREAKER_MENU);
@@ -200,7 +192,7 @@ TEST_F(OwnLevels, AnOwnDemolitionLevelIsThrownAtAndItsBestShowsOnThePage) {
 }
 
 TEST_F(OwnLevels, FilesTheGameCannotUseAreLeftOutWithOneLineEachAndTheRestStillShow) {
-    const std::string good = Example("demolition-example.level.json");
+    const std::string good = LevelExample("demolition-example.level.json");
     Put("a-good.level.json", Titled(good, "とう"));
     Put("b-cut.level.json", good.substr(0, good.size() / 2));
     Put("c-sandbox.level.json", [&] {
@@ -248,7 +240,7 @@ TEST_F(OwnLevels, FilesTheGameCannotUseAreLeftOutWithOneLineEachAndTheRestStillS
 // pad's fifth level button; a touch shows a Tab button only where there is a page.
 TEST_F(OwnLevels, ThePadsXAndATabButtonOpenThePageAndEveryOwnLevelHasAButton) {
     for (int i = 1; i <= 5; ++i)
-        Put("l" + std::to_string(i) + ".level.json", Titled(Example("rolling-example.level.json"), "L" + std::to_string(i)));
+        Put("l" + std::to_string(i) + ".level.json", Titled(LevelExample("rolling-example.level.json"), "L" + std::to_string(i)));
     GameHarness h;
     const int pad = kit_test::PlugPad();
     ASSERT_GT(pad, 0) << "SDL made no virtual pad";
@@ -297,7 +289,7 @@ TEST_F(OwnLevels, ThePadsXAndATabButtonOpenThePageAndEveryOwnLevelHasAButton) {
 }
 
 TEST_F(OwnLevels, ARecordedGameIsNotOfferedThePage) {
-    Put("push-off.level.json", Example("rolling-example.level.json"));
+    Put("push-off.level.json", LevelExample("rolling-example.level.json"));
     GameHarness h;
     const fs::path recording = folder / "game.replay";
     std::string why;
