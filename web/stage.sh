@@ -42,12 +42,6 @@ export -f quantize from_jpeg
 find "$stage.new/picture" -type f -iname '*.bmp' -print0 | xargs -0 -r -n 8 -P 2 bash -c 'for f; do quantize "$f"; done' _
 find "$stage.new/picture" -type f \( -iname '*.jpg' -o -iname '*.jpeg' \) -print0 |
   xargs -0 -r -n 4 -P 2 bash -c 'for f; do from_jpeg "$f"; done' _
-# Then every PNG's deflate made again by zopfli's search (the same pixels, about 5 %
-# fewer bytes); a picture it cannot read (a JPEG) stays as it is.
-if command -v zopflipng >/dev/null; then
-  find "$stage.new/picture" -type f -iname '*.bmp' -print0 |
-    xargs -0 -r -n 8 -P 4 sh -c 'for f; do zopflipng -y --iterations=5 "$f" "$f" >/dev/null 2>&1 || true; done' _
-fi
 
 # Every character of the game's texts: printable ASCII (numbers and formats) and
 # whatever else its sources, its language files and its level files spell out, all
