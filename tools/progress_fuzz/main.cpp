@@ -11,6 +11,7 @@
 
 #include "app/Progress.h"
 #include "screens/ScreenTable.h"
+#include "tools/text_fuzz/TextDamage.h"
 
 namespace {
 
@@ -34,36 +35,18 @@ std::string Good() {
 }
 
 std::string Damage(const std::string& good, std::mt19937& rng) {
-    std::string text = good;
-    auto pick = [&rng](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
-    const int edits = 1 + static_cast<int>(rng() % 4);
-    for (int e = 0; e < edits; ++e) {
-        switch (rng() % 7) {
-            case 0: text.resize(pick(text.size() + 1)); break;  // cut short
-            case 1:
-                if (!text.empty()) text[pick(text.size())] ^= static_cast<char>(1u << (rng() % 8));
-                break;
-            case 2:
-                if (!text.empty()) text[pick(text.size())] = static_cast<char>(rng());
-                break;
-            case 3: text.insert(pick(text.size() + 1), kPieces[rng() % std::size(kPieces)]); break;
-            case 4:
-                if (!text.empty()) text.erase(pick(text.size()), 1 + rng() % 16);
-                break;
-            case 5: {  // many records of levels the game does not have, near and past the limit
-                std::string many;
-                const std::size_t count = kMostLevelRecords - 8 + rng() % 16;
-                for (std::size_t i = 0; i < count; ++i) many += "cleared own/l" + std::to_string(i) + "\n";
-                const std::size_t at = text.find("\nend\n");
-                text.insert(at == std::string::npos ? pick(text.size() + 1) : at + 1, many);
-                break;
-            }
-            default:  // a very long name
-                text.insert(pick(text.size() + 1), "cleared own/" + std::string(kLongestLevelName - 8 + rng() % 16, 'x') + "\n");
-                break;
+    return text_damage::Damage(good, kPieces, rng, [](std::string& text, std::mt19937& r, int which) {
+        if (which == 0) {  // many records of levels the game does not have, near and past the limit
+            std::string many;
+            const std::size_t count = kMostLevelRecords - 8 + r() % 16;
+            for (std::size_t i = 0; i < count; ++i) many += "cleared own/l" + std::to_string(i) + "\n";
+            const std::size_t at = text.find("\nend\n");
+            text.insert(at == std::string::npos ? text_damage::PickUpTo(r, text.size() + 1) : at + 1, many);
+        } else {  // a very long name
+            text.insert(text_damage::PickUpTo(r, text.size() + 1),
+                        "cleared own/" + std::string(kLongestLevelName - 8 + r() % 16, 'x') + "\n");
         }
-    }
-    return text;
+    });
 }
 
 std::string Check(const std::string& text, bool* accepted) {

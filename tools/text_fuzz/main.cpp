@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/PoFile.h"
+#include "tools/text_fuzz/TextDamage.h"
 
 namespace {
 
@@ -22,37 +23,18 @@ constexpr const char* kPieces[] = {"\"", "\\", "\\n", "%", "%d", "%s", "%n", "%%
                                    "\r", "\t", "#~ ", "msgid \"\"\nmsgstr \"\"\n"};
 
 std::string Damage(const std::string& good, std::mt19937& rng) {
-    std::string text = good;
-    auto pick = [&rng](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
-    const int edits = 1 + static_cast<int>(rng() % 4);
-    for (int e = 0; e < edits; ++e) {
-        switch (rng() % 7) {
-            case 0: text.resize(pick(text.size() + 1)); break;  // cut short
-            case 1:
-                if (!text.empty()) text[pick(text.size())] ^= static_cast<char>(1u << (rng() % 8));
-                break;
-            case 2:
-                if (!text.empty()) text[pick(text.size())] = static_cast<char>(rng());
-                break;
-            case 3: text.insert(pick(text.size() + 1), kPieces[rng() % std::size(kPieces)]); break;
-            case 4:
-                if (!text.empty()) text.erase(pick(text.size()), 1 + rng() % 16);
-                break;
-            case 5: {  // a line repeated, as a second msgid or a stray string
-                const std::size_t at = pick(text.size());
-                const std::size_t start = text.rfind('\n', at);
-                const std::size_t from = start == std::string::npos ? 0 : start + 1;
-                const std::size_t end = text.find('\n', from);
-                const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from + 1);
-                text.insert(from, line);
-                break;
-            }
-            default:  // a very long text
-                text.insert(pick(text.size() + 1), std::string(kLongestPoText / 2 + rng() % kLongestPoText, 'x'));
-                break;
+    return text_damage::Damage(good, kPieces, rng, [](std::string& text, std::mt19937& r, int which) {
+        if (which == 0) {  // a line repeated, as a second msgid or a stray string
+            const std::size_t at = text_damage::PickUpTo(r, text.size());
+            const std::size_t start = text.rfind('\n', at);
+            const std::size_t from = start == std::string::npos ? 0 : start + 1;
+            const std::size_t end = text.find('\n', from);
+            const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from + 1);
+            text.insert(from, line);
+        } else {  // a very long text
+            text.insert(text_damage::PickUpTo(r, text.size() + 1), std::string(kLongestPoText / 2 + r() % kLongestPoText, 'x'));
         }
-    }
-    return text;
+    });
 }
 
 std::string Check(const std::string& text, bool* accepted) {
